@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, then builds and runs the whole suite twice, once as
+# shipped and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+jobs=$(nproc)
+
+run_suite() {
+  local name=$1; shift
+  echo "== $name build"
+  cmake -S . -B "build/$name" -G Ninja "$@" >/dev/null
+  cmake --build "build/$name" -j "$jobs"
+  echo "== $name tests"
+  ctest --test-dir "build/$name" --output-on-failure -j "$jobs" --timeout 600
+}
+
+run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ -x build/release/tools/topten-content ]; then
+  echo "== content lint"
+  build/release/tools/topten-content lint content
+fi
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DTOPTEN_SANITIZE=ON

@@ -1,0 +1,29 @@
+// Device: what the game may ask of the device it runs on. The front-ends fill it in; tests and the
+// headless front-end change it at will.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace topten {
+
+enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+enum class PlatformKind { Android, IPhone, Desktop };
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Device {
+    std::filesystem::path dataDirectory;  // persistent, private to the game
+    std::string systemLanguage = "English";  // an English language name: "German", "Danish", ...
+    PlatformKind platform = PlatformKind::Desktop;
+    Reachability reachability = Reachability::ViaLocalAreaNetwork;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    Rect safeArea{0, 0, 1080, 1920};  // in screen pixels, origin bottom-left
+
+    std::filesystem::path DataFile(const std::string& name) const { return dataDirectory / name; }
+};
+
+}  // namespace topten
