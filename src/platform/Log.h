@@ -17,6 +17,8 @@ struct LogLine {
 
 class Log {
 public:
+    explicit Log(bool console = true) : console_(console) {}
+
     void Plain(std::string_view text);
     void Error(std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,11 +61,16 @@ public:
     const std::vector<Call>& Calls() const { return calls_; }
     // Every request ever sent, answered or not.
     const std::vector<RestRequest>& History() const { return history_; }
-    // Answer the oldest waiting request (or the one at `index`).
-    void Succeed(const std::string& body, long status = 200, std::size_t index = 0);
-    void Fail(long status, const std::string& message, std::size_t index = 0);
+    // Answer the oldest waiting request (or the one at `index`); false when there is none.
+    // Respond routes by status like a real transport: 2xx succeeds, anything else fails;
+    // Succeed is Respond without headers, Fail is a failure without an HTTP answer body.
+    bool Respond(RestResponse response, std::size_t index = 0);
+    bool Succeed(const std::string& body, long status = 200, std::size_t index = 0);
+    bool Fail(long status, const std::string& message, std::size_t index = 0);
 
 private:
+    std::optional<Call> TakeCall(std::size_t index);
+
     std::vector<Call> calls_;
     std::vector<RestRequest> history_;
 };

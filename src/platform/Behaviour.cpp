@@ -1,0 +1,46 @@
+// Behaviour: enable/disable bookkeeping and the sequences a behaviour owns.
+#include "platform/Behaviour.h"
+
+#include "platform/Engine.h"
+
+namespace topten {
+
+Behaviour::~Behaviour() {
+    if (engine_) {
+        StopAllSequences();
+    }
+}
+
+void Behaviour::StartSequence(Sequence sequence) {
+    if (!view_) {
+        return;  // not attached to a view yet
+    }
+    if (!view_->activeInHierarchy()) {
+        engine_->log().Error("Sequence not started: view " + view_->Path() + " is inactive");
+        return;
+    }
+    engine_->sequences().Start(*this, std::move(sequence));
+}
+
+void Behaviour::StopAllSequences() {
+    if (engine_) {
+        engine_->sequences().StopOwnedBy(*this);
+    }
+}
+
+void Behaviour::SyncEnabled() {
+    // Compared with the recorded state, so nested activations in a handler never double a call.
+    const bool active = view_->activeInHierarchy();
+    if (active == enabled_) {
+        return;
+    }
+    enabled_ = active;
+    if (active) {
+        OnEnable();
+    } else {
+        StopAllSequences();
+        OnDisable();
+    }
+}
+
+}  // namespace topten

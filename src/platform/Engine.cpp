@@ -1,0 +1,125 @@
+// Engine: builds the services in a fixed order and runs the ten steps of a frame.
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace topten {
+
+namespace {
+
+std::filesystem::path PreferencesFile(const std::filesystem::path& dataDirectory) {
+    return dataDirectory.empty() ? std::filesystem::path() : dataDirectory / "prefs.json";
+}
+
+// Runs before the preferences are built: makes sure their folder exists, then hands on the log.
+Log& CreateDataDirectory(Log& log, const std::filesystem::path& dataDirectory) {
+    std::error_code ec;
+    if (!dataDirectory.empty() && !std::filesystem::create_directories(dataDirectory, ec) && ec) {
+        log.Error("Cannot create the data directory " + dataDirectory.string() + ": " +
+                  ec.message());
+    }
+    return log;
+}
+
+}  // namespace
+
+// Tree order: a view's behaviours, then its children's, skipping inactive subtrees. Nothing is
+// called while collecting, so the tree can be walked directly.
+void Engine::CollectActive(View& view, std::vector<Behaviour*>& out) {
+    if (!view.active_) {
+        return;
+    }
+    for (const auto& behaviour : view.behaviours_) {
+        out.push_back(behaviour.get());
+    }
+    for (const auto& child : view.children_) {
+        CollectActive(*child, out);
+    }
+}
+
+void Engine::CollectLayoutGroups(View& view, std::vector<View*>& out) {
+    if (!view.active_) {
+        return;
+    }
+    if (view.layout && view.layout->enabled) {
+        out.push_back(&view);
+    }
+    for (const auto& child : view.children_) {
+        CollectLayoutGroups(*child, out);
+    }
+}
+
+Engine::Engine(EngineOptions options)
+    : log_(options.consoleLog),
+      prefs_(PreferencesFile(options.dataDirectory),
+             CreateDataDirectory(log_, options.dataDirectory)),
+      wallClock_(options.wallClockStart),
+      random_(options.seed),
+      rest_(options.rest ? std::move(options.rest) : std::make_unique<FakeRest>()),
+      audio_(options.audio ? std::move(options.audio) : std::make_unique<RecordingAudio>()),
+      tweens_(clock_),
+      sequences_(clock_),
+      root_(new View(*this, nullptr, "root")) {
+    device_.dataDirectory = options.dataDirectory;
+    device_.screenWidth = options.screenWidth;
+    device_.screenHeight = options.screenHeight;
+    device_.safeArea = {0, 0, static_cast<float>(options.screenWidth),
+                        static_cast<float>(options.screenHeight)};
+}
+
+Engine::~Engine() {
+    root_.reset();
+    destroyedViews_.clear();
+}
+
+void Engine::Frame(double dt) {
+    clock_.Advance(std::max(dt, 0.0));
+    wallClock_.Advance(std::max(dt, 0.0));
+    input_.HandleQueued(*root_);
+    rest_->Poll();
+    RunStarts();
+    RunUpdates();
+    sequences_.ResumeDue();
+    tweens_.Advance();
+    std::vector<View*> groups;
+    CollectLayoutGroups(*root_, groups);
+    for (View* group : groups) {
+        ApplyHorizontalLayout(*group);
+    }
+    sequences_.ResumeEndOfFrame();
+    // Freeing a view runs behaviour destructors, which may destroy more; loop until none is left.
+    while (!destroyedViews_.empty()) {
+        auto freeing = std::move(destroyedViews_);
+        destroyedViews_.clear();
+    }
+    sequences_.RemoveFinished();
+}
+
+void Engine::RunStarts() {
+    std::vector<Behaviour*> behaviours;
+    CollectActive(*root_, behaviours);
+    for (Behaviour* behaviour : behaviours) {
+        if (!behaviour->started_ && behaviour->view_->activeInHierarchy()) {
+            behaviour->started_ = true;
+            behaviour->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates() {
+    std::vector<Behaviour*> behaviours;
+    CollectActive(*root_, behaviours);
+    for (Behaviour* behaviour : behaviours) {
+        if (behaviour->started_ && behaviour->view_->activeInHierarchy()) {
+            behaviour->Update();
+        }
+    }
+}
+
+void Engine::ViewDestroyed(View& view) {
+    tweens_.CancelAll(view);
+    input_.Forget(view);
+}
+
+}  // namespace topten

@@ -1,0 +1,117 @@
+// Files: whole-file reads, atomic writes (temporary file, fsync, rename, folder fsync), and
+// setting unreadable files aside.
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace topten {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Fail(std::string* error, const std::string& what) {
+    if (error) {
+        *error = what + ": " + std::strerror(errno);
+    }
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return std::move(content).str();
+}
+
+bool WriteFileAtomically(const fs::path& file, const std::string& content, std::string* error) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::string temp = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return Fail(error, "cannot create a temporary file in " + folder.string());
+    }
+    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        errno = savedErrno;
+        Fail(error, "cannot write " + temp);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        Fail(error, "cannot replace " + file.string());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (!SyncFolder(folder)) {
+        // The new content is in place; only its survival of a power cut is uncertain.
+        return Fail(error, "cannot sync folder " + folder.string());
+    }
+    return true;
+}
+
+std::optional<fs::path> SetAsideUnreadable(const fs::path& file, const std::string& stamp) {
+    // Never replaces an earlier set-aside copy: a numbered suffix keeps both.
+    const std::string base = file.filename().string() + ".unreadable-" + stamp;
+    std::error_code ec;
+    fs::path target = file.parent_path() / base;
+    for (int n = 2; fs::exists(target, ec); ++n) {
+        target = file.parent_path() / (base + "-" + std::to_string(n));
+    }
+    fs::rename(file, target, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace topten

@@ -1,0 +1,83 @@
+// Files: whole reads, atomic writes that keep the old content on failure, set-aside copies.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "TestSupport.h"
+#include "platform/Files.h"
+
+namespace topten {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Files, WriteReplacesTheWholeContentAndLeavesNoTemporaryFile) {
+    testing::TempFolder folder;
+    const fs::path file = folder.path() / "data.txt";
+    EXPECT_FALSE(ReadWholeFile(file));
+    ASSERT_TRUE(WriteFileAtomically(file, std::string("first\0binary", 12)));
+    EXPECT_EQ(ReadWholeFile(file), std::string("first\0binary", 12));
+    ASSERT_TRUE(WriteFileAtomically(file, "2"));
+    EXPECT_EQ(ReadWholeFile(file), "2");
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"data.txt"}));
+    EXPECT_FALSE(ReadWholeFile(folder.path()));  // a folder is not a file
+}
+
+TEST(Files, AWriteThatFailsMidwayKeepsTheOldContent) {
+    testing::TempFolder folder;
+    const fs::path file = folder.path() / "data.txt";
+    ASSERT_TRUE(WriteFileAtomically(file, "old content"));
+
+    // A file size limit makes the write itself fail part way, like a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::string error;
+    const bool written = WriteFileAtomically(file, std::string(8192, 'x'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_EQ(ReadWholeFile(file), "old content");
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"data.txt"}));
+}
+
+TEST(Files, WriteIntoAMissingFolderOrOverAFolderFails) {
+    testing::TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(folder.path() / "missing" / "data.txt", "x", &error));
+    EXPECT_FALSE(error.empty());
+    fs::create_directories(folder.path() / "busy" / "inside");
+    EXPECT_FALSE(WriteFileAtomically(folder.path() / "busy", "x", &error));
+    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"busy"}));
+}
+
+TEST(Files, SetAsideNeverReplacesAnEarlierCopy) {
+    testing::TempFolder folder;
+    const fs::path file = folder.path() / "prefs.json";
+    for (const char* content : {"one", "two"}) {
+        ASSERT_TRUE(WriteFileAtomically(file, content));
+        ASSERT_TRUE(SetAsideUnreadable(file, "stamp"));
+    }
+    EXPECT_EQ(
+        FolderEntries(folder.path()),
+        (std::vector<std::string>{"prefs.json.unreadable-stamp", "prefs.json.unreadable-stamp-2"}));
+    EXPECT_EQ(ReadWholeFile(folder.path() / "prefs.json.unreadable-stamp"), "one");
+    EXPECT_FALSE(SetAsideUnreadable(file, "stamp"));  // nothing left to move
+}
+
+}  // namespace
+}  // namespace topten

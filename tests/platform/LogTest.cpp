@@ -1,0 +1,29 @@
+// Log: lines kept in order with their level; Take empties only the pending buffer.
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+
+namespace topten {
+namespace {
+
+TEST(Log, KeepsLinesForTakeAndAll) {
+    Log log;
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    log.Plain("User data loaded");
+    log.Error("Download failed 404");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "User data loaded\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] Download failed 404\n");
+
+    auto taken = log.Take();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1].level, LogLevel::Error);
+    EXPECT_EQ(taken[1].text, "Download failed 404");
+    log.SetConsole(false);
+    log.Plain("quiet");
+    EXPECT_EQ(log.Take().size(), 1u);
+    EXPECT_EQ(log.All().size(), 3u);
+}
+
+}  // namespace
+}  // namespace topten
