@@ -1,0 +1,182 @@
+// The linter over whole content directories: the files it expects, the language list's
+// cross-checks, the shipped content, and the command's output and exit status.
+#include "lint/ContentLint.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ContentFixtures.h"
+#include "support/Processes.h"
+
+namespace topten::content {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+using test_support::FreshTempDir;
+using test_support::ValidLanguages;
+using test_support::ValidQuestions;
+
+Files ValidContent() {
+    return {{"questions/English.json", ValidQuestions("English").dump()},
+            {"questions/German.json", ValidQuestions("German").dump()},  // content not yet live
+            {"languages.json", ValidLanguages({"English"}).dump()}};
+}
+
+struct Expected {
+    std::string file;  // relative to the content directory
+    std::string path;
+    std::string message;  // a part of the message
+};
+
+struct DirectoryCase {
+    const char* name;
+    std::function<void(Files&)> spoil;
+    std::vector<Expected> problems;
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const DirectoryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ContentDirectory : public ::testing::TestWithParam<DirectoryCase> {};
+
+TEST_P(ContentDirectory, ReportsExactlyTheExpectedProblems) {
+    const fs::path dir = FreshTempDir(std::string("lint-") + GetParam().name);
+    Files files = ValidContent();
+    GetParam().spoil(files);
+    test_support::WriteFiles(dir, files);
+
+    const LintReport report = LintContent(dir, KeyboardLetters{});
+    std::ostringstream listed;
+    for (const Problem& problem : report.problems) {
+        listed << "\n  " << FormatProblem(problem);
+    }
+    ASSERT_EQ(report.problems.size(), GetParam().problems.size()) << listed.str();
+    for (std::size_t i = 0; i < report.problems.size(); ++i) {
+        const Expected& expected = GetParam().problems[i];
+        EXPECT_EQ(report.problems[i].file, (dir / expected.file).string());
+        EXPECT_EQ(report.problems[i].path, expected.path);
+        EXPECT_NE(report.problems[i].message.find(expected.message), std::string::npos)
+            << report.problems[i].message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentDirectory,
+    ::testing::Values(
+        DirectoryCase{"Valid", [](Files&) {}, {}},
+        DirectoryCase{"MissingLanguageList",
+                      [](Files& f) { f.erase("languages.json"); },
+                      {{"languages.json", "(document)", "cannot be read"}}},
+        DirectoryCase{"NoQuestionFiles",
+                      [](Files& f) {
+                          f.erase("questions/English.json");
+                          f.erase("questions/German.json");
+                      },
+                      {{"questions", "(document)", "no <LanguageName>.json"},
+                       {"languages.json", "LanguageDetails[0].isActive",
+                        "\"English\" is active but has no questions/English.json"}}},
+        DirectoryCase{
+            "FileNotNamedForALanguage",
+            [](Files& f) { f["questions/Turkish.json"] = ValidQuestions("Turkish").dump(); },
+            {{"questions/Turkish.json", "(document)", "is not one of the game's languages"}}},
+        DirectoryCase{"InvalidJson",
+                      [](Files& f) { f["questions/German.json"] = "{\"GamePacks\": ["; },
+                      {{"questions/German.json", "(document)", "is not valid JSON"}}},
+        DirectoryCase{
+            "KeyTwiceInOneObject",
+            [](Files& f) {
+                std::string text = ValidQuestions("German").dump();
+                text.insert(1, "\"languageName\":\"German\",");
+                f["questions/German.json"] = text;
+            },
+            {{"questions/German.json", "(document)", "key \"languageName\" appears twice"}}},
+        DirectoryCase{"ElevenLanguages",
+                      [](Files& f) {
+                          auto languages = ValidLanguages({"English"});
+                          languages["LanguageDetails"].erase(11);
+                          f["languages.json"] = languages.dump();
+                      },
+                      {{"languages.json", "LanguageDetails", "has 11 entries"}}},
+        DirectoryCase{"LanguagesOutOfOrder",
+                      [](Files& f) {
+                          auto languages = ValidLanguages({"English"});
+                          std::swap(languages["LanguageDetails"][2],
+                                    languages["LanguageDetails"][3]);
+                          f["languages.json"] = languages.dump();
+                      },
+                      {{"languages.json", "LanguageDetails[2].LanguageName",
+                        "is \"German\" but language 2 is \"French\""},
+                       {"languages.json", "LanguageDetails[3].LanguageName",
+                        "is \"French\" but language 3 is \"German\""}}},
+        DirectoryCase{"ActiveFlagNotBoolean",
+                      [](Files& f) {
+                          auto languages = ValidLanguages({"English"});
+                          languages["LanguageDetails"][0]["isActive"] = "yes";
+                          f["languages.json"] = languages.dump();
+                      },
+                      {{"languages.json", "LanguageDetails[0].isActive",
+                        "expected true or false, found a string"}}},
+        DirectoryCase{"ActiveWithoutQuestions",
+                      [](Files& f) {
+                          f["languages.json"] = ValidLanguages({"English", "French"}).dump();
+                      },
+                      {{"languages.json", "LanguageDetails[2].isActive",
+                        "\"French\" is active but has no questions/French.json"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedContent, HasNoProblems) {
+    const LintReport report =
+        LintContent(fs::path(TOPTEN_SOURCE_DIR) / "content", KeyboardLetters{});
+    std::ostringstream listed;
+    for (const Problem& problem : report.problems) {
+        listed << "\n  " << FormatProblem(problem);
+    }
+    EXPECT_TRUE(report.problems.empty()) << listed.str();
+    EXPECT_GT(report.levels, 0u);
+}
+
+TEST(LintCommand, PrintsOneSummaryLineAndSucceedsOnTheShippedContent) {
+    const fs::path scratch = FreshTempDir("lint-command-good");
+    const auto run = test_support::RunProgram(
+        {TOPTEN_CONTENT_BINARY, "lint", std::string(TOPTEN_SOURCE_DIR) + "/content"}, scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.out.starts_with("topten-content lint: ")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(" no problems\n")) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+}
+
+TEST(LintCommand, PrintsOneLinePerProblemAndFails) {
+    const fs::path dir = FreshTempDir("lint-command-bad");
+    Files files = ValidContent();
+    auto questions = ValidQuestions("English");
+    questions["GamePacks"][0]["Packs"][0]["Levels"][0]["Answers"][1] = "K2";
+    questions["GamePacks"][0]["Packs"][0]["Levels"][0]["Question"] = "";
+    files["questions/English.json"] = questions.dump();
+    test_support::WriteFiles(dir / "content", files);
+
+    const auto run =
+        test_support::RunProgram({TOPTEN_CONTENT_BINARY, "lint", (dir / "content").string()}, dir);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string file = (dir / "content" / "questions" / "English.json").string();
+    EXPECT_EQ(run.out, file + ": GamePacks[0].Packs[0].Levels[0].Question: is empty\n" + file +
+                           ": GamePacks[0].Packs[0].Levels[0].Answers[1]: \"2\" (U+0032) is not "
+                           "a letter or a space (spell numbers and symbols out in words)\n");
+    EXPECT_EQ(run.err, "topten-content lint: 2 problems\n");
+}
+
+TEST(LintCommand, RefusesAMissingDirectoryArgument) {
+    const fs::path scratch = FreshTempDir("lint-command-usage");
+    EXPECT_EQ(test_support::RunProgram({TOPTEN_CONTENT_BINARY, "lint"}, scratch).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace topten::content

@@ -1,0 +1,223 @@
+// The question-data checks, one small fixture per kind of problem on an otherwise valid document.
+#include "lint/QuestionsLint.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/ContentFixtures.h"
+
+namespace topten::content {
+namespace {
+
+using nlohmann::json;
+
+const std::string kLevelPath = "GamePacks[0].Packs[0].Levels[0]";
+
+json ValidDocument() {
+    return test_support::ValidQuestions("English");
+}
+
+json& Level(json& document) {
+    return document["GamePacks"][0]["Packs"][0]["Levels"][0];
+}
+json& Answers(json& document) {
+    return Level(document)["Answers"];
+}
+
+Problems Lint(const json& document, const char* language = "English",
+              const LetterSet* keyboard = nullptr) {
+    Problems problems;
+    ProblemSink sink(std::string(language) + ".json", problems);
+    LintQuestions(document, language, keyboard, sink);
+    return problems;
+}
+
+std::string Listed(const Problems& problems) {
+    std::string listed;
+    for (const Problem& problem : problems) {
+        listed += "\n  " + FormatProblem(problem);
+    }
+    return listed;
+}
+
+struct ProblemCase {
+    const char* name;
+    std::function<void(json&)> spoil;
+    std::string path;
+    std::string message;  // a part of the expected message
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const ProblemCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class QuestionsProblem : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(QuestionsProblem, IsReportedOnceAtItsPath) {
+    json document = ValidDocument();
+    GetParam().spoil(document);
+    const Problems problems = Lint(document);
+    ASSERT_EQ(problems.size(), 1u) << Listed(problems);
+    EXPECT_EQ(problems[0].file, "English.json");
+    EXPECT_EQ(problems[0].path, GetParam().path);
+    EXPECT_NE(problems[0].message.find(GetParam().message), std::string::npos)
+        << problems[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, QuestionsProblem,
+    ::testing::Values(
+        ProblemCase{"RootNotObject", [](json& d) { d = json::array(); }, "(document)",
+                    "expected an object, found an array"},
+        ProblemCase{"MissingLanguageName", [](json& d) { d.erase("languageName"); }, "(document)",
+                    "missing key \"languageName\""},
+        ProblemCase{"LanguageNameOfAnotherFile", [](json& d) { d["languageName"] = "German"; },
+                    "languageName", "named for \"English\""},
+        ProblemCase{"MissingStaticWord", [](json& d) { d["staticDataValues"].erase("Store"); },
+                    "staticDataValues", "missing key \"Store\""},
+        ProblemCase{"EmptyStaticWord", [](json& d) { d["staticDataValues"]["Play"] = ""; },
+                    "staticDataValues.Play", "is empty"},
+        ProblemCase{"GamePacksNotArray", [](json& d) { d["GamePacks"] = json::object(); },
+                    "GamePacks", "expected an array, found an object"},
+        ProblemCase{"LevelNotObject",
+                    [](json& d) { d["GamePacks"][0]["Packs"][0]["Levels"][0] = "level"; },
+                    kLevelPath, "expected an object, found a string"},
+        ProblemCase{"UnknownLevelKey", [](json& d) { Level(d)["Answer"] = json::array(); },
+                    kLevelPath + ".Answer", "unknown key"},
+        ProblemCase{"MissingSource", [](json& d) { Level(d).erase("Source"); }, kLevelPath,
+                    "missing key \"Source\""},
+        ProblemCase{"AnswersNotArray", [](json& d) { Answers(d) = "Rome"; },
+                    kLevelPath + ".Answers", "expected an array"},
+        ProblemCase{"AnswerNotString", [](json& d) { Answers(d)[3] = 7; },
+                    kLevelPath + ".Answers[3]", "expected a string"},
+        ProblemCase{"YearWithFraction", [](json& d) { Level(d)["Year"] = 2023.5; },
+                    kLevelPath + ".Year", "expected a 32-bit integer"},
+        ProblemCase{"YearBeyond32Bits", [](json& d) { Level(d)["Year"] = 4294967296LL; },
+                    kLevelPath + ".Year", "out of the 32-bit range"},
+        ProblemCase{"YearAsText", [](json& d) { Level(d)["Year"] = "2023"; }, kLevelPath + ".Year",
+                    "found a string"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, QuestionsProblem,
+    ::testing::Values(ProblemCase{"NineAnswers", [](json& d) { Answers(d).erase(9); },
+                                  kLevelPath + ".Answers",
+                                  "has 9 answers; a level needs at least 10"},
+                      ProblemCase{"ElevenLevelsInAPack",
+                                  [](json& d) {
+                                      json& levels = d["GamePacks"][0]["Packs"][0]["Levels"];
+                                      levels = json::array();
+                                      for (int i = 0; i < 11; ++i) {
+                                          levels.push_back(test_support::ValidLevel());
+                                      }
+                                  },
+                                  "GamePacks[0].Packs[0].Levels", "has 11 levels"},
+                      ProblemCase{"TwentyOnePacks",
+                                  [](json& d) {
+                                      json& packs = d["GamePacks"][0]["Packs"];
+                                      while (packs.size() < 21) {
+                                          packs.push_back(packs[0]);
+                                      }
+                                  },
+                                  "GamePacks[0].Packs", "has 21 packs"},
+                      ProblemCase{"SevenGames",
+                                  [](json& d) {
+                                      while (d["GamePacks"].size() < 7) {
+                                          d["GamePacks"].push_back(d["GamePacks"][0]);
+                                      }
+                                  },
+                                  "GamePacks", "has 7 games"},
+                      ProblemCase{"NoLevels", [](json& d) { d["GamePacks"] = json::array(); },
+                                  "GamePacks", "holds no levels"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuestionsProblem,
+    ::testing::Values(ProblemCase{"DuplicateInOtherCase", [](json& d) { Answers(d)[9] = "rOME"; },
+                                  kLevelPath + ".Answers[9]", "duplicate of Answers[0]"},
+                      ProblemCase{"DuplicateInOtherCaseBeyondAscii",
+                                  [](json& d) {
+                                      Answers(d)[4] = "École";
+                                      Answers(d)[8] = "ÉCOLE";
+                                  },
+                                  kLevelPath + ".Answers[8]", "duplicate of Answers[4]"},
+                      ProblemCase{"EmptyQuestion", [](json& d) { Level(d)["Question"] = ""; },
+                                  kLevelPath + ".Question", "is empty"},
+                      ProblemCase{"BlankShortQuestion",
+                                  [](json& d) { Level(d)["ShortQuestion"] = "  "; },
+                                  kLevelPath + ".ShortQuestion", "is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AnswerCase {
+    const char* name;
+    const char* answer;
+    const char* message;  // a part of the expected message
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AnswerTextRule : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerTextRule, RefusesTheAnswer) {
+    json document = ValidDocument();
+    Answers(document)[2] = GetParam().answer;
+    const Problems problems = Lint(document);
+    ASSERT_EQ(problems.size(), 1u) << Listed(problems);
+    EXPECT_EQ(problems[0].path, kLevelPath + ".Answers[2]");
+    EXPECT_NE(problems[0].message.find(GetParam().message), std::string::npos)
+        << problems[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerTextRule,
+    ::testing::Values(AnswerCase{"Hyphen", "Baden-Baden",
+                                 "\"-\" (U+002D) is not a letter or a space"},
+                      AnswerCase{"Digit", "K2", "\"2\" (U+0032)"},
+                      AnswerCase{"Apostrophe", "O'Hare", "\"'\" (U+0027)"},
+                      AnswerCase{"Tab", "New\tYork", "U+0009 is not a letter"},
+                      AnswerCase{"CombiningAccent", "Cafe\u0301", "(U+0301)"},
+                      AnswerCase{"NoBreakSpace", "New\u00a0York", "(U+00A0)"},
+                      AnswerCase{"IllFormedUtf8", "Caf\xc3", "not well-formed UTF-8"},
+                      AnswerCase{"Empty", "", "answer is empty"},
+                      AnswerCase{"LeadingSpace", " Rome", "starts or ends with a space"},
+                      AnswerCase{"TrailingSpace", "Rome ", "starts or ends with a space"},
+                      AnswerCase{"DoubleSpace", "New  York", "two spaces in a row"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuestionsLint, AcceptsLettersOfEveryScriptAndMoreAnswersThanRows) {
+    json document = ValidDocument();
+    Answers(document) = {"Straße",
+                         "Ærø",
+                         "İstanbul",
+                         "Москва",
+                         "東京",
+                         "Zürich",
+                         "Kraków",
+                         "São Paulo",
+                         "Çanakkale",
+                         "Αθήνα",
+                         "Saint Kitts and Nevis"};
+    const Problems problems = Lint(document);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST(QuestionsLint, ReportsEveryLetterMissingFromAKnownKeyboardIgnoringCase) {
+    const LetterSet german = MakeLetterSet("abcdefghijklmnopqrstuvwxyzäöüß");
+    json document = ValidDocument();
+    document["languageName"] = "German";
+    Answers(document)[0] = "ÄRGER";
+    Answers(document)[1] = "Ærø";
+    const Problems problems = Lint(document, "German", &german);
+    ASSERT_EQ(problems.size(), 2u) << Listed(problems);
+    EXPECT_EQ(problems[0].path, kLevelPath + ".Answers[1]");
+    EXPECT_EQ(problems[0].message, "\"Æ\" (U+00C6) is not on the German keyboard");
+    EXPECT_EQ(problems[1].message, "\"ø\" (U+00F8) is not on the German keyboard");
+}
+
+}  // namespace
+}  // namespace topten::content

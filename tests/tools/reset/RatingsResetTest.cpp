@@ -1,0 +1,217 @@
+// The counter reset as an admin runs it: topten-content against a real topten-server seeded with
+// a small content set whose levels carry non-zero counters.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/ContentFixtures.h"
+#include "support/Processes.h"
+
+namespace topten::content {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::RunProgram;
+
+// English: game 0 with packs of 3 and 2 levels, game 1 with one level, game 2 with one level.
+json EnglishQuestions() {
+    const json level = test_support::ValidLevel();
+    json document = test_support::ValidQuestions("English");
+    document["GamePacks"] = {
+        {{"Packs", {{{"Levels", {level, level, level}}}, {{"Levels", {level, level}}}}}},
+        {{"Packs", {{{"Levels", {level}}}}}},
+        {{"Packs", {{{"Levels", {level}}}}}}};
+    return document;
+}
+
+std::string RatingsNode(const std::string& language, int game, int pack, int level) {
+    return "GameQuestionsData/" + language + "LanguageData/GamePacks/" + std::to_string(game) +
+           "/Packs/" + std::to_string(pack) + "/Levels/" + std::to_string(level) + "/Ratings";
+}
+
+json Counters(int positive, int negative) {
+    return {{"positiveRating", positive}, {"negativeRating", negative}};
+}
+
+class RatingsReset : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::string(TOPTEN_SERVER_BINARY).empty()) {
+            GTEST_SKIP() << "topten-server is not part of this build";
+        }
+        dir_ = test_support::FreshTempDir(
+            std::string("reset-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        test_support::WriteFiles(
+            dir_ / "content",
+            {{"questions/English.json", EnglishQuestions().dump()},
+             {"questions/German.json", test_support::ValidQuestions("German").dump()},
+             {"languages.json", test_support::ValidLanguages({"English", "German"}).dump()}});
+        server_.emplace(TOPTEN_SERVER_BINARY, dir_ / "data", dir_ / "content");
+        ASSERT_FALSE(server_->Url().empty()) << "topten-server did not start";
+        std::ifstream secretFile(SecretFile());
+        std::getline(secretFile, secret_);
+        ASSERT_FALSE(secret_.empty());
+
+        for (const auto& [node, counters] : votes_) {
+            ASSERT_TRUE(Put(node, counters)) << node;
+        }
+    }
+
+    fs::path SecretFile() const { return dir_ / "data" / "admin-secret"; }
+
+    httplib::Client Client() const {
+        httplib::Client client(server_->Url().substr(0, server_->Url().size() - 1));
+        client.set_connection_timeout(10);
+        client.set_read_timeout(30);
+        return client;
+    }
+
+    bool Put(const std::string& node, const json& value) const {
+        const auto reply =
+            Client().Put("/" + node + ".json?auth=" + secret_, value.dump(), "application/json");
+        return reply && reply->status == 200;
+    }
+
+    json Get(const std::string& node) const {
+        const auto reply = Client().Get("/" + node + ".json?auth=" + secret_);
+        return reply && reply->status == 200 ? json::parse(reply->body, nullptr, false)
+                                             : json("no reply");
+    }
+
+    test_support::ProgramOutput Reset(const std::vector<std::string>& extra,
+                                      const fs::path& secretFile) const {
+        std::vector<std::string> arguments = {TOPTEN_CONTENT_BINARY, "reset-ratings",
+                                              "--database",          server_->Url(),
+                                              "--admin-secret-file", secretFile.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return RunProgram(arguments, dir_);
+    }
+
+    const std::vector<std::pair<std::string, json>> votes_ = {
+        {RatingsNode("English", 0, 0, 1), Counters(5, 2)},
+        {RatingsNode("English", 0, 1, 1), Counters(1, 0)},
+        {RatingsNode("English", 1, 0, 0), Counters(7, 7)},
+        {RatingsNode("English", 2, 0, 0), Counters(3, 3)},
+        {RatingsNode("German", 0, 0, 0), Counters(4, 4)},
+    };
+
+    fs::path dir_;
+    std::optional<test_support::ServerProcess> server_;
+    std::string secret_;
+};
+
+TEST_F(RatingsReset, ZeroesEveryEnglishLevelOfGamesZeroAndOneAndNothingElse) {
+    const auto run = Reset({}, SecretFile());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out,
+              "topten-content reset-ratings: 6 levels of English games 0-1 reset, 394 empty level "
+              "slots skipped\n");
+
+    for (const auto& [game, pack, level] : std::vector<std::tuple<int, int, int>>{
+             {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 1, 0}, {0, 1, 1}, {1, 0, 0}}) {
+        EXPECT_EQ(Get(RatingsNode("English", game, pack, level)), Counters(0, 0))
+            << game << "/" << pack << "/" << level;
+    }
+    EXPECT_EQ(Get(RatingsNode("English", 2, 0, 0)), Counters(3, 3));
+    EXPECT_EQ(Get(RatingsNode("German", 0, 0, 0)), Counters(4, 4));
+    // The levels keep their questions, and no level appears where the content has none.
+    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/1/Levels/1/Answers"),
+              test_support::ValidLevel()["Answers"]);
+    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs").size(), 2u);
+    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/1/Levels").size(), 2u);
+    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/1/Packs/3"), json(nullptr));
+    EXPECT_EQ(run.out.find(secret_) + run.err.find(secret_), 2 * std::string::npos);
+}
+
+TEST_F(RatingsReset, TakesTheLanguageAndGamesGiven) {
+    const auto run = Reset({"--language", "German", "--games", "0-0"}, SecretFile());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Get(RatingsNode("German", 0, 0, 0)), Counters(0, 0));
+    for (const auto& [node, counters] : votes_) {
+        if (node.starts_with("GameQuestionsData/English")) {
+            EXPECT_EQ(Get(node), counters) << node;
+        }
+    }
+}
+
+TEST_F(RatingsReset, FailsWithoutTheAdminSecretAndChangesNothing) {
+    const fs::path wrongSecret = dir_ / "wrong-secret";
+    std::ofstream(wrongSecret) << "not-the-secret\n";
+    const auto run = Reset({}, wrongSecret);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("HTTP 401"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not-the-secret"), std::string::npos) << run.err;
+    for (const auto& [node, counters] : votes_) {
+        EXPECT_EQ(Get(node), counters) << node;
+    }
+}
+
+TEST(RatingsResetCommand, FailsWhenTheServerCannotBeReached) {
+    const fs::path dir = test_support::FreshTempDir("reset-unreachable");
+    std::ofstream(dir / "secret") << "secret\n";
+    // Port 9 (discard) is not served on test machines; the connection is refused at once.
+    const auto run =
+        RunProgram({TOPTEN_CONTENT_BINARY, "reset-ratings", "--database", "http://127.0.0.1:9/",
+                    "--admin-secret-file", (dir / "secret").string()},
+                   dir);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("GameQuestionsData/EnglishLanguageData/GamePacks: "), std::string::npos)
+        << run.err;
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;  // after "reset-ratings"; SECRET is the secret file
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ResetUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(ResetUsage, IsRefusedBeforeAnyRequest) {
+    const fs::path dir = test_support::FreshTempDir(std::string("reset-usage-") + GetParam().name);
+    std::ofstream(dir / "secret") << "secret\n";
+    std::ofstream(dir / "empty");
+    std::vector<std::string> arguments = {TOPTEN_CONTENT_BINARY, "reset-ratings"};
+    for (const std::string& argument : GetParam().arguments) {
+        arguments.push_back(argument == "SECRET"  ? (dir / "secret").string()
+                            : argument == "EMPTY" ? (dir / "empty").string()
+                                                  : argument);
+    }
+    const auto run = RunProgram(arguments, dir);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+const std::string kLoopback = "http://127.0.0.1:9/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ResetUsage,
+    ::testing::Values(
+        UsageCase{"NoDatabase", {"--admin-secret-file", "SECRET"}},
+        UsageCase{"NoSecretFile", {"--database", kLoopback}},
+        UsageCase{"EmptySecret", {"--database", kLoopback, "--admin-secret-file", "EMPTY"}},
+        UsageCase{"PlainHttpToRemoteHost",
+                  {"--database", "http://db.example.org/", "--admin-secret-file", "SECRET"}},
+        UsageCase{"UnknownLanguage",
+                  {"--database", kLoopback, "--admin-secret-file", "SECRET", "--language",
+                   "English/../UserData"}},
+        UsageCase{"GamesBeyondSix",
+                  {"--database", kLoopback, "--admin-secret-file", "SECRET", "--games", "0-6"}},
+        UsageCase{"GamesBackwards",
+                  {"--database", kLoopback, "--admin-secret-file", "SECRET", "--games", "1-0"}},
+        UsageCase{"UnknownOption",
+                  {"--database", kLoopback, "--admin-secret-file", "SECRET", "--all"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace topten::content

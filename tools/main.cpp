@@ -1,0 +1,163 @@
+// topten-content: lints the shipped content, and resets level counters in the database as admin.
+//   topten-content lint DIR
+//   topten-content reset-ratings --database URL --admin-secret-file F [--language L] [--games A-B]
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lint/ContentLint.h"
+#include "lint/LanguageNames.h"
+#include "lint/QuestionsLint.h"
+#include "reset/RatingsReset.h"
+
+namespace {
+
+using namespace topten::content;
+
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "usage: topten-content lint DIR\n"
+    "       topten-content reset-ratings --database URL --admin-secret-file FILE\n"
+    "                      [--language NAME] [--games FIRST-LAST]\n";
+
+int UsageError(const std::string& message) {
+    std::cerr << "topten-content: " << message << "\n" << kUsage;
+    return kUsageError;
+}
+
+int Lint(const std::vector<std::string_view>& arguments) {
+    if (arguments.size() != 1) {
+        return UsageError("lint takes one content directory");
+    }
+    // The keyboards' letter sets join here once the game's keyboards exist.
+    const LintReport report = LintContent(std::string(arguments[0]), KeyboardLetters{});
+    for (const Problem& problem : report.problems) {
+        std::cout << FormatProblem(problem) << "\n";
+    }
+    if (!report.problems.empty()) {
+        std::cerr << "topten-content lint: " << report.problems.size() << " problem"
+                  << (report.problems.size() == 1 ? "" : "s") << "\n";
+        return 1;
+    }
+    std::cout << "topten-content lint: " << report.documents << " documents, " << report.levels
+              << " levels, " << report.answers << " answers, no problems\n";
+    return 0;
+}
+
+std::optional<std::size_t> ParseIndex(std::string_view text) {
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "0-1" or a single game "3", within the games a language can have.
+bool ParseGames(std::string_view text, RatingsResetRequest& request) {
+    const auto dash = text.find('-');
+    const auto first = ParseIndex(text.substr(0, dash));
+    const auto last = dash == std::string_view::npos ? first : ParseIndex(text.substr(dash + 1));
+    if (!first || !last || *first > *last || *last >= kGamesPerLanguage) {
+        return false;
+    }
+    request.firstGame = *first;
+    request.lastGame = *last;
+    return true;
+}
+
+std::optional<std::string> ReadSecret(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        return std::nullopt;
+    }
+    std::string secret = text.str();
+    secret.erase(secret.find_last_not_of(" \t\r\n") + 1);
+    if (secret.empty()) {
+        return std::nullopt;
+    }
+    return secret;
+}
+
+int ResetRatingsCommand(const std::vector<std::string_view>& arguments) {
+    std::map<std::string_view, std::string_view> options = {{"--language", "English"},
+                                                            {"--games", "0-1"}};
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string_view name = arguments[i];
+        if (name != "--database" && name != "--admin-secret-file" && name != "--language" &&
+            name != "--games") {
+            return UsageError("unknown option " + std::string(name));
+        }
+        if (i + 1 >= arguments.size()) {
+            return UsageError(std::string(name) + " needs a value");
+        }
+        options[name] = arguments[i + 1];
+    }
+    if (!options.contains("--database") || !options.contains("--admin-secret-file")) {
+        return UsageError("reset-ratings needs --database and --admin-secret-file");
+    }
+
+    RatingsResetRequest request;
+    const DatabaseUrlParse database = ParseDatabaseUrl(options["--database"]);
+    if (!database.url) {
+        return UsageError(database.error);
+    }
+    request.database = *database.url;
+    request.language = options["--language"];
+    if (!LanguageIndex(request.language)) {
+        return UsageError("unknown language \"" + request.language + "\"");
+    }
+    if (!ParseGames(options["--games"], request)) {
+        return UsageError("--games takes FIRST-LAST with games 0 to " +
+                          std::to_string(kGamesPerLanguage - 1));
+    }
+    const std::string secretFile(options["--admin-secret-file"]);
+    const auto secret = ReadSecret(secretFile);
+    if (!secret) {
+        return UsageError("cannot read an admin secret from " + secretFile);
+    }
+    request.adminSecret = *secret;
+
+    const RatingsResetResult result = ResetRatings(request);
+    const std::string games =
+        std::to_string(request.firstGame) + "-" + std::to_string(request.lastGame);
+    if (result.failure) {
+        std::cerr << "topten-content reset-ratings: " << *result.failure << "\n"
+                  << "topten-content reset-ratings: stopped after " << result.reset
+                  << " levels were reset\n";
+        return 1;
+    }
+    std::cout << "topten-content reset-ratings: " << result.reset << " levels of "
+              << request.language << " games " << games << " reset, " << result.skipped
+              << " empty level slots skipped\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        return UsageError("no command");
+    }
+    const std::vector<std::string_view> rest(arguments.begin() + 1, arguments.end());
+    if (arguments[0] == "lint") {
+        return Lint(rest);
+    }
+    if (arguments[0] == "reset-ratings") {
+        return ResetRatingsCommand(rest);
+    }
+    if (arguments[0] == "--help" || arguments[0] == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    return UsageError("unknown command " + std::string(arguments[0]));
+}
