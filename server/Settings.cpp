@@ -1,0 +1,89 @@
+// The server's settings, read from its command line.
+#include "Settings.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace topten::server {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
+    "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
+    "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n";
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number min, Number max, Number& out) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < min || value > max) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+ParsedSettings ParseSettings(int argc, char** argv) {
+    Settings settings;
+    bool adminFileGiven = false;
+    auto fail = [](std::string problem) {
+        return ParsedSettings{std::nullopt, problem + "\n" + std::string(kUsage)};
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--help" || name == "-h") {
+            return {std::nullopt, std::string(kUsage)};
+        }
+        if (i + 1 >= argc) {
+            return fail("missing value for " + std::string(name));
+        }
+        const std::string_view value = argv[++i];
+        bool ok = true;
+        if (name == "--data") {
+            settings.dataDir = value;
+        } else if (name == "--host") {
+            settings.host = value;
+        } else if (name == "--port") {
+            ok = ParseNumber(value, 0, 65535, settings.port);
+        } else if (name == "--seed") {
+            settings.seedDir = value;
+        } else if (name == "--api-key") {
+            settings.apiKey = value;
+            ok = !value.empty();
+        } else if (name == "--tls-cert") {
+            settings.tlsCert = value;
+        } else if (name == "--tls-key") {
+            settings.tlsKey = value;
+        } else if (name == "--admin-secret-file") {
+            settings.adminSecretFile = value;
+            adminFileGiven = true;
+        } else if (name == "--max-body-bytes") {
+            ok = ParseNumber<std::size_t>(value, 1, std::size_t{1} << 32, settings.maxBodyBytes);
+        } else if (name == "--token-lifetime") {
+            ok = ParseNumber<std::int64_t>(value, 1, 366LL * 24 * 3600,
+                                           settings.tokenLifetimeSeconds);
+        } else if (name == "--threads") {
+            ok = ParseNumber<std::size_t>(value, 1, 1024, settings.threads);
+        } else {
+            return fail("unknown option " + std::string(name));
+        }
+        if (!ok) {
+            return fail("bad value for " + std::string(name) + ": " + std::string(value));
+        }
+    }
+    if (settings.dataDir.empty()) {
+        return fail("--data is required");
+    }
+    if (settings.tlsCert.has_value() != settings.tlsKey.has_value()) {
+        return fail("--tls-cert and --tls-key go together");
+    }
+    if (!adminFileGiven) {
+        settings.adminSecretFile = settings.dataDir / "admin-secret";
+    }
+    return {settings, {}};
+}
+
+}  // namespace topten::server

@@ -1,0 +1,283 @@
+// The JSON tree in SQLite: connections, prepared statements and transactions.
+#include "Store.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace topten::server {
+
+namespace {
+
+// A leaf lies below "a/b" when its path is in ["a/b/", "a/b0"): '0' is the byte after '/'.
+std::string BelowStart(const std::string& path) {
+    return path + "/";
+}
+std::string BelowEnd(const std::string& path) {
+    return path + "0";
+}
+
+enum Sql : std::size_t {
+    kSelectValue,
+    kSelectRange,
+    kSelectAll,
+    kHasRange,
+    kHasAny,
+    kDeleteExact,
+    kDeleteRange,
+    kDeleteAll,
+    kInsert,
+    kSelectOwner,
+    kInsertOwner,
+    kSqlCount
+};
+
+constexpr std::array<const char*, kSqlCount> kSqlText = {
+    "SELECT value FROM nodes WHERE path = ?1",
+    "SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2",
+    "SELECT path, value FROM nodes",
+    "SELECT 1 FROM nodes WHERE path >= ?1 AND path < ?2 LIMIT 1",
+    "SELECT 1 FROM nodes LIMIT 1",
+    "DELETE FROM nodes WHERE path = ?1",
+    "DELETE FROM nodes WHERE path >= ?1 AND path < ?2",
+    "DELETE FROM nodes",
+    "INSERT INTO nodes(path, value) VALUES(?1, ?2)",
+    "SELECT uid FROM owners WHERE path = ?1",
+    "INSERT INTO owners(path, uid) VALUES(?1, ?2)",
+};
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS owners(path TEXT PRIMARY KEY, uid TEXT NOT NULL) WITHOUT ROWID;";
+
+}  // namespace
+
+class Connection {
+  public:
+    Connection(const std::filesystem::path& file, bool readOnly) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + file.string() + ": " + message);
+        }
+        try {
+            SetUp(readOnly);
+        } catch (const StoreError&) {
+            Close();
+            throw;
+        }
+    }
+
+    ~Connection() { Close(); }
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Exec(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail(sql);
+        }
+    }
+
+    [[noreturn]] void Fail(const std::string& what) {
+        throw StoreError(what + ": " + sqlite3_errmsg(db_));
+    }
+
+    // A statement bound to text arguments, reset when it goes out of scope.
+    class Query {
+      public:
+        Query(Connection& connection, Sql sql, std::initializer_list<std::string_view> args)
+            : connection_(connection), statement_(connection.statements_[sql]) {
+            int index = 1;
+            for (const auto arg : args) {
+                sqlite3_bind_text(statement_, index++, arg.data(), static_cast<int>(arg.size()),
+                                  SQLITE_TRANSIENT);
+            }
+        }
+        ~Query() {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+        Query(const Query&) = delete;
+        Query& operator=(const Query&) = delete;
+
+        // True while a row is available.
+        bool Next() {
+            const int result = sqlite3_step(statement_);
+            if (result == SQLITE_ROW) {
+                return true;
+            }
+            if (result != SQLITE_DONE) {
+                connection_.Fail("step");
+            }
+            return false;
+        }
+        std::string_view Text(int column) const {
+            const auto* text = sqlite3_column_text(statement_, column);
+            return {reinterpret_cast<const char*>(text),
+                    static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+        }
+
+      private:
+        Connection& connection_;
+        sqlite3_stmt* statement_;
+    };
+
+    void Run(Sql sql, std::initializer_list<std::string_view> args) {
+        Query query(*this, sql, args);
+        query.Next();
+    }
+
+  private:
+    void SetUp(bool readOnly) {
+        sqlite3_busy_timeout(db_, 10000);
+        // FULL makes every commit durable before the write is acknowledged.
+        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+        Exec(readOnly ? "PRAGMA query_only=1;" : kSchema);
+        for (std::size_t i = 0; i < kSqlCount; ++i) {
+            if (sqlite3_prepare_v3(db_, kSqlText[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+                                   nullptr) != SQLITE_OK) {
+                Fail("prepare");
+            }
+        }
+    }
+
+    void Close() {
+        for (auto*& statement : statements_) {
+            sqlite3_finalize(statement);
+            statement = nullptr;
+        }
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+    sqlite3* db_ = nullptr;
+    std::array<sqlite3_stmt*, kSqlCount> statements_{};
+};
+
+using Query = Connection::Query;
+
+Json Transaction::Get(const std::string& path) const {
+    NodeBuilder builder;
+    if (path.empty()) {
+        Query all(connection_, kSelectAll, {});
+        while (all.Next()) {
+            builder.Add(all.Text(0), all.Text(1));
+        }
+        return builder.Take();
+    }
+    Query exact(connection_, kSelectValue, {path});
+    if (exact.Next()) {
+        builder.Add("", exact.Text(0));
+        return builder.Take();
+    }
+    Query below(connection_, kSelectRange, {BelowStart(path), BelowEnd(path)});
+    while (below.Next()) {
+        builder.Add(below.Text(0).substr(path.size() + 1), below.Text(1));
+    }
+    return builder.Take();
+}
+
+bool Transaction::HasData(const std::string& path) const {
+    if (path.empty()) {
+        return !IsEmpty();
+    }
+    Query exact(connection_, kSelectValue, {path});
+    if (exact.Next()) {
+        return true;
+    }
+    Query below(connection_, kHasRange, {BelowStart(path), BelowEnd(path)});
+    return below.Next();
+}
+
+bool Transaction::IsEmpty() const {
+    Query any(connection_, kHasAny, {});
+    return !any.Next();
+}
+
+std::optional<std::string> Transaction::Owner(const std::string& path) const {
+    Query owner(connection_, kSelectOwner, {path});
+    if (!owner.Next()) {
+        return std::nullopt;
+    }
+    return std::string(owner.Text(0));
+}
+
+void Transaction::Put(const std::string& path, const Json& value) {
+    std::vector<Leaf> leaves;
+    Flatten(value, path, leaves);
+    Remove(path);
+    if (leaves.empty()) {
+        return;
+    }
+    // Scalars on the way down, the root included, give way to the objects that hold the node.
+    connection_.Run(kDeleteExact, {""});
+    for (auto slash = path.find('/'); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        connection_.Run(kDeleteExact, {std::string_view(path).substr(0, slash)});
+    }
+    for (const auto& leaf : leaves) {
+        connection_.Run(kInsert, {leaf.path, leaf.value});
+    }
+}
+
+void Transaction::Remove(const std::string& path) {
+    if (path.empty()) {
+        connection_.Run(kDeleteAll, {});
+        return;
+    }
+    connection_.Run(kDeleteExact, {path});
+    connection_.Run(kDeleteRange, {BelowStart(path), BelowEnd(path)});
+}
+
+void Transaction::SetOwner(const std::string& path, const std::string& uid) {
+    connection_.Run(kInsertOwner, {path, uid});
+}
+
+Store::Store(const std::filesystem::path& file)
+    : file_(file), writer_(std::make_unique<Connection>(file, false)) {}
+
+Store::~Store() = default;
+
+std::unique_ptr<Connection> Store::TakeReader() {
+    {
+        std::lock_guard lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            auto reader = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Connection>(file_, true);
+}
+
+void Store::Read(const std::function<void(const Transaction&)>& reader) {
+    auto connection = TakeReader();
+    // A connection whose transaction failed is dropped rather than reused.
+    connection->Exec("BEGIN");
+    reader(Transaction(*connection));
+    connection->Exec("COMMIT");
+    std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(std::move(connection));
+}
+
+bool Store::Write(const std::function<bool(Transaction&)>& writer) {
+    std::lock_guard lock(writeMutex_);
+    writer_->Exec("BEGIN IMMEDIATE");
+    try {
+        Transaction transaction(*writer_);
+        const bool commit = writer(transaction);
+        writer_->Exec(commit ? "COMMIT" : "ROLLBACK");
+        return commit;
+    } catch (...) {
+        // After a failed COMMIT SQLite may already have rolled back; a second ROLLBACK is harmless.
+        try {
+            writer_->Exec("ROLLBACK");
+        } catch (const StoreError&) {
+        }
+        throw;
+    }
+}
+
+}  // namespace topten::server

@@ -1,0 +1,68 @@
+// The JSON tree in SQLite (WAL): one row per scalar leaf, filed under its slash-joined path, and
+// the owner of each player-record node. Reads run in parallel on pooled connections, each in one
+// snapshot; writes are serialised on one connection, each in one transaction that has committed
+// before Write returns.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Tree.h"
+
+namespace topten::server {
+
+class StoreError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class Connection;
+
+// Access to the tree inside one transaction; const operations read, the others write.
+class Transaction {
+  public:
+    explicit Transaction(Connection& connection) : connection_(connection) {}
+
+    Json Get(const std::string& path) const;  // null when nothing is there
+    bool HasData(const std::string& path) const;
+    bool IsEmpty() const;
+    std::optional<std::string> Owner(const std::string& path) const;
+
+    void Put(const std::string& path, const Json& value);  // replaces the node; null removes it
+    void Remove(const std::string& path);
+    void SetOwner(const std::string& path, const std::string& uid);
+
+  private:
+    Connection& connection_;
+};
+
+class Store {
+  public:
+    // Throws StoreError when the database cannot be opened or set up.
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    void Read(const std::function<void(const Transaction&)>& reader);
+    // Commits when `writer` returns true, rolls back otherwise; returns whether it committed.
+    // Throws StoreError when SQLite fails; nothing of that transaction is kept.
+    bool Write(const std::function<bool(Transaction&)>& writer);
+
+  private:
+    std::unique_ptr<Connection> TakeReader();
+
+    std::filesystem::path file_;
+    std::mutex writeMutex_;
+    std::unique_ptr<Connection> writer_;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;
+};
+
+}  // namespace topten::server

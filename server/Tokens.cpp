@@ -1,0 +1,66 @@
+// Identity tokens: signing and checking of id and refresh tokens.
+#include "Tokens.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Crypto.h"
+
+namespace topten::server {
+
+namespace {
+
+std::string_view KindTag(TokenKind kind) {
+    return kind == TokenKind::Id ? "id" : "refresh";
+}
+
+}  // namespace
+
+TokenSigner::TokenSigner(std::string secret, std::int64_t idLifetimeSeconds)
+    : secret_(std::move(secret)), idLifetime_(idLifetimeSeconds) {}
+
+std::string TokenSigner::Signature(TokenKind kind, std::string_view claims) const {
+    std::string signed_text(KindTag(kind));
+    signed_text += '.';
+    signed_text += claims;
+    return Base64Url(HmacSha256(secret_, signed_text));
+}
+
+std::string TokenSigner::Issue(TokenKind kind, const std::string& uid, std::int64_t now) const {
+    nlohmann::json claims = {{"uid", uid}, {"iat", now}};
+    if (kind == TokenKind::Id) {
+        claims["exp"] = now + idLifetime_;
+    }
+    const std::string encoded = Base64Url(claims.dump());
+    return encoded + "." + Signature(kind, encoded);
+}
+
+VerifiedToken TokenSigner::Verify(TokenKind kind, std::string_view token, std::int64_t now) const {
+    const auto dot = token.find('.');
+    if (dot == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view encoded = token.substr(0, dot);
+    if (!ConstantTimeEqual(token.substr(dot + 1), Signature(kind, encoded))) {
+        return {};
+    }
+    const auto text = FromBase64Url(encoded);
+    if (!text) {
+        return {};
+    }
+    const auto claims = nlohmann::json::parse(*text, nullptr, false);
+    if (!claims.is_object() || !claims.contains("uid") || !claims["uid"].is_string()) {
+        return {};
+    }
+    if (kind == TokenKind::Id) {
+        const auto exp = claims.find("exp");
+        if (exp == claims.end() || !exp->is_number_integer()) {
+            return {};
+        }
+        if (now >= exp->get<std::int64_t>()) {
+            return {TokenCheck::Expired, {}};
+        }
+    }
+    return {TokenCheck::Valid, claims["uid"].get<std::string>()};
+}
+
+}  // namespace topten::server

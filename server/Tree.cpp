@@ -1,0 +1,143 @@
+// JSON documents as the store keeps them: checking, flattening, assembling and hashing.
+#include "Tree.h"
+
+#include <charconv>
+
+#include "Crypto.h"
+#include "TreePath.h"
+
+namespace topten::server {
+
+namespace {
+
+// The index a key names when it is a canonical decimal number below `limit`.
+bool IsIndexBelow(const std::string& key, std::size_t limit) {
+    if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) {
+        return false;
+    }
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+    return error == std::errc{} && end == key.data() + key.size() && index < limit;
+}
+
+void DenseObjectsToArrays(Json& node) {
+    if (!node.is_object()) {
+        return;
+    }
+    bool dense = true;
+    for (auto& [key, child] : node.items()) {
+        DenseObjectsToArrays(child);
+        dense = dense && IsIndexBelow(key, node.size());
+    }
+    if (!dense) {
+        return;
+    }
+    // Keys are unique and all below size(), so every index from 0 is present.
+    Json array = Json::array();
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        array.push_back(std::move(node[std::to_string(i)]));
+    }
+    node = std::move(array);
+}
+
+// The stored text of a leaf back as a value. Plain strings, the bulk of question data, skip the
+// JSON parser.
+Json ParseScalar(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+        text.find('\\') == std::string_view::npos) {
+        return Json(std::string(text.substr(1, text.size() - 2)));
+    }
+    return Json::parse(text, nullptr, false);
+}
+
+}  // namespace
+
+std::size_t NestingDepth(std::string_view text) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+DocumentCheck CheckDocument(const Json& value, std::size_t depth) {
+    if (!value.is_structured()) {
+        // A scalar is a leaf `depth` keys below the root; null stores nothing.
+        return value.is_null() || depth <= kMaxDepth ? DocumentCheck::Ok : DocumentCheck::TooDeep;
+    }
+    for (const auto& [key, child] : value.items()) {
+        if (value.is_object() && !IsValidKey(key)) {
+            return DocumentCheck::BadKey;
+        }
+        if (const auto check = CheckDocument(child, depth + 1); check != DocumentCheck::Ok) {
+            return check;
+        }
+    }
+    return DocumentCheck::Ok;
+}
+
+void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leaves) {
+    if (value.is_object()) {
+        for (const auto& [key, child] : value.items()) {
+            Flatten(child, ChildPath(path, key), leaves);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            Flatten(value[i], ChildPath(path, std::to_string(i)), leaves);
+        }
+    } else if (!value.is_null()) {
+        leaves.push_back({path, value.dump()});
+    }
+}
+
+void NodeBuilder::Add(std::string_view relativePath, std::string_view valueText) {
+    Json* node = &root_;
+    while (!relativePath.empty()) {
+        const auto slash = relativePath.find('/');
+        const std::string key(relativePath.substr(0, slash));
+        relativePath =
+            slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
+        if (!node->is_object()) {
+            *node = Json::object();
+        }
+        node = &(*node)[key];
+    }
+    *node = ParseScalar(valueText);
+}
+
+Json NodeBuilder::Take() {
+    DenseObjectsToArrays(root_);
+    return std::move(root_);
+}
+
+Json Shallow(const Json& node) {
+    if (!node.is_structured()) {
+        return node;
+    }
+    Json keys = Json::object();
+    for (const auto& [key, child] : node.items()) {
+        keys[key] = child.is_structured() ? Json(true) : child;
+    }
+    return keys;
+}
+
+std::string EtagOf(const Json& node) {
+    return node.is_null() ? "null_etag" : Base64(Sha256(node.dump()));
+}
+
+}  // namespace topten::server

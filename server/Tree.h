@@ -1,0 +1,50 @@
+// JSON documents as the store keeps them: checked, flattened to one row per scalar leaf, and
+// assembled back into the value a reader sees.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace topten::server {
+
+using Json = nlohmann::json;
+
+struct Leaf {
+    std::string path;   // slash-joined keys from the root
+    std::string value;  // compact JSON text of a string, number or boolean
+};
+
+enum class DocumentCheck { Ok, BadKey, TooDeep };
+
+// The nesting depth of JSON text, counted without parsing it, so that a hostile body is refused
+// before it is built.
+std::size_t NestingDepth(std::string_view text);
+
+// Checks every key of a value that is to be stored `depth` keys below the root.
+DocumentCheck CheckDocument(const Json& value, std::size_t depth);
+
+// The leaves of a value stored at `path`; null, empty objects and empty arrays leave none.
+void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leaves);
+
+// Builds a node's value from its leaves. Objects keyed densely "0" … "n-1" come back as arrays.
+class NodeBuilder {
+  public:
+    // `relativePath` is the leaf's path below the node, "" for a node that is itself a leaf.
+    void Add(std::string_view relativePath, std::string_view valueText);
+    Json Take();
+
+  private:
+    Json root_;
+};
+
+// The node with each child that is an object or array replaced by true.
+Json Shallow(const Json& node);
+
+// Hash of the node's compact JSON; "null_etag" for a missing node.
+std::string EtagOf(const Json& node);
+
+}  // namespace topten::server

@@ -1,0 +1,89 @@
+// Test harness for topten-server: a private data directory, the server process started on a free
+// loopback port, and a small HTTP client that speaks to it.
+#pragma once
+
+#include <httplib.h>
+
+#include <sys/types.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace topten::server::test {
+
+using Json = nlohmann::json;
+
+inline constexpr const char* kApiKey = "AIzaSyTopTenQuizLocalStandInKey00000000";
+inline constexpr const char* kSignUpBody = "{\"returnSecureToken\":true }";
+
+std::filesystem::path Fixture(const std::string& name);
+
+// A fresh directory under the system's temporary folder, removed with everything in it.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+class ServerProcess {
+  public:
+    // Starts topten-server --data DIR --port 0 plus `extraArgs` and waits for its listening line.
+    explicit ServerProcess(const std::filesystem::path& dataDir,
+                           std::vector<std::string> extraArgs = {});
+    ~ServerProcess();  // SIGTERM, then SIGKILL if it does not stop in time
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    bool Started() const { return !url_.empty(); }
+    const std::string& Url() const { return url_; }
+    std::string AdminSecret() const;
+    void Kill();     // SIGKILL, and wait for it
+    int WaitExit();  // the exit status after it ended by itself; -1 when it had to be killed
+
+  private:
+    std::filesystem::path dataDir_;
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+    std::string url_;
+};
+
+struct Reply {
+    int status = 0;  // 0 when no HTTP reply arrived
+    std::string body;
+    Json json;  // the body parsed, or discarded when it is not JSON
+    httplib::Headers headers;
+    std::string Header(const std::string& name) const;
+};
+
+// One keep-alive connection to a server; `target` is sent exactly as given (no re-encoding).
+class Api {
+  public:
+    explicit Api(const std::string& url);
+    Reply Send(const std::string& method, const std::string& target, const std::string& body = "",
+               const httplib::Headers& headers = {});
+    Reply Get(const std::string& target, const httplib::Headers& headers = {}) {
+        return Send("GET", target, "", headers);
+    }
+    Reply Put(const std::string& target, const Json& body, const httplib::Headers& headers = {}) {
+        return Send("PUT", target, body.dump(), headers);
+    }
+    // A new anonymous identity; its id token (and refresh token when asked).
+    std::string SignUp(std::string* refreshToken = nullptr);
+
+  private:
+    std::unique_ptr<httplib::Client> client_;
+};
+
+// "PATH.json?auth=AUTH" with extra query text appended as given.
+std::string At(const std::string& path, const std::string& auth, const std::string& query = "");
+
+}  // namespace topten::server::test
