@@ -1,0 +1,139 @@
+// OfflineDataManager: loading and saving the two cache files.
+#include "data/OfflineDataManager.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "backend/FirebaseManager.h"
+#include "data/GameDataManager.h"
+#include "data/PlayerRecord.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/JsonRecord.h"
+
+namespace topten {
+
+namespace {
+
+// "20261223T091500": sorts by time and is safe in a file name.
+std::string SetAsideStamp(const LocalDateTime& now) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    return stamp;
+}
+
+template <class Record>
+std::optional<std::string> JsonOf(const std::optional<Record>& record) {
+    if (!record) {
+        return std::nullopt;
+    }
+    return WriteJson(*record);
+}
+
+}  // namespace
+
+OfflineDataManager::OfflineDataManager()
+    : questionFile("CurrentQuestionData.txt"), userFile("userData.txt") {}
+
+OfflineDataManager::~OfflineDataManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void OfflineDataManager::Start() {
+    instance = this;
+    LoadOfflineUserData();
+}
+
+void OfflineDataManager::SaveOfflineQuestionData() {
+    SaveDocument(questionFile, JsonOf(GameDataManager::questionsData));
+}
+
+void OfflineDataManager::LoadOfflineQuestionData() {
+    QuestionsData loaded;
+    if (ReadRecordFile(questionFile, loaded)) {
+        GameDataManager::questionsData = std::move(loaded);
+        return;
+    }
+    if (FirebaseManager::instance) {
+        FirebaseManager::instance->GetQuestionData();
+    }
+    engine().log().Plain("firebaseLoadingCalled");
+}
+
+void OfflineDataManager::SaveOfflineUserData() {
+    SaveDocument(userFile, JsonOf(GameDataManager::user));
+}
+
+void OfflineDataManager::LoadOfflineUserData() {
+    GameDataManager::user = NewPlayerRecord(engine(), guestEmailAddress);
+    User loaded = NewPlayerRecord(engine(), guestEmailAddress);
+    if (ReadRecordFile(userFile, loaded)) {
+        GameDataManager::user = std::move(loaded);
+        return;
+    }
+    SaveOfflineUserData();
+}
+
+void OfflineDataManager::SaveDocument(const std::string& fileName,
+                                      const std::optional<std::string>& json) {
+    if (!json) {
+        engine().log().Error("Nothing loaded to save to " + fileName);
+        return;
+    }
+    WriteToFile(fileName, *json);
+}
+
+template <class Record>
+bool OfflineDataManager::ReadRecordFile(const std::string& fileName, Record& record) {
+    const std::string text = ReadFromFile(fileName);
+    if (text.empty()) {
+        return false;
+    }
+    JsonReadResult read = ReadJson(text, record);
+    if (!read.ok) {
+        SetAside(fileName, read.error);
+    }
+    return read.ok;
+}
+
+void OfflineDataManager::WriteToFile(const std::string& fileName, const std::string& jsonData) {
+    if (engine().device().dataDirectory.empty()) {
+        return;
+    }
+    std::string error;
+    if (!WriteFileAtomically(GetFilePath(fileName), jsonData, &error)) {
+        engine().log().Error("Could not save " + fileName + ": " + error);
+    }
+}
+
+std::string OfflineDataManager::ReadFromFile(const std::string& fileName) {
+    std::optional<std::string> text;
+    if (!engine().device().dataDirectory.empty()) {
+        text = ReadWholeFile(GetFilePath(fileName));
+    }
+    if (!text) {
+        engine().log().Error("File Not Found.");
+        return "";
+    }
+    return *text;
+}
+
+std::filesystem::path OfflineDataManager::GetFilePath(const std::string& fileName) const {
+    return engine().device().DataFile(fileName);
+}
+
+// Keeps the player's bytes out of the way of the next save, for a later look or repair.
+void OfflineDataManager::SetAside(const std::string& fileName, const std::string& reason) {
+    const std::filesystem::path file = GetFilePath(fileName);
+    std::optional<std::filesystem::path> moved =
+        SetAsideUnreadable(file, SetAsideStamp(engine().wallClock().Now()));
+    engine().log().Error(
+        fileName + " is unreadable (" + reason + "); " +
+        (moved ? "set aside as " + moved->filename().string() : "it could not be set aside") +
+        "; loading goes on as if it were missing");
+}
+
+}  // namespace topten

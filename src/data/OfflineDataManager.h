@@ -1,0 +1,52 @@
+// OfflineDataManager: the offline cache. Keeps the question data downloaded last and the player
+// record as JSON files in the data directory, written whole and atomically. A file that is there
+// but cannot be read as its record is set aside ("<name>.unreadable-<stamp>") and counts as
+// missing. With no data directory (tests) the cache keeps no files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace topten {
+
+class OfflineDataManager : public Behaviour {
+  public:
+    static inline OfflineDataManager* instance = nullptr;
+
+    // Scene setting: the guest address a new player record is built from (PlayerRecord.h).
+    std::string guestEmailAddress = "guest@toptenquiz.example";
+
+    OfflineDataManager();
+    ~OfflineDataManager() override;
+
+    // Registers and loads the player record; the coin wallet must have started before.
+    void Start() override;
+
+    void SaveOfflineQuestionData();
+    // Missing file: asks the backend for a download; otherwise the file becomes `questionsData`.
+    void LoadOfflineQuestionData();
+    void SaveOfflineUserData();
+    // `user` is a new record at once; then the file replaces it, or the new record is saved.
+    void LoadOfflineUserData();
+
+  private:
+    // Writes the document, or logs that there is none to write.
+    void SaveDocument(const std::string& fileName, const std::optional<std::string>& json);
+    // Reads the file into `record`; false when it is missing, empty, or unreadable (then set
+    // aside).
+    template <class Record>
+    bool ReadRecordFile(const std::string& fileName, Record& record);
+    void WriteToFile(const std::string& fileName, const std::string& jsonData);
+    // The whole file; "" when it is missing (logged) or empty.
+    std::string ReadFromFile(const std::string& fileName);
+    std::filesystem::path GetFilePath(const std::string& fileName) const;
+    void SetAside(const std::string& fileName, const std::string& reason);
+
+    std::string questionFile;
+    std::string userFile;
+};
+
+}  // namespace topten
