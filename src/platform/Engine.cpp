@@ -8,6 +8,11 @@ namespace topten {
 
 namespace {
 
+std::unique_ptr<Analytics> DefaultAnalytics(const std::filesystem::path& dataDirectory) {
+    return std::make_unique<FileAnalytics>(
+        dataDirectory.empty() ? std::filesystem::path() : dataDirectory / "analytics.jsonl");
+}
+
 std::filesystem::path PreferencesFile(const std::filesystem::path& dataDirectory) {
     return dataDirectory.empty() ? std::filesystem::path() : dataDirectory / "prefs.json";
 }
@@ -58,6 +63,8 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       rest_(options.rest ? std::move(options.rest) : std::make_unique<FakeRest>()),
       audio_(options.audio ? std::move(options.audio) : std::make_unique<RecordingAudio>()),
+      analytics_(options.analytics ? std::move(options.analytics)
+                                   : DefaultAnalytics(options.dataDirectory)),
       tweens_(clock_),
       sequences_(clock_),
       root_(new View(*this, nullptr, "root")) {
@@ -78,6 +85,7 @@ void Engine::Frame(double dt) {
     wallClock_.Advance(std::max(dt, 0.0));
     input_.HandleQueued(*root_);
     rest_->Poll();
+    analytics_->Poll();
     RunStarts();
     RunUpdates();
     sequences_.ResumeDue();

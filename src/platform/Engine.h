@@ -1,11 +1,11 @@
 // Engine: owns the scene and every service the game reaches, and runs the frame loop.
 //   EngineOptions - what a front-end or test chooses (data folder, seed, services, screen)
 //   Engine        - root(), log(), prefs(), device(), clock(), wallClock(), random(), tweens(),
-//                   input(), rest(), audio(), sequences()
+//                   input(), rest(), audio(), analytics(), sequences()
 // Frame(dt) runs, in this order:
 //    1. advance the game clock and the wall clock by dt
 //    2. handle the queued input (hits, pointer handlers, clicks, this frame's key states)
-//    3. rest().Poll() (network callbacks)
+//    3. rest().Poll() (network callbacks), then analytics().Poll() (SDK continuations)
 //    4. Start of every behaviour active in the hierarchy and not started yet (tree order)
 //    5. Update of every started behaviour active in the hierarchy (tree order)
 //    6. resume due sequences (WaitSeconds elapsed, NextFrame)
@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Analytics.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -45,6 +46,8 @@ struct EngineOptions {
     LocalDateTime wallClockStart;
     int screenWidth = 1080, screenHeight = 1920;
     bool consoleLog = true;
+    // FileAnalytics writing dataDirectory / "analytics.jsonl" when null (in memory without one)
+    std::unique_ptr<Analytics> analytics;
 };
 
 class Engine {
@@ -67,6 +70,7 @@ class Engine {
     Input& input() { return input_; }
     Rest& rest() { return *rest_; }
     AudioOutput& audio() { return *audio_; }
+    Analytics& analytics() { return *analytics_; }
     SequenceRunner& sequences() { return sequences_; }
 
   private:
@@ -87,6 +91,7 @@ class Engine {
     Random random_;
     std::unique_ptr<Rest> rest_;
     std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<Analytics> analytics_;
     Input input_;
     Tweens tweens_;
     SequenceRunner sequences_;

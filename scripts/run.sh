@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs the game: installs what is missing, builds build/release, and, unless another service is
+# configured (--database or --identity given, or TOPTEN_DATABASE set), starts a local
+# topten-server seeded with content/ on a free loopback port, points the game at it and stops it
+# when the game exits. Arguments are passed on to the game.
+# TOPTEN_BUILD_DIR chooses another build folder.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TOPTEN_BUILD_DIR:-$root/build/release}"
+
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+game="$build/app/topten"
+if [ ! -x "$game" ]; then
+  echo "run: the game program $game has not been built; app/ has no front-end yet" >&2
+  exit 1
+fi
+
+configured=no
+for arg in "$@"; do
+  case "$arg" in
+    --database|--database=*|--identity|--identity=*) configured=yes ;;
+  esac
+done
+if [ "$configured" = yes ]; then
+  exec "$game" "$@"
+fi
+if [ -n "${TOPTEN_DATABASE:-}" ]; then
+  exec "$game" --database "$TOPTEN_DATABASE" ${TOPTEN_IDENTITY:+--identity "$TOPTEN_IDENTITY"} "$@"
+fi
+
+server="$build/server/topten-server"
+if [ ! -x "$server" ]; then
+  echo "run: $server has not been built" >&2
+  exit 1
+fi
+data="${XDG_DATA_HOME:-$HOME/.local/share}/topten/server"
+mkdir -p "$data"
+server_out="$(mktemp)"
+"$server" --data "$data" --host 127.0.0.1 --port 0 --seed "$root/content" >"$server_out" &
+server_pid=$!
+stop_server() {
+  kill "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+  rm -f "$server_out"
+}
+trap stop_server EXIT
+
+# The first stdout line is {"listening": "http://127.0.0.1:PORT/"}, once it accepts connections.
+url=""
+for _ in $(seq 300); do
+  url="$(sed -n '1s/.*"listening": *"\([^"]*\)".*/\1/p' "$server_out")"
+  [ -n "$url" ] && break
+  if ! kill -0 "$server_pid" 2>/dev/null; then
+    echo "run: topten-server stopped before it was listening" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -z "$url" ]; then
+  echo "run: topten-server did not report a listening address in 30 s" >&2
+  exit 1
+fi
+echo "run: topten-server listens on $url (data in $data)"
+
+status=0
+"$game" --database "$url" --identity "${url%/}" "$@" || status=$?
+exit "$status"

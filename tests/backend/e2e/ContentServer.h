@@ -1,0 +1,28 @@
+// A topten-server of its own for one test: a temporary data directory, seeded with the shipped
+// content, and admin reads of any node.
+#pragma once
+
+#include <string>
+
+#include "ServerHarness.h"
+
+namespace topten::test {
+
+class ContentServer {
+  public:
+    ContentServer();
+
+    bool Started() const { return process_.Started(); }
+    const std::string& Url() const { return process_.Url(); }
+    // The node at `encodedPath` (segments already percent-encoded), read with the admin secret.
+    server::test::Json Read(const std::string& encodedPath);
+
+  private:
+    server::test::TempDir data_;
+    server::test::ServerProcess process_;
+};
+
+// The shipped language list.
+server::test::Json ShippedLanguageList();
+
+}  // namespace topten::test

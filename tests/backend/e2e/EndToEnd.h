@@ -1,0 +1,46 @@
+// Fixture of the end-to-end tests: a seeded server of the test's own, the games a test starts
+// against it, and the check that no log line of any of them holds a secret.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BackendScene.h"
+#include "ContentServer.h"
+#include "GameUnderTest.h"
+
+namespace topten::test {
+
+class BackendEndToEnd : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(server_.Started()); }
+
+    void TearDown() override {
+        for (const auto& game : games_) {
+            EXPECT_EQ(game->SecretsInLog(), std::vector<std::string>{}) << game->LogText();
+        }
+    }
+
+    GameUnderTest& StartGame(GameOptions options) {
+        return *games_.emplace_back(std::make_unique<GameUnderTest>(std::move(options)));
+    }
+
+    // A game pointed at the test's server, on a data directory of its own named `tag`.
+    GameOptions Options(const std::string& tag) {
+        GameOptions options;
+        options.dataDirectory = ScratchDirectory(tag);
+        options.settings = SettingsFor(server_.Url());
+        return options;
+    }
+
+    ContentServer server_;
+    std::vector<std::unique_ptr<GameUnderTest>> games_;
+};
+
+// Files the offline cache reads, for starts that need cached data.
+void WriteCachedQuestions(const std::filesystem::path& directory, const std::string& question);
+
+}  // namespace topten::test
