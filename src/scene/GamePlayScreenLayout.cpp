@@ -1,0 +1,144 @@
+// GamePlayScreenLayout: the gameplay screen, top to bottom. The lowest part of the screen is left
+// free for the on-screen keyboards.
+#include "scene/GamePlayScreenLayout.h"
+
+#include <string>
+
+#include "gameplay/AnswerGrid.h"
+#include "gameplay/GamePlayManager.h"
+#include "scene/SceneLook.h"
+#include "screens/GamePlayScreen.h"
+
+namespace topten {
+
+namespace {
+
+constexpr int kRows = 10;
+constexpr float kWidth = 1000;
+constexpr float kQuestionTop = 160, kQuestionHeight = 190;
+constexpr float kRowsTop = 370, kRowHeight = 80, kRowPitch = 86;
+constexpr float kInputTop = 1240, kInputHeight = 110;
+constexpr float kSubmitTop = 1370;
+constexpr Vec2 kTileSize{44, 72};
+
+constexpr const char* kHowToPlay = "How To Play";
+constexpr const char* kHowToPlayMsg =
+    "- Players are given a survey prompt and must guess all answer \n- Users type out their "
+    "answers \n -Each correct answer reveals letters from other list items(to help the player "
+    "along!)\n- Players win when they have guessed all hidden answers\n- Move on to the next "
+    "prompt and continue the fun for hours!";
+
+// A light panel across the screen with a label filling it; the label is returned.
+View& AddLabelledPanel(View& screen, const char* panelName, float top, float height,
+                       const char* labelName, Vec2 inset) {
+    View& panel = AddTopAnchored(screen, panelName, top, {kWidth, height});
+    Paint(panel, look::kPanel, 24);
+    return AddStretched(panel, labelName, inset);
+}
+
+void BuildQuestion(View& screen, GamePlayManager& manager) {
+    View& question = AddLabelledPanel(screen, "questionPanel", kQuestionTop, kQuestionHeight,
+                                      "questionText", {48, 24});
+    Write(question, "", look::kBold, 50, look::kInk);
+    manager.questionText = &question;
+}
+
+View& BuildTemplates(View& screen, GamePlayManager& manager) {
+    View& tile = screen.AddChild("letterTemplate");
+    tile.size = kTileSize;
+    Write(tile, "_", look::kDisplay, 48, look::kInk).bold = true;
+    tile.SetActive(false);
+
+    View& burst = screen.AddChild("particleBurst");
+    burst.size = {24, 24};
+    burst.particles.emplace();
+    burst.particles->count = 14;
+    burst.particles->color = look::kCoin;
+    burst.particles->lifetime = 0.5f;
+    burst.particles->speed = 260;
+    burst.SetActive(false);
+    manager.particleBurstTemplate = &burst;
+    return tile;
+}
+
+void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate) {
+    for (int i = 0; i < kRows; ++i) {
+        View& row =
+            AddTopAnchored(screen, "answersList[" + std::to_string(i) + "]",
+                           kRowsTop + kRowPitch * static_cast<float>(i), {kWidth, kRowHeight});
+        Paint(row, look::kRow, 16);
+        View& rank = row.AddChild("rankText");
+        rank.anchorMin = rank.anchorMax = {0, 0.5f};
+        rank.localPosition = {34, 0, 0};
+        rank.size = {56, kRowHeight};
+        Write(rank, std::to_string(i + 1), look::kBold, 34, look::kAccent);
+
+        View& layout = AddStretched(row, "answerLayout", {120, 0});
+        layout.layout.emplace();
+        View& choice = AddStretched(row, "button");
+        Paint(choice, Color{look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.35f}, 16, true);
+        choice.button.emplace();
+        choice.SetActive(false);
+
+        AnswerGrid& grid = row.AddBehaviour<AnswerGrid>();
+        grid.answerLayout = &layout;
+        grid.letterTemplate = &tileTemplate;
+        grid.button = &choice;
+        grid.layoutScale = look::kLayoutUnitPixels;
+        grid.fontStyleOther = look::kRegular;
+        manager.answersList.push_back(&grid);
+    }
+}
+
+void BuildInput(View& screen, GamePlayManager& manager) {
+    View& input =
+        AddLabelledPanel(screen, "inputPanel", kInputTop, kInputHeight, "newInputText", {40, 0});
+    Write(input, "|", look::kRegular, 56, look::kInk);
+    manager.newInputText = &input;
+
+    View& submit = AddButton(screen, "submitBtn", look::kGo, "SUBMIT", "submitText",
+                             [&manager] { manager.SubmitAnswer(); });
+    submit.anchorMin = submit.anchorMax = {0.5f, 1};
+    submit.pivot = {0.5f, 1};
+    submit.localPosition = {0, -kSubmitTop, 0};
+    submit.size = {460, 110};
+    submit.image->cornerRadius = 55;
+}
+
+void BuildHowToPlay(View& screen, GamePlayManager& manager) {
+    View& popUp = AddStretched(screen, "HowToPlayHelpPopUp");
+    Paint(popUp, look::kShade, 0, true);  // the shade keeps taps off the screen below
+    View& panel = popUp.AddChild("helpPanel");
+    panel.size = {920, 1150};
+    Paint(panel, look::kPanel, 32);
+    View& title = AddTopAnchored(panel, "howToPlayTextPopUp", 50, {820, 90});
+    Write(title, kHowToPlay, look::kBold, 60, look::kInk);
+    View& message = AddTopAnchored(panel, "howToPlayMsgText", 170, {820, 760});
+    Write(message, kHowToPlayMsg, look::kRegular, 38, look::kInk, TextLabel::Align::Left);
+    View& close = AddButton(panel, "closeBtn", look::kAccent, "OK", "okText",
+                            [&manager] { manager.HideHowToPlayHelpPopUp(); });
+    close.anchorMin = close.anchorMax = {0.5f, 0};
+    close.pivot = {0.5f, 0};
+    close.localPosition = {0, 60, 0};
+    close.size = {360, 110};
+    close.image->cornerRadius = 55;
+    popUp.SetActive(false);
+    manager.HowToPlayHelpPopUp = &popUp;
+}
+
+}  // namespace
+
+GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
+    View& screen = AddStretched(parent, "GamePlayScreen");
+    BuildQuestion(screen, manager);
+    const View& tileTemplate = BuildTemplates(screen, manager);
+    BuildRows(screen, manager, tileTemplate);
+    BuildInput(screen, manager);
+    BuildHowToPlay(screen, manager);
+    GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
+    script.screenId = ScreenManager::ScreenID::GamePlayScreen;
+    screen.SetActive(false);
+    return script;
+}
+
+}  // namespace topten

@@ -1,0 +1,183 @@
+// Scene: the managers, the screens, the top bar and the banner, in tree (and so start) order.
+#include "scene/Scene.h"
+
+#include <string>
+
+#include "backend/FirebaseAnalyticsInit.h"
+#include "backend/FirebaseManager.h"
+#include "data/CoinManager.h"
+#include "data/GameDataManager.h"
+#include "data/OfflineDataManager.h"
+#include "gameplay/GamePlayManager.h"
+#include "platform/Engine.h"
+#include "scene/GamePlayScreenLayout.h"
+#include "scene/GameSettings.h"
+#include "scene/SceneLook.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/LevelCompleteScreen.h"
+#include "screens/MessagePopUp.h"
+#include "screens/ScreenManager.h"
+
+namespace topten {
+
+namespace {
+
+using ScreenID = ScreenManager::ScreenID;
+
+constexpr float kTopBarHeight = 140;
+constexpr float kTopButton = 110;
+constexpr float kTopButtonInset = 90;  // from the screen's side to the button's centre
+
+// A screen whose own class is still to come: a titled page that can be shown and hidden.
+ScreenScript& AddPlaceholderScreen(View& parent, const char* name, ScreenID id, const char* title) {
+    View& screen = AddStretched(parent, name);
+    Write(AddTopAnchored(screen, "titleText", 400, {1000, 120}), title, look::kBold, 64,
+          look::kWhite);
+    ScreenScript& script = screen.AddBehaviour<ScreenScript>();
+    script.screenId = id;
+    return script;
+}
+
+View& AddTopBarButton(View& bar, const char* name, float anchorX, float x, const char* caption,
+                      std::function<void()> onClick) {
+    View& button = AddButton(bar, name, look::kAccent, caption, std::string(name) + "Text",
+                             std::move(onClick));
+    button.anchorMin = button.anchorMax = {anchorX, 0.5f};
+    button.localPosition = {x, 0, 0};
+    button.size = {kTopButton, kTopButton};
+    button.image->cornerRadius = kTopButton / 2;
+    return button;
+}
+
+}  // namespace
+
+Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
+    GameDataManager::Reset(engine.prefs(), engine.device());
+    BuildManagers(settings);
+    Paint(*(views_.emplace_back(&AddStretched(engine.root(), "background"))), look::kBackground);
+    BuildScreens();
+    BuildTopBar();
+    BuildMessageBanner();
+}
+
+Scene::~Scene() {
+    for (View* view : views_) {
+        view->Destroy();
+    }
+    CoinManager::instance = nullptr;
+    OfflineDataManager::instance = nullptr;
+    GamePlayManager::instance = nullptr;
+    ScreenManager::instance = nullptr;
+    GamePlayScreen::instance = nullptr;
+    LevelCompleteScreen::instance = nullptr;
+    MessagePopUp::instance = nullptr;
+}
+
+View& Scene::AddTopLevel(const char* name) {
+    return *views_.emplace_back(&engine_.root().AddChild(name));
+}
+
+void Scene::BuildManagers(const GameSettings& settings) {
+    View& managers = AddTopLevel("Managers");
+    coinManager_ = &managers.AddChild("CoinManager").AddBehaviour<CoinManager>();
+    coinManager_->initialCoins = settings.initialCoins;
+
+    managers.AddChild("OfflineDataManager").AddBehaviour<OfflineDataManager>().guestEmailAddress =
+        settings.guestEmailAddress;
+
+    // Backend: after the player record exists, so a start without network finds the cache.
+    // The language pop-up's rows join langBtnList when that pop-up is built.
+    managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>().ApplySettings(settings);
+    managers.AddChild("FirebaseAnalyticsInit").AddBehaviour<FirebaseAnalyticsInit>();
+
+    gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();
+    gamePlayManager_->adInterval = settings.adInterval;
+    gamePlayManager_->interstitialAd = &interstitialAd_;
+
+    screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
+}
+
+void Scene::BuildScreens() {
+    View& screens = AddStretched(engine_.root(), "Screens");
+    views_.push_back(&screens);
+    auto& list = screenManager_->screenList;
+    auto slot = [&list](ScreenID id) -> ScreenScript*& {
+        return list[static_cast<std::size_t>(id)];
+    };
+    slot(ScreenID::HomeScreen) =
+        &AddPlaceholderScreen(screens, "HomeScreen", ScreenID::HomeScreen, "TOP 10");
+    slot(ScreenID::GameSelectScreen) =
+        &AddPlaceholderScreen(screens, "GameSelectionScreen", ScreenID::GameSelectScreen, "Game");
+    slot(ScreenID::LevelSelectScreen) =
+        &AddPlaceholderScreen(screens, "LevelSelectionScreen", ScreenID::LevelSelectScreen, "Pack");
+    slot(ScreenID::GamePlayScreen) = &BuildGamePlayScreen(screens, *gamePlayManager_);
+    slot(ScreenID::SettingScreen) =
+        &AddPlaceholderScreen(screens, "SettingScreen", ScreenID::SettingScreen, "Settings");
+    slot(ScreenID::StoreScreen) =
+        &AddPlaceholderScreen(screens, "StoreScreen", ScreenID::StoreScreen, "Store");
+
+    View& levelComplete = AddStretched(screens, "LevelCompleteScreen");
+    Paint(levelComplete, look::kShade, 0, true);
+    Write(AddTopAnchored(levelComplete, "levelCompleteText", 600, {1000, 140}), "Level Complete",
+          look::kBold, 72, look::kCoin);
+    LevelCompleteScreen& completeScript = levelComplete.AddBehaviour<LevelCompleteScreen>();
+    completeScript.screenId = ScreenID::LevelComplete;
+    View& next = AddButton(levelComplete, "nextBtn", look::kGo, "Next", "nextText",
+                           [&completeScript] { completeScript.PlayNextLevel(); });
+    next.anchorMin = next.anchorMax = {0.5f, 1};
+    next.pivot = {0.5f, 1};
+    next.localPosition = {0, -900, 0};
+    next.size = {460, 120};
+    next.image->cornerRadius = 60;
+    slot(ScreenID::LevelComplete) = &completeScript;
+
+    // Home is the screen at load; every other screen waits to be shown.
+    for (ScreenScript* screen : list) {
+        screen->view().SetActive(screen->screenId == ScreenID::HomeScreen);
+    }
+}
+
+void Scene::BuildTopBar() {
+    View& bar = AddTopLevel("TopBar");
+    bar.anchorMin = {0, 1};
+    bar.anchorMax = {1, 1};
+    bar.pivot = {0.5f, 1};
+    bar.size = {0, kTopBarHeight};
+    Paint(bar, look::kTopBar);
+
+    ScreenManager& screens = *screenManager_;
+    // The settings and store overlays are still to come; their buttons bind when they do.
+    screens.settingBtn = &AddTopBarButton(bar, "settingBtn", 0, kTopButtonInset, "=", {});
+    screens.backBtn = &AddTopBarButton(bar, "backBtn", 0, kTopButtonInset, "<",
+                                       [&screens] { screens.OnBackButtonClick(); });
+    screens.backBtn->SetActive(false);
+    screens.shopBtn = &AddTopBarButton(bar, "shopBtn", 1, -kTopButtonInset, "+", {});
+
+    View& coins = bar.AddChild("coinPanel");
+    coins.anchorMin = coins.anchorMax = {1, 0.5f};
+    coins.localPosition = {-300, 0, 0};
+    coins.size = {240, 86};
+    Paint(coins, look::kBackground, 43);
+    View& icon = coins.AddChild("coinIcon");
+    icon.anchorMin = icon.anchorMax = {0, 0.5f};
+    icon.localPosition = {46, 0, 0};
+    icon.size = {60, 60};
+    Paint(icon, look::kCoin, 30);
+    View& counter = AddStretched(coins, "coinValueTextTop", {80, 0});
+    counter.localPosition = {30, 0, 0};
+    Write(counter, "0", look::kBold, 48, look::kWhite);
+    coinManager_->coinValueTextTop = &counter;
+}
+
+void Scene::BuildMessageBanner() {
+    View& banner = AddTopLevel("MessagePopUp");
+    banner.anchorMin = banner.anchorMax = {0.5f, 0};
+    banner.localPosition = {0, -150, 0};  // at rest below the bottom edge; shown at 200
+    banner.size = {1000, 130};
+    Paint(banner, look::kAccent, 30);
+    View& message = AddStretched(banner, "messageText", {40, 0});
+    Write(message, "", look::kBold, 44, look::kWhite);
+    banner.AddBehaviour<MessagePopUp>().messageText = &message;
+}
+
+}  // namespace topten

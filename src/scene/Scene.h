@@ -1,0 +1,55 @@
+// Scene: builds the game's one scene under the engine's root: every manager on a view of its own,
+// in a fixed start order, the screens with their layout and look, the top bar and the message
+// banner, each control bound to its operation. Building a scene resets the game state; tearing
+// it down removes its views and clears every manager's and screen's `instance`, so a process can
+// build one scene after another. The engine must outlive the scene.
+//
+// Start order (the managers' views come first in the tree, and start steps run in tree order):
+//   1. CoinManager         - the wallet, which a new player record reads
+//   2. OfflineDataManager  - loads or creates the player record
+//   3. (backend)           - FirebaseManager and FirebaseAnalyticsInit belong here, after the
+//                            record exists and before the gameplay (see BuildManagers)
+//   4. GamePlayManager     - reads the interstitial counter
+//   5. ScreenManager       - records the top bar's places
+// then the screens shown at load and the message banner.
+#pragma once
+
+#include <vector>
+
+#include "gameplay/InterstitialAd.h"
+
+namespace topten {
+
+class CoinManager;
+class Engine;
+class GamePlayManager;
+class ScreenManager;
+class View;
+struct GameSettings;
+
+class Scene {
+  public:
+    Scene(Engine& engine, const GameSettings& settings);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The interstitial requests made so far (the stand-in until the ad manager exists).
+    const RecordingInterstitialAd& interstitialAd() const { return interstitialAd_; }
+
+  private:
+    View& AddTopLevel(const char* name);
+    void BuildManagers(const GameSettings& settings);
+    void BuildScreens();
+    void BuildTopBar();
+    void BuildMessageBanner();
+
+    Engine& engine_;
+    RecordingInterstitialAd interstitialAd_;
+    std::vector<View*> views_;  // the scene's top-level views, in tree order
+    CoinManager* coinManager_ = nullptr;
+    GamePlayManager* gamePlayManager_ = nullptr;
+    ScreenManager* screenManager_ = nullptr;
+};
+
+}  // namespace topten

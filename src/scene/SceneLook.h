@@ -1,0 +1,47 @@
+// SceneLook: the scene's palette, fonts and the small builders of its views. Positions are in
+// pixels of the 1080 x 1920 portrait reference screen, y up, as the view tree measures them.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/View.h"
+
+namespace topten {
+
+namespace look {
+
+inline constexpr const char* kRegular = "NotoSans-Regular";
+inline constexpr const char* kBold = "NotoSans-Bold";
+inline constexpr const char* kDisplay = "Comfortaa";
+
+inline constexpr Color kBackground{0.10f, 0.15f, 0.32f, 1};
+inline constexpr Color kTopBar{0.06f, 0.09f, 0.22f, 1};
+inline constexpr Color kPanel{0.98f, 0.98f, 1.00f, 1};
+inline constexpr Color kRow{0.90f, 0.93f, 1.00f, 1};
+inline constexpr Color kInk{0.09f, 0.12f, 0.26f, 1};
+inline constexpr Color kAccent{0.98f, 0.62f, 0.16f, 1};
+inline constexpr Color kGo{0.20f, 0.70f, 0.36f, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kCoin{1.00f, 0.80f, 0.20f, 1};
+inline constexpr Color kShade{0, 0, 0, 0.65f};
+
+// Screen pixels per unit of the answer rows' font sizes and spacing, which are given in the
+// units of the original interface layout (font 12, spacing -1.8).
+inline constexpr float kLayoutUnitPixels = 4;
+
+}  // namespace look
+
+// A view placed by its top-centre anchor: `fromTop` pixels below the parent's top edge.
+View& AddTopAnchored(View& parent, std::string name, float fromTop, Vec2 size);
+// A view covering its parent, `inset` pixels smaller on each axis.
+View& AddStretched(View& parent, std::string name, Vec2 inset = {0, 0});
+// A plain or rounded rectangle that lets hits through unless it is a button.
+void Paint(View& view, Color color, float cornerRadius = 0, bool takesHits = false);
+TextLabel& Write(View& view, std::string text, const char* font, int fontSize, Color color,
+                 TextLabel::Align align = TextLabel::Align::Center);
+// A rounded button with a centred caption child named `captionName`.
+View& AddButton(View& parent, std::string name, Color color, std::string caption,
+                std::string captionName, std::function<void()> onClick);
+
+}  // namespace topten

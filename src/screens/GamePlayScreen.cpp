@@ -1,0 +1,65 @@
+// GamePlayScreen: set-up on showing, and the physical keyboard.
+#include "screens/GamePlayScreen.h"
+
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/LanguageLocale.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+
+namespace topten {
+
+namespace {
+
+bool IsControlCharacter(const std::string& character) {
+    return character.size() == 1 &&
+           (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7F);
+}
+
+}  // namespace
+
+GamePlayScreen::~GamePlayScreen() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void GamePlayScreen::Start() {
+    instance = this;
+}
+
+void GamePlayScreen::SetUp() {
+    if (GamePlayManager* manager = GamePlayManager::instance) {
+        manager->SetUpQuestionData();
+        manager->ShowHowToPlayHelpPopUp(false);
+    }
+}
+
+bool GamePlayScreen::KeyboardCovered() const {
+    const GamePlayManager& manager = *GamePlayManager::instance;
+    if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {
+        return true;
+    }
+    return ScreenManager::instance && ScreenManager::instance->IsLevelCompleteOn();
+}
+
+void GamePlayScreen::Update() {
+    GamePlayManager* manager = GamePlayManager::instance;
+    if (!manager || KeyboardCovered()) {
+        return;
+    }
+    const Input& input = engine().input();
+    const std::string& locale = LanguageLocale(GamePlayManager::CurrentLanguageIndex());
+    for (const std::string& character : SplitCharacters(input.TypedText())) {
+        if (!IsControlCharacter(character)) {
+            manager->PressKey(ToUpper(character, locale));
+        }
+    }
+    if (input.GetKeyDown(Key::Backspace)) {
+        manager->PressKey("delete");
+    }
+    if (input.GetKeyDown(Key::Enter)) {
+        manager->SubmitAnswer();
+    }
+}
+
+}  // namespace topten

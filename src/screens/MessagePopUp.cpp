@@ -1,0 +1,38 @@
+// MessagePopUp: the banner's slide in and back.
+#include "screens/MessagePopUp.h"
+
+#include "platform/Engine.h"
+
+namespace topten {
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kBackAfterSeconds = 2;
+
+}  // namespace
+
+MessagePopUp::~MessagePopUp() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void MessagePopUp::Start() {
+    instance = this;
+    originY = view().localPosition.y;
+}
+
+void MessagePopUp::ShowMessage(const std::string& messageString) {
+    if (messageText) {
+        if (!messageText->text) {
+            messageText->text.emplace();
+        }
+        messageText->text->text = messageString;
+    }
+    Tweens& tweens = engine().tweens();
+    tweens.MoveLocalY(view(), targetY, kSlideSeconds, 0, Ease::EaseInBounce);
+    tweens.MoveLocalY(view(), originY, kSlideSeconds, kBackAfterSeconds, Ease::EaseInBounce);
+}
+
+}  // namespace topten

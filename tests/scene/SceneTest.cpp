@@ -1,0 +1,172 @@
+// The scene: its views under the names the automation addresses, its start order, its bindings,
+// the top bar on the gameplay screen, the message banner, and a clean teardown.
+#include "scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/CoinManager.h"
+#include "data/GameDataManager.h"
+#include "data/OfflineDataManager.h"
+#include "gameplay/AnswerGrid.h"
+#include "gameplay/GamePlayManager.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "scene/GameSettings.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/LevelCompleteScreen.h"
+#include "screens/MessagePopUp.h"
+#include "screens/ScreenManager.h"
+
+namespace topten {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class SceneTest : public testing::Test {
+  protected:
+    SceneTest() {
+        EngineOptions options;
+        options.consoleLog = false;
+        engine_ = std::make_unique<Engine>(std::move(options));
+        settings_.initialCoins = 13;
+        scene_ = std::make_unique<Scene>(*engine_, settings_);
+        engine_->Frame(kFrame);
+    }
+    ~SceneTest() override { scene_.reset(); }
+
+    View& Find(const std::string& path) {
+        View* view = &engine_->root();
+        std::size_t begin = 0;
+        while (view && begin <= path.size()) {
+            const std::size_t end = std::min(path.find('/', begin), path.size());
+            view = view->Find(path.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        EXPECT_NE(view, nullptr) << path;
+        return view ? *view : engine_->root();
+    }
+
+    void Tap(const std::string& path) {
+        const Rect rect = ScreenRect(Find(path));
+        const Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        engine_->input().PointerDown(centre);
+        engine_->input().PointerUp(centre);
+        engine_->Frame(kFrame);
+    }
+
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            engine_->Frame(kFrame);
+        }
+    }
+
+    GameSettings settings_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Scene> scene_;
+};
+
+TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
+    for (const char* path :
+         {"GamePlayScreen", "GamePlayScreen/questionText", "GamePlayScreen/newInputText",
+          "GamePlayScreen/submitBtn", "GamePlayScreen/HowToPlayHelpPopUp",
+          "HowToPlayHelpPopUp/closeBtn", "answersList[0]/answerLayout", "answersList[9]/button",
+          "HomeScreen", "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen",
+          "StoreScreen", "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn",
+          "coinValueTextTop", "MessagePopUp/messageText"}) {
+        Find(path);
+    }
+    EXPECT_EQ(engine_->root().Find("answersList[10]"), nullptr);
+}
+
+TEST_F(SceneTest, TheWalletStartsBeforeThePlayerRecordIsBuilt) {
+    ASSERT_TRUE(GameDataManager::user);
+    EXPECT_EQ(GameDataManager::user->coins, 13);
+    EXPECT_EQ(Find("coinValueTextTop").text->text, "13");
+    EXPECT_EQ(ScreenManager::instance->ActiveScreenIndex(), 0);
+    EXPECT_TRUE(Find("HomeScreen").activeSelf());
+    EXPECT_FALSE(Find("GamePlayScreen").activeSelf());
+}
+
+TEST_F(SceneTest, GameplayReadsTopToBottomAndTheTopBarShrinks) {
+    GameDataManager::questionsData.emplace();
+    Level level;
+    level.Question = "Largest oceans";
+    level.Answers = {"PACIFIC", "ATLANTIC", "INDIAN"};
+    GameDataManager::questionsData->GamePacks.resize(1);
+    GameDataManager::questionsData->GamePacks[0].Packs.resize(1);
+    GameDataManager::questionsData->GamePacks[0].Packs[0].Levels = {level};
+    View& back = Find("backBtn");
+    View& shop = Find("shopBtn");
+    const Vec3 backAt = back.localPosition, shopAt = shop.localPosition;
+
+    ScreenManager::instance->ShowGamePlayScreen();
+    engine_->Frame(kFrame);
+    EXPECT_EQ(back.localPosition, (Vec3{backAt.x - 15, backAt.y + 15, 0}));
+    EXPECT_EQ(shop.localPosition, (Vec3{shopAt.x + 15, shopAt.y + 15, 0}));
+    EXPECT_FLOAT_EQ(back.localScale.x, 0.6f);
+    EXPECT_FALSE(Find("settingBtn").activeSelf());
+    EXPECT_TRUE(back.activeSelf());
+
+    float previousBottom = ScreenRect(Find("questionText")).y;
+    for (const char* path : {"questionText", "answersList[0]", "answersList[1]", "answersList[2]",
+                             "newInputText", "submitBtn"}) {
+        const Rect rect = ScreenRect(Find(path));
+        EXPECT_GE(rect.y, previousBottom) << path;
+        EXPECT_LE(rect.y + rect.height, 1920) << path;
+        previousBottom = rect.y + rect.height;
+    }
+    const Rect tile = ScreenRect(Find("answersList[1]/letterList[7]"));
+    const Rect row = ScreenRect(Find("answersList[1]"));
+    EXPECT_GT(tile.x, row.x);
+    EXPECT_LT(tile.x + tile.width, row.x + row.width);
+
+    Tap("closeBtn");  // the first set-up showed the how-to-play pop-up
+    EXPECT_FALSE(Find("HowToPlayHelpPopUp").activeSelf());
+    GamePlayManager::instance->SetInputTextValue("indian");
+    Tap("submitBtn");
+    EXPECT_TRUE(GamePlayManager::instance->answersList[2]->isRevealed);
+    Tap("backBtn");
+    EXPECT_EQ(ScreenManager::instance->ActiveScreenIndex(), 2);
+    EXPECT_EQ(back.localPosition, backAt);
+}
+
+TEST_F(SceneTest, TheMessageBannerSlidesInAndBack) {
+    View& banner = Find("MessagePopUp");
+    const float rest = banner.localPosition.y;
+    MessagePopUp::instance->ShowMessage("Game Completed");
+    EXPECT_EQ(Find("messageText").text->text, "Game Completed");
+    Run(0.5);
+    EXPECT_FLOAT_EQ(banner.localPosition.y, 200);
+    Run(1.4);
+    EXPECT_FLOAT_EQ(banner.localPosition.y, 200);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(banner.localPosition.y, rest);
+}
+
+TEST_F(SceneTest, TearingDownClearsEveryInstance) {
+    Find("GamePlayScreen").SetActive(true);  // the screens' scripts start when first shown
+    Find("LevelCompleteScreen").SetActive(true);
+    engine_->Frame(kFrame);
+    ASSERT_NE(GamePlayScreen::instance, nullptr);
+    ASSERT_NE(LevelCompleteScreen::instance, nullptr);
+    scene_.reset();
+    EXPECT_EQ(CoinManager::instance, nullptr);
+    EXPECT_EQ(OfflineDataManager::instance, nullptr);
+    EXPECT_EQ(GamePlayManager::instance, nullptr);
+    EXPECT_EQ(ScreenManager::instance, nullptr);
+    EXPECT_EQ(GamePlayScreen::instance, nullptr);
+    EXPECT_EQ(LevelCompleteScreen::instance, nullptr);
+    EXPECT_EQ(MessagePopUp::instance, nullptr);
+    engine_->Frame(kFrame);
+    EXPECT_EQ(engine_->root().ChildCount(), 0u);
+
+    scene_ = std::make_unique<Scene>(*engine_, settings_);  // and a new one builds on
+    engine_->Frame(kFrame);
+    EXPECT_NE(GamePlayManager::instance, nullptr);
+}
+
+}  // namespace
+}  // namespace topten
