@@ -1,0 +1,65 @@
+// GameSetup: settings lookup, overrides and transport options.
+#include "GameSetup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+#include "platform/Files.h"
+
+namespace topten {
+
+namespace {
+
+// A day at most, so that no setting can overflow the conversion.
+std::chrono::milliseconds Milliseconds(double seconds) {
+    return std::chrono::milliseconds(
+        static_cast<long long>(std::clamp(seconds, 0.0, 86400.0) * 1000));
+}
+
+}  // namespace
+
+std::filesystem::path ShippedSettingsFile() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path beside = program.parent_path() / "settings" / "game.json";
+        if (std::filesystem::exists(beside, ec)) {
+            return beside;
+        }
+    }
+    return TOPTEN_SOURCE_SETTINGS;
+}
+
+std::optional<GameSettings> LoadGameSettings(const StartOptions& options, std::string* error) {
+    const std::filesystem::path file = options.settingsFile.value_or(ShippedSettingsFile());
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) {
+        if (error) {
+            *error = "cannot read the settings file " + file.string();
+        }
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<GameSettings> settings = GameSettings::Parse(*text, GameSettings{}, &why);
+    if (!settings) {
+        if (error) {
+            *error = file.string() + ": " + why;
+        }
+        return std::nullopt;
+    }
+    settings->databaseRoot = options.databaseRoot.value_or(settings->databaseRoot);
+    settings->identityHost = options.identityHost.value_or(settings->identityHost);
+    settings->apiKey = options.apiKey.value_or(settings->apiKey);
+    return settings;
+}
+
+CurlRestOptions TransportOptions(const GameSettings& settings) {
+    CurlRestOptions transport;
+    transport.connectTimeout = Milliseconds(settings.connectTimeoutSeconds);
+    transport.totalTimeout = Milliseconds(settings.requestTimeoutSeconds);
+    transport.caFile = settings.caFile;
+    return transport;
+}
+
+}  // namespace topten

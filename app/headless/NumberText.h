@@ -1,0 +1,22 @@
+// NumberText: strict parsing of the numbers in options and commands: the whole text must be the
+// number, nothing throws.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace topten {
+
+std::optional<long long> ParseInteger(std::string_view text);
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text);
+// A finite decimal number.
+std::optional<double> ParseNumber(std::string_view text);
+// The text split at every `separator`, empty parts kept.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
+// The text split at runs of blanks and tabs, without empty parts.
+std::vector<std::string> SplitWords(std::string_view text);
+
+}  // namespace topten

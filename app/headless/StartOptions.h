@@ -1,0 +1,51 @@
+// StartOptions: the command line of `topten --headless` (the automation page's start options),
+// parsed and checked before anything starts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Device.h"
+
+namespace topten {
+
+struct LevelSelection {
+    int game = 0, pack = 0, level = 0;
+};
+
+// The stand-in ad network and consent service; kept for the ad manager, which reads them.
+struct AdOptions {
+    bool fill = true;
+    double loadDelaySeconds = 1;
+    std::string consent = "not-required";  // "required", "not-required" or "obtained"
+};
+
+struct StartOptions {
+    std::optional<std::filesystem::path> dataDirectory;  // the desktop default when not given
+    std::optional<std::filesystem::path> settingsFile;   // the shipped settings when not given
+    std::optional<std::string> databaseRoot, identityHost, apiKey;
+    bool offline = false;
+    std::optional<LocalDateTime> clock;  // the real local time when not given
+    std::string systemLanguage = "English";
+    std::uint64_t seed = 1;
+    int fps = 60;
+    int screenWidth = 1080, screenHeight = 1920;
+    std::optional<Rect> safeArea;  // screen pixels, origin top-left; the whole screen when absent
+    AdOptions ads;
+    std::optional<LevelSelection> startLevel;
+};
+
+// `arguments` are those after the program name, "--headless" included or not; nullopt with the
+// reason in *error when one is unknown, lacks its value or the value is malformed.
+std::optional<StartOptions> ParseStartOptions(const std::vector<std::string>& arguments,
+                                              std::string* error);
+
+// The per-user application data folder: $XDG_DATA_HOME/topten, else ~/.local/share/topten, else
+// "topten-data" in the working folder.
+std::filesystem::path DefaultDataDirectory();
+
+}  // namespace topten

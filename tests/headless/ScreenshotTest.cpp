@@ -1,0 +1,83 @@
+// `screenshot`: a PNG of the requested screen size that shows the gameplay screen's views where
+// the view tree places them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "HeadlessProcess.h"
+
+namespace topten::headless::test {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The picture in 32-bit RGBA, so pixels can be read the same way whatever the file holds.
+Picture Load(const std::filesystem::path& file) {
+    Picture loaded(IMG_Load(file.c_str()));
+    if (!loaded) {
+        return nullptr;
+    }
+    return Picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// Transparent black outside the picture.
+SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
+    if (x < 0 || y < 0 || x >= picture->w || y >= picture->h) {
+        return {0, 0, 0, 0};
+    }
+    const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The colour at the centre of the view's screen rectangle.
+SDL_Color CentreOf(HeadlessProcess& game, SDL_Surface* picture, const std::string& path) {
+    const Json rect = game.Send("view " + path)["view"]["rect"];
+    const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    return PixelAt(picture, static_cast<int>(x), static_cast<int>(y));
+}
+
+TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
+    ScratchDir dir;
+    SeedQuestionDocument(dir.Path() / "data");
+    std::vector<std::string> options = OfflineOptions(dir.Path() / "data");
+    options.insert(options.end(), {"--start-level", "0,0,0", "--screen", "1200x2000"});
+    HeadlessProcess game(options, dir.Path() / "stderr");
+    ASSERT_EQ(game.Send("tap closeBtn")["ok"], true);
+    game.Send("wait 2");
+
+    const std::filesystem::path file = dir.Path() / "gameplay.png";
+    const Json answer = game.Send("screenshot " + file.string());
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answer["file"], file.string());
+
+    Picture picture = Load(file);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    // The scene is laid out for 1080 x 1920 and does not scale, so this taller and wider screen
+    // still holds all of it.
+    EXPECT_EQ(picture->w, 1200);
+    EXPECT_EQ(picture->h, 2000);
+    // The submit button is green, the question panel near white, the background dark blue.
+    const SDL_Color submit = CentreOf(game, picture.get(), "submitBtn");
+    EXPECT_GT(submit.g, 150);
+    EXPECT_LT(submit.r, 100);
+    const SDL_Color panel = CentreOf(game, picture.get(), "answersList[9]");
+    EXPECT_GT(panel.r + panel.g + panel.b, 3 * 200);
+    const SDL_Color background = PixelAt(picture.get(), 600, 1990);
+    EXPECT_LT(background.r, 60);
+    EXPECT_GT(background.b, background.r);
+
+    const Json failed = game.Send("screenshot " + (dir.Path() / "no-such-dir" / "x.png").string());
+    EXPECT_EQ(failed["ok"], false);
+    EXPECT_EQ(game.Send("frames 1")["ok"], true);
+}
+
+}  // namespace
+}  // namespace topten::headless::test
