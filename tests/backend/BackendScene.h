@@ -12,16 +12,10 @@
 #include "data/OfflineDataManager.h"
 #include "platform/Engine.h"
 #include "scene/GameSettings.h"
+#include "support/LogSearch.h"
+#include "support/TempDirectory.h"
 
 namespace topten::test {
-
-// A fresh, empty directory for this test under the test temporary folder.
-std::filesystem::path ScratchDirectory(const std::string& tag);
-
-// Whether the log holds exactly this line at this level.
-bool Logged(const Log& log, LogLevel level, const std::string& text);
-// Every line of the log so far, one per line.
-std::string LogText(const Log& log);
 
 struct BackendSceneSetup {
     std::filesystem::path dataDirectory;   // empty: nothing on disk

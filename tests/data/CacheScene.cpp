@@ -1,9 +1,6 @@
 // CacheScene: the wallet-and-cache scene of the data tests.
 #include "CacheScene.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -12,38 +9,12 @@
 
 namespace topten {
 
-namespace {
-
-std::string CurrentTestName() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "none";
-    for (char& c : name) {
-        if (c == '/') {
-            c = '-';
-        }
-    }
-    return name;
-}
-
-}  // namespace
-
-CacheScene::CacheScene(const std::string& tag)
-    : directory_(
-          std::filesystem::temp_directory_path() /
-          ("topten-cache-" + std::to_string(getpid()) + "-" + CurrentTestName() + "-" + tag)) {
-    std::filesystem::remove_all(directory_);
-    std::filesystem::create_directories(directory_);
-}
-
-CacheScene::~CacheScene() {
-    engine_.reset();
-    std::filesystem::remove_all(directory_);
-}
+CacheScene::CacheScene(const std::string& tag) : directory_("cache-" + tag) {}
 
 void CacheScene::Start() {
     engine_.reset();  // the old run's behaviours clear their instances first
     EngineOptions options;
-    options.dataDirectory = directory_;
+    options.dataDirectory = directory();
     options.wallClockStart = wallClockStart;
     options.consoleLog = false;
     engine_ = std::make_unique<Engine>(std::move(options));
@@ -83,24 +54,6 @@ std::optional<User> CacheScene::StoredUser() const {
         return std::nullopt;
     }
     return user;
-}
-
-bool CacheScene::Logged(LogLevel level, const std::string& text) const {
-    for (const LogLine& line : engine_->log().All()) {
-        if (line.level == level && line.text == text) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CacheScene::LoggedContaining(LogLevel level, const std::string& part) const {
-    for (const LogLine& line : engine_->log().All()) {
-        if (line.level == level && line.text.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace topten

@@ -11,6 +11,8 @@
 #include "data/OfflineDataManager.h"
 #include "data/User.h"
 #include "platform/Engine.h"
+#include "support/LogSearch.h"
+#include "support/TempDirectory.h"
 
 namespace topten {
 
@@ -18,7 +20,6 @@ class CacheScene {
   public:
     // `tag` tells apart several scenes of one test.
     explicit CacheScene(const std::string& tag = "scene");
-    ~CacheScene();
     CacheScene(const CacheScene&) = delete;
     CacheScene& operator=(const CacheScene&) = delete;
 
@@ -35,18 +36,22 @@ class CacheScene {
     OfflineDataManager& cache() { return *cache_; }
     std::string CounterText() const;
 
-    const std::filesystem::path& directory() const { return directory_; }
-    std::filesystem::path File(const std::string& name) const { return directory_ / name; }
+    const std::filesystem::path& directory() const { return directory_.Path(); }
+    std::filesystem::path File(const std::string& name) const { return directory() / name; }
     std::optional<std::string> ReadFile(const std::string& name) const;
     void WriteFile(const std::string& name, const std::string& content) const;
     // The player file read into a record, nullopt when it is missing or unreadable.
     std::optional<User> StoredUser() const;
 
-    bool Logged(LogLevel level, const std::string& text) const;
-    bool LoggedContaining(LogLevel level, const std::string& part) const;
+    bool Logged(LogLevel level, const std::string& text) const {
+        return test::Logged(engine_->log(), level, text);
+    }
+    bool LoggedContaining(LogLevel level, const std::string& part) const {
+        return test::LoggedContaining(engine_->log(), level, part);
+    }
 
   private:
-    std::filesystem::path directory_;
+    test::TempDirectory directory_;  // outlives the engine that writes into it
     std::unique_ptr<Engine> engine_;
     View* counter_ = nullptr;
     CoinManager* wallet_ = nullptr;

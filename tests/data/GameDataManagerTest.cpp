@@ -3,38 +3,29 @@
 #include "data/GameDataManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "support/TempDirectory.h"
 
 namespace topten {
 namespace {
 
 class GameDataManagerTest : public testing::Test {
   protected:
-    GameDataManagerTest()
-        : directory_(std::filesystem::temp_directory_path() /
-                     ("topten-gdm-" + std::to_string(getpid()) + "-" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        Restart();
-    }
-    ~GameDataManagerTest() override { std::filesystem::remove_all(directory_); }
+    GameDataManagerTest() { Restart(); }
 
     // A new run of the game on the same data directory.
     void Restart() {
-        preferences_ = std::make_unique<Preferences>(directory_ / "prefs.json", log_);
+        preferences_ = std::make_unique<Preferences>(directory_.Path() / "prefs.json", log_);
         GameDataManager::Reset(*preferences_, device_);
     }
 
-    std::filesystem::path directory_;
+    test::TempDirectory directory_{"gdm"};
     Log log_;
     Device device_;
     std::unique_ptr<Preferences> preferences_;

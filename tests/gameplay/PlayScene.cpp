@@ -2,7 +2,6 @@
 #include "PlayScene.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
@@ -15,18 +14,6 @@
 #include "screens/ScreenManager.h"
 
 namespace topten {
-
-namespace {
-
-// A new, empty folder of its own for each scene, however many tests run at once.
-std::filesystem::path MakeDirectory(const std::string& tag) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / ("topten-play-" + tag + "-XXXXXX")).string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
-    return pattern;
-}
-
-}  // namespace
 
 QuestionsData UniformQuestions(int games, int packs, const std::vector<std::string>& answers,
                                const std::string& question) {
@@ -43,23 +30,17 @@ QuestionsData UniformQuestions(int games, int packs, const std::vector<std::stri
     return questions;
 }
 
-PlayScene::PlayScene(const std::string& tag) : directory_(MakeDirectory(tag)) {}
-
-PlayScene::~PlayScene() {
-    scene_.reset();
-    engine_.reset();
-    std::filesystem::remove_all(directory_);
-}
+PlayScene::PlayScene(const std::string& tag) : directory_("play-" + tag) {}
 
 void PlayScene::WriteQuestions(const QuestionsData& questions) const {
-    ASSERT_TRUE(WriteFileAtomically(directory_ / "CurrentQuestionData.txt", WriteJson(questions)));
+    ASSERT_TRUE(WriteFileAtomically(directory() / "CurrentQuestionData.txt", WriteJson(questions)));
 }
 
 void PlayScene::Start() {
     scene_.reset();
     engine_.reset();
     EngineOptions options;
-    options.dataDirectory = directory_;
+    options.dataDirectory = directory();
     options.seed = seed;
     options.consoleLog = false;
     engine_ = std::make_unique<Engine>(std::move(options));
@@ -115,15 +96,6 @@ std::string PlayScene::Input() const {
 int PlayScene::Played(const std::string& clip) const {
     const auto& calls = dynamic_cast<RecordingAudio&>(engine_->audio()).Calls();
     return static_cast<int>(std::count(calls.begin(), calls.end(), "PlayOneShot " + clip));
-}
-
-bool PlayScene::Logged(LogLevel level, const std::string& text) const {
-    for (const LogLine& line : engine_->log().All()) {
-        if (line.level == level && line.text == text) {
-            return true;
-        }
-    }
-    return false;
 }
 
 UserLanguageUnlockData& PlayScene::Progress() const {

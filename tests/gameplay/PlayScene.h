@@ -12,6 +12,8 @@
 #include "platform/Engine.h"
 #include "scene/GameSettings.h"
 #include "scene/Scene.h"
+#include "support/LogSearch.h"
+#include "support/TempDirectory.h"
 
 namespace topten {
 
@@ -27,7 +29,6 @@ class PlayScene {
 
     // `tag` names the scene's temporary data directory.
     explicit PlayScene(const std::string& tag = "scene");
-    ~PlayScene();
     PlayScene(const PlayScene&) = delete;
     PlayScene& operator=(const PlayScene&) = delete;
 
@@ -52,16 +53,18 @@ class PlayScene {
     std::string Input() const;
     // How often the sound effect was asked for.
     int Played(const std::string& clip) const;
-    bool Logged(LogLevel level, const std::string& text) const;
+    bool Logged(LogLevel level, const std::string& text) const {
+        return test::Logged(engine_->log(), level, text);
+    }
     // The current language's progress entry of the player record.
     UserLanguageUnlockData& Progress() const;
 
     GameSettings settings;
     std::uint64_t seed = 7;
-    const std::filesystem::path& directory() const { return directory_; }
+    const std::filesystem::path& directory() const { return directory_.Path(); }
 
   private:
-    std::filesystem::path directory_;
+    test::TempDirectory directory_;  // outlives the engine and the scene, which go in turn
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Scene> scene_;
 };

@@ -1,17 +1,9 @@
-// HeadlessProcess: fork/exec with pipes, bounded reads, and the shared fixtures.
+// HeadlessProcess: the game started with --headless and spoken to line by line, and the shared
+// fixtures.
 #include "HeadlessProcess.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <csignal>
 #include <fstream>
-#include <random>
-#include <thread>
 
 namespace topten::headless::test {
 
@@ -21,19 +13,18 @@ namespace {
 constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 constexpr auto kExitTimeout = std::chrono::seconds(30);
 
+topten::test::ChildSetup GameCommand(const std::vector<std::string>& options,
+                                     const std::filesystem::path& stderrFile) {
+    topten::test::ChildSetup setup;
+    setup.arguments = {TOPTEN_BINARY, "--headless"};
+    setup.arguments.insert(setup.arguments.end(), options.begin(), options.end());
+    setup.pipeInput = true;
+    setup.errorFile = stderrFile;
+    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    return setup;
+}
+
 }  // namespace
-
-ScratchDir::ScratchDir() {
-    std::random_device entropy;
-    path_ = std::filesystem::temp_directory_path() /
-            ("topten-headless-" + std::to_string(getpid()) + "-" + std::to_string(entropy()));
-    std::filesystem::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 const std::vector<std::string> kSmallestCountries{"VATICAN CITY",
                                                   "MONACO",
@@ -71,74 +62,18 @@ std::vector<std::string> OfflineOptions(const std::filesystem::path& dataDir) {
 }
 
 HeadlessProcess::HeadlessProcess(const std::vector<std::string>& options,
-                                 const std::filesystem::path& stderrFile) {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
-        return;
-    }
-    std::vector<std::string> args{TOPTEN_BINARY, "--headless"};
-    args.insert(args.end(), options.begin(), options.end());
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
-        const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (err >= 0) {
-            dup2(err, STDERR_FILENO);
-        }
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    toChild_ = in[1];
-    fromChild_ = out[0];
-    signal(SIGPIPE, SIG_IGN);  // a child that died must fail the test, not end it
-}
+                                 const std::filesystem::path& stderrFile)
+    : process_(GameCommand(options, stderrFile)) {}
 
 HeadlessProcess::~HeadlessProcess() {
     Finish();
 }
 
-std::string HeadlessProcess::ReadLine() {
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerTimeout;
-    while (true) {
-        if (const std::size_t end = buffered_.find('\n'); end != std::string::npos) {
-            std::string line = buffered_.substr(0, end);
-            buffered_.erase(0, end + 1);
-            return line;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{fromChild_, POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            return "";
-        }
-        char chunk[65536];
-        const ssize_t got = read(fromChild_, chunk, sizeof chunk);
-        if (got <= 0) {
-            return "";
-        }
-        buffered_.append(chunk, static_cast<std::size_t>(got));
-    }
-}
-
 std::string HeadlessProcess::SendRaw(const std::string& command) {
-    if (toChild_ < 0) {
+    if (!process_.WriteLine(command)) {
         return "";
     }
-    const std::string line = command + "\n";
-    if (write(toChild_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-        return "";
-    }
-    return ReadLine();
+    return process_.ReadLine(kAnswerTimeout).value_or("");
 }
 
 Json HeadlessProcess::Send(const std::string& command) {
@@ -150,31 +85,8 @@ Json HeadlessProcess::State() {
 }
 
 int HeadlessProcess::Finish() {
-    if (toChild_ >= 0) {
-        close(toChild_);
-        toChild_ = -1;
-    }
-    if (pid_ <= 0) {
-        return -1;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + kExitTimeout;
-    int status = 0;
-    pid_t done = 0;
-    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (done == 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &status, 0);
-        status = -1;
-    }
-    pid_ = -1;
-    if (fromChild_ >= 0) {
-        close(fromChild_);
-        fromChild_ = -1;
-    }
-    return status == -1 ? -1 : (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    process_.CloseInput();
+    return process_.Wait(kExitTimeout);
 }
 
 }  // namespace topten::headless::test

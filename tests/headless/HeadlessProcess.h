@@ -3,29 +3,21 @@
 // directory and the small question document the offline tests start from.
 #pragma once
 
-#include <sys/types.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/ChildProcess.h"
+#include "support/TempDirectory.h"
+
 namespace topten::headless::test {
 
 using Json = nlohmann::json;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class ScratchDir {
-  public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+// The test's own folder, for the game's data directory, its stderr and its screenshots.
+using ScratchDir = topten::test::TempDirectory;
 
 // The answers of level 0 of the document below, row 0 first.
 extern const std::vector<std::string> kSmallestCountries;
@@ -53,12 +45,7 @@ class HeadlessProcess {
     int Finish();
 
   private:
-    std::string ReadLine();
-
-    pid_t pid_ = -1;
-    int toChild_ = -1;
-    int fromChild_ = -1;
-    std::string buffered_;
+    topten::test::ChildProcess process_;
 };
 
 }  // namespace topten::headless::test

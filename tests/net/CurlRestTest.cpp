@@ -3,16 +3,14 @@
 // secrets kept out of messages and the log.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "CurlRest.h"
 #include "NetTestSupport.h"
 #include "platform/Log.h"
+#include "support/TempDirectory.h"
 
 namespace topten {
 namespace {
@@ -234,9 +232,8 @@ TEST_F(CurlRestTest, ReplyLargerThanTheLimitFails) {
 }
 
 TEST_F(CurlRestTest, TlsPeerAndHostNameAreVerified) {
-    const auto directory = std::filesystem::path(::testing::TempDir()) /
-                           ("topten_net_tls_" + std::to_string(::getpid()));
-    const test::TestCertificate certificate = test::MakeLocalhostCertificate(directory);
+    const test::TempDirectory directory("tls");
+    const test::TestCertificate certificate = test::MakeLocalhostCertificate(directory.Path());
     ASSERT_FALSE(certificate.certificate.empty());
     ReplyServer server(certificate);
     CurlRestOptions trusting = Options();
@@ -257,7 +254,6 @@ TEST_F(CurlRestTest, TlsPeerAndHostNameAreVerified) {
     EXPECT_EQ(unknownIssuer.error.status, 0);
     EXPECT_NE(unknownIssuer.error.message.find("SSL peer certificate"), std::string::npos)
         << unknownIssuer.error.message;
-    std::filesystem::remove_all(directory);
 }
 
 // None of these may reach libcurl's transfer: the refusal is reported in the next Poll.

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/WaitUntil.h"
+
 namespace topten::test {
 
 namespace {
@@ -43,11 +45,7 @@ std::string LoopbackUrl(int port, std::string_view pathAndQuery, std::string_vie
 
 bool PollUntil(Rest& rest, const std::function<bool()>& done, std::chrono::milliseconds limit,
                bool* polling) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
+    return WaitUntil(done, limit, [&] {
         if (polling != nullptr) {
             *polling = true;
         }
@@ -56,8 +54,7 @@ bool PollUntil(Rest& rest, const std::function<bool()>& done, std::chrono::milli
             *polling = false;
         }
         std::this_thread::sleep_for(kPollStep);
-    }
-    return true;
+    });
 }
 
 ReplyServer::ReplyServer() : ReplyServer(std::make_unique<httplib::Server>(), "http") {}
@@ -117,9 +114,7 @@ ReplyServer::ReplyServer(std::unique_ptr<httplib::Server> server, std::string sc
                  });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    for (int i = 0; i < 5000 && !server_->is_running(); ++i) {
-        std::this_thread::sleep_for(kPollStep);
-    }
+    WaitUntil([this] { return server_->is_running(); }, std::chrono::seconds(5), kPollStep);
 }
 
 ReplyServer::~ReplyServer() {

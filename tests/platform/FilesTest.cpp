@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "platform/Files.h"
+#include "support/TempDirectory.h"
 
 namespace topten {
 namespace {
@@ -21,20 +22,20 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
 }
 
 TEST(Files, WriteReplacesTheWholeContentAndLeavesNoTemporaryFile) {
-    testing::TempFolder folder;
-    const fs::path file = folder.path() / "data.txt";
+    test::TempDirectory folder;
+    const fs::path file = folder.Path() / "data.txt";
     EXPECT_FALSE(ReadWholeFile(file));
     ASSERT_TRUE(WriteFileAtomically(file, std::string("first\0binary", 12)));
     EXPECT_EQ(ReadWholeFile(file), std::string("first\0binary", 12));
     ASSERT_TRUE(WriteFileAtomically(file, "2"));
     EXPECT_EQ(ReadWholeFile(file), "2");
-    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"data.txt"}));
-    EXPECT_FALSE(ReadWholeFile(folder.path()));  // a folder is not a file
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"data.txt"}));
+    EXPECT_FALSE(ReadWholeFile(folder.Path()));  // a folder is not a file
 }
 
 TEST(Files, AWriteThatFailsMidwayKeepsTheOldContent) {
-    testing::TempFolder folder;
-    const fs::path file = folder.path() / "data.txt";
+    test::TempDirectory folder;
+    const fs::path file = folder.Path() / "data.txt";
     ASSERT_TRUE(WriteFileAtomically(file, "old content"));
 
     // A file size limit makes the write itself fail part way, like a full disk.
@@ -52,30 +53,30 @@ TEST(Files, AWriteThatFailsMidwayKeepsTheOldContent) {
     EXPECT_FALSE(written);
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_EQ(ReadWholeFile(file), "old content");
-    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"data.txt"}));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"data.txt"}));
 }
 
 TEST(Files, WriteIntoAMissingFolderOrOverAFolderFails) {
-    testing::TempFolder folder;
+    test::TempDirectory folder;
     std::string error;
-    EXPECT_FALSE(WriteFileAtomically(folder.path() / "missing" / "data.txt", "x", &error));
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() / "missing" / "data.txt", "x", &error));
     EXPECT_FALSE(error.empty());
-    fs::create_directories(folder.path() / "busy" / "inside");
-    EXPECT_FALSE(WriteFileAtomically(folder.path() / "busy", "x", &error));
-    EXPECT_EQ(FolderEntries(folder.path()), (std::vector<std::string>{"busy"}));
+    fs::create_directories(folder.Path() / "busy" / "inside");
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() / "busy", "x", &error));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"busy"}));
 }
 
 TEST(Files, SetAsideNeverReplacesAnEarlierCopy) {
-    testing::TempFolder folder;
-    const fs::path file = folder.path() / "prefs.json";
+    test::TempDirectory folder;
+    const fs::path file = folder.Path() / "prefs.json";
     for (const char* content : {"one", "two"}) {
         ASSERT_TRUE(WriteFileAtomically(file, content));
         ASSERT_TRUE(SetAsideUnreadable(file, "stamp"));
     }
     EXPECT_EQ(
-        FolderEntries(folder.path()),
+        FolderEntries(folder.Path()),
         (std::vector<std::string>{"prefs.json.unreadable-stamp", "prefs.json.unreadable-stamp-2"}));
-    EXPECT_EQ(ReadWholeFile(folder.path() / "prefs.json.unreadable-stamp"), "one");
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "prefs.json.unreadable-stamp"), "one");
     EXPECT_FALSE(SetAsideUnreadable(file, "stamp"));  // nothing left to move
 }
 

@@ -2,6 +2,7 @@
 // unreadable file set aside instead of crashing or being trusted.
 #include "TestSupport.h"
 #include "platform/Files.h"
+#include "support/TempDirectory.h"
 
 namespace topten {
 namespace {
@@ -10,17 +11,17 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
   protected:
-    fs::path File() const { return folder.path() / "prefs.json"; }
+    fs::path File() const { return folder.Path() / "prefs.json"; }
     std::vector<fs::path> SetAside() const {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
             if (entry.path().filename().string().starts_with("prefs.json.unreadable-")) {
                 found.push_back(entry.path());
             }
         }
         return found;
     }
-    testing::TempFolder folder;
+    test::TempDirectory folder;
     Log log{false};
 };
 
@@ -80,15 +81,15 @@ TEST_F(PreferencesTest, AMissingFileIsAnEmptyStoreWithoutError) {
 }
 
 TEST(EnginePreferences, LiveInTheDataDirectory) {
-    testing::TempFolder folder;
+    test::TempDirectory folder;
     auto options = testing::QuietOptions();
-    options.dataDirectory = folder.path() / "new";  // created on demand
+    options.dataDirectory = folder.Path() / "new";  // created on demand
     {
         Engine engine(std::move(options));
         engine.prefs().SetInt("isSoundOn", 1);
-        EXPECT_EQ(engine.device().DataFile("prefs.json"), folder.path() / "new" / "prefs.json");
+        EXPECT_EQ(engine.device().DataFile("prefs.json"), folder.Path() / "new" / "prefs.json");
     }
-    EXPECT_TRUE(fs::exists(folder.path() / "new" / "prefs.json"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "new" / "prefs.json"));
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
-// Shared helpers of the engine tests: a quiet engine, a behaviour that records its steps, and a
-// private temporary folder per test.
+// Shared helpers of the engine tests: a quiet engine and a behaviour that records its steps.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -34,28 +30,6 @@ struct Recorder : Behaviour {
 
     std::vector<std::string>& journal;
     std::string name;
-};
-
-// A fresh folder unique to the running test, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                           std::to_string(::getpid());
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised test names
-        path_ = std::filesystem::temp_directory_path() / ("topten-" + name);
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 }  // namespace topten::testing

@@ -32,7 +32,7 @@ std::string Nested(int levels) {
 class AccessTest : public testing::Test {
   protected:
     static constexpr std::size_t kMaxBody = 4096;
-    TempDir dir;
+    TempDirectory dir;
     ServerProcess server{
         dir.Path(),
         {"--seed", Fixture("seed").string(), "--max-body-bytes", std::to_string(kMaxBody)}};
@@ -219,7 +219,7 @@ TEST_F(AccessTest, OversizedChunkedBodiesAreRefused) {
 }
 
 TEST(AccessSecrets, SecretFilesAreForTheOwnerOnly) {
-    TempDir dir;
+    TempDirectory dir;
     const auto elsewhere = dir.Path() / "admin" / "secret";
     std::filesystem::create_directories(elsewhere.parent_path());
     {
@@ -247,8 +247,8 @@ TEST(AccessSecrets, SecretFilesAreForTheOwnerOnly) {
 }
 
 TEST(AccessTokens, ExpiredAndForeignTokensAreRefused) {
-    TempDir dir;
-    TempDir otherDir;
+    TempDirectory dir;
+    TempDirectory otherDir;
     ServerProcess server(dir.Path(), {"--token-lifetime", "1"});
     ServerProcess other(otherDir.Path());
     ASSERT_TRUE(server.Started() && other.Started());

@@ -16,7 +16,7 @@ constexpr int kClients = 16;
 
 class ConcurrencyTest : public testing::Test {
   protected:
-    TempDir dir;
+    TempDirectory dir;
     ServerProcess server{dir.Path(), {"--seed", Fixture("seed").string()}};
 
     void SetUp() override { ASSERT_TRUE(server.Started()); }

@@ -8,7 +8,7 @@ namespace {
 
 class DatabaseTest : public testing::Test {
   protected:
-    TempDir dir;
+    TempDirectory dir;
     ServerProcess server{dir.Path()};
     Api api{server.Url()};
     std::string admin = server.AdminSecret();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ServerHarness.h"
+#include "support/WaitUntil.h"
 
 namespace topten::server::test {
 namespace {
@@ -20,7 +21,7 @@ Json Item(int writer, int index) {
 TEST(DurabilityTest, AcknowledgedWritesSurviveSigkill) {
     constexpr int kWriters = 8;
     constexpr int kMaxWrites = 5000;
-    TempDir dir;
+    TempDirectory dir;
     auto server = std::make_unique<ServerProcess>(dir.Path());
     ASSERT_TRUE(server->Started());
 
@@ -45,10 +46,8 @@ TEST(DurabilityTest, AcknowledgedWritesSurviveSigkill) {
         });
     }
     // Kill in the thick of it: once a good number of writes has been acknowledged.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (totalAcknowledged < 400 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    topten::test::WaitUntil([&] { return totalAcknowledged >= 400; }, std::chrono::seconds(30),
+                            std::chrono::milliseconds(5));
     server->Kill();
     for (auto& writer : writers) {
         writer.join();

@@ -8,7 +8,7 @@ namespace {
 
 class IdentityTest : public testing::Test {
   protected:
-    TempDir dir;
+    TempDirectory dir;
     ServerProcess server{dir.Path(), {"--seed", Fixture("seed").string()}};
     Api api{server.Url()};
 

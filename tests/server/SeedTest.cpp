@@ -9,7 +9,7 @@ namespace topten::server::test {
 namespace {
 
 TEST(SeedTest, ContentIsServedAtTheGamesAddressesWithRatingsOnEveryLevel) {
-    TempDir dir;
+    TempDirectory dir;
     ServerProcess server(dir.Path(), {"--seed", Fixture("seed").string()});
     ASSERT_TRUE(server.Started());
     Api api(server.Url());
@@ -34,7 +34,7 @@ TEST(SeedTest, ContentIsServedAtTheGamesAddressesWithRatingsOnEveryLevel) {
 }
 
 TEST(SeedTest, ADatabaseHoldingDataIsLeftAsItIs) {
-    TempDir dir;
+    TempDirectory dir;
     {
         ServerProcess first(dir.Path(), {"--seed", Fixture("seed").string()});
         ASSERT_TRUE(first.Started());
@@ -56,7 +56,7 @@ TEST(SeedTest, ADatabaseHoldingDataIsLeftAsItIs) {
 }
 
 TEST(SeedTest, BrokenContentStopsTheStartAndStoresNothing) {
-    TempDir dir;
+    TempDirectory dir;
     const auto seed = dir.Path() / "seed";
     std::filesystem::create_directories(seed / "questions");
     std::ofstream(seed / "questions" / "English.json") << R"({"GamePacks": [})";

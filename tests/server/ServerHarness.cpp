@@ -1,19 +1,10 @@
 // Test harness for topten-server: data directories, the server process and an HTTP client.
 #include "ServerHarness.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <fstream>
-#include <random>
-#include <sstream>
-#include <thread>
 
 namespace topten::server::test {
 
@@ -22,25 +13,12 @@ namespace {
 constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr auto kStopTimeout = std::chrono::seconds(20);
 
-// The first line the process writes, or empty when none comes in time.
-std::string ReadFirstLine(int fd) {
-    std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 100) <= 0) {
-            continue;
-        }
-        char c = 0;
-        if (read(fd, &c, 1) != 1) {
-            return {};
-        }
-        if (c == '\n') {
-            return line;
-        }
-        line += c;
-    }
-    return {};
+topten::test::ChildSetup ServerCommand(const std::filesystem::path& dataDir,
+                                       const std::vector<std::string>& extraArgs) {
+    topten::test::ChildSetup setup;
+    setup.arguments = {TOPTEN_SERVER_BINARY, "--data", dataDir.string(), "--port", "0"};
+    setup.arguments.insert(setup.arguments.end(), extraArgs.begin(), extraArgs.end());
+    return setup;
 }
 
 }  // namespace
@@ -49,49 +27,13 @@ std::filesystem::path Fixture(const std::string& name) {
     return std::filesystem::path(TOPTEN_SERVER_FIXTURES) / name;
 }
 
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("topten-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) +
-             "-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 ServerProcess::ServerProcess(const std::filesystem::path& dataDir,
                              std::vector<std::string> extraArgs)
-    : dataDir_(dataDir) {
-    std::vector<std::string> args = {TOPTEN_SERVER_BINARY, "--data", dataDir.string(), "--port",
-                                     "0"};
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+    : dataDir_(dataDir), process_(ServerCommand(dataDir, extraArgs)) {
+    if (!process_.Started()) {
         return;
     }
-    pid_ = fork();
-    if (pid_ == 0) {
-        // A test that dies takes its server with it.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(pipeFds[1], STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    stdout_ = pipeFds[0];
-    if (pid_ < 0) {
-        return;
-    }
-    const auto line = Json::parse(ReadFirstLine(stdout_), nullptr, false);
+    const auto line = Json::parse(process_.ReadLine(kStartTimeout).value_or(""), nullptr, false);
     if (line.is_object() && line.size() == 1 && line.contains("listening") &&
         line["listening"].is_string()) {
         url_ = line["listening"].get<std::string>();
@@ -99,20 +41,8 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataDir,
 }
 
 ServerProcess::~ServerProcess() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + kStopTimeout;
-        while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                Kill();
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    if (stdout_ >= 0) {
-        close(stdout_);
-    }
+    process_.Terminate();
+    process_.Wait(kStopTimeout);
 }
 
 std::string ServerProcess::AdminSecret() const {
@@ -122,29 +52,8 @@ std::string ServerProcess::AdminSecret() const {
     return secret;
 }
 
-void ServerProcess::Kill() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-}
-
 int ServerProcess::WaitExit() {
-    if (pid_ <= 0) {
-        return -1;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + kStopTimeout;
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            Kill();
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return process_.Wait(kStopTimeout);
 }
 
 std::string Reply::Header(const std::string& name) const {

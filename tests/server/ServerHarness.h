@@ -4,13 +4,15 @@
 
 #include <httplib.h>
 
-#include <sys/types.h>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "support/ChildProcess.h"
+#include "support/TempDirectory.h"
 
 namespace topten::server::test {
 
@@ -21,18 +23,7 @@ inline constexpr const char* kSignUpBody = "{\"returnSecureToken\":true }";
 
 std::filesystem::path Fixture(const std::string& name);
 
-// A fresh directory under the system's temporary folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using topten::test::TempDirectory;
 
 class ServerProcess {
   public:
@@ -46,13 +37,12 @@ class ServerProcess {
     bool Started() const { return !url_.empty(); }
     const std::string& Url() const { return url_; }
     std::string AdminSecret() const;
-    void Kill();     // SIGKILL, and wait for it
+    void Kill() { process_.Kill(); }  // SIGKILL, and wait for it
     int WaitExit();  // the exit status after it ended by itself; -1 when it had to be killed
 
   private:
     std::filesystem::path dataDir_;
-    pid_t pid_ = -1;
-    int stdout_ = -1;
+    topten::test::ChildProcess process_;
     std::string url_;
 };
 

@@ -40,7 +40,7 @@ bool WriteSelfSignedCertificate(const std::filesystem::path& certFile,
 }
 
 TEST(TlsTest, ServesSignUpAndDatabaseOverHttps) {
-    TempDir dir;
+    TempDirectory dir;
     const auto cert = dir.Path() / "cert.pem";
     const auto key = dir.Path() / "key.pem";
     ASSERT_TRUE(WriteSelfSignedCertificate(cert, key));

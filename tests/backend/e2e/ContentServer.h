@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ServerHarness.h"
+#include "support/TempDirectory.h"
 
 namespace topten::test {
 
@@ -18,7 +19,7 @@ class ContentServer {
     server::test::Json Read(const std::string& encodedPath);
 
   private:
-    server::test::TempDir data_;
+    TempDirectory data_;
     server::test::ServerProcess process_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +32,13 @@ class BackendEndToEnd : public testing::Test {
     // A game pointed at the test's server, on a data directory of its own named `tag`.
     GameOptions Options(const std::string& tag) {
         GameOptions options;
-        options.dataDirectory = ScratchDirectory(tag);
+        options.dataDirectory = directories_.emplace_back(tag).Path();
         options.settings = SettingsFor(server_.Url());
         return options;
     }
 
     ContentServer server_;
+    std::deque<TempDirectory> directories_;  // outlive the games that write into them
     std::vector<std::unique_ptr<GameUnderTest>> games_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "CurlRest.h"
 #include "data/GameDataManager.h"
+#include "support/WaitUntil.h"
 
 namespace topten::test {
 
@@ -97,14 +98,7 @@ void GameUnderTest::Frame(double dt) {
 }
 
 bool GameUnderTest::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        Frame();
-    }
-    return true;
+    return WaitUntil(done, limit, [this] { Frame(); });
 }
 
 std::vector<std::string> GameUnderTest::SecretsInLog() const {

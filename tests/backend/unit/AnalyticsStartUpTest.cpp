@@ -24,10 +24,10 @@ FileAnalytics& Sdk(BackendScene& scene) {
 TEST(FirebaseAnalyticsStartUp, LogsTheSignUpEventOnlyOnTheFirstStart) {
     for (const auto check :
          {AnalyticsDependencyStatus::Available, AnalyticsDependencyStatus::UnavailableOther}) {
-        const auto directory =
-            ScratchDirectory(check == AnalyticsDependencyStatus::Available ? "ok" : "problem");
+        const TempDirectory directory(check == AnalyticsDependencyStatus::Available ? "ok"
+                                                                                    : "problem");
         {
-            auto first = AnalyticsScene(directory, check);
+            auto first = AnalyticsScene(directory.Path(), check);
             first->Frame();
             EXPECT_FALSE(Sdk(*first).collecting()) << "the check answers in a later frame";
             first->Frame();
@@ -35,7 +35,7 @@ TEST(FirebaseAnalyticsStartUp, LogsTheSignUpEventOnlyOnTheFirstStart) {
             EXPECT_EQ(Sdk(*first).Events(), std::vector<std::string>{kAnalyticsEventSignUp});
             EXPECT_TRUE(FirebaseAnalyticsInit::isSignUpIn(first->engine().prefs()));
         }
-        auto later = AnalyticsScene(directory, check);
+        auto later = AnalyticsScene(directory.Path(), check);
         later->Frame();
         later->Frame();
         EXPECT_TRUE(Sdk(*later).collecting());

@@ -109,10 +109,10 @@ struct BadReply {
 class FirebaseQuestionFailure : public testing::TestWithParam<BadReply> {};
 
 TEST_P(FirebaseQuestionFailure, FallsBackToTheCachedQuestionData) {
-    const auto directory = ScratchDirectory("data");
-    ASSERT_TRUE(WriteFileAtomically(directory / "CurrentQuestionData.txt",
+    const TempDirectory directory("data");
+    ASSERT_TRUE(WriteFileAtomically(directory.Path() / "CurrentQuestionData.txt",
                                     QuestionDocument("Cached question")));
-    auto scene = StartFakeScene({.dataDirectory = directory});
+    auto scene = StartFakeScene({.dataDirectory = directory.Path()});
     AnswerSignUp(*scene);
     FakeRest& rest = scene->fakeRest();
     const std::size_t question =
@@ -154,7 +154,8 @@ std::vector<double> FailingDownloadTimes(BackendScene& scene, double seconds) {
 }
 
 TEST(FirebaseQuestionRetry, AnEmptyCacheAsksAgainAfterADoublingPause) {
-    auto scene = StartFakeScene({.dataDirectory = ScratchDirectory("data")});
+    const TempDirectory directory("data");
+    auto scene = StartFakeScene({.dataDirectory = directory.Path()});
     AnswerSignUp(*scene);
     const std::vector<double> sent = FailingDownloadTimes(*scene, 200);
     // Sent at 0, then after 1, 2, 4, 8, 16, 32, 60, 60 seconds.
@@ -167,7 +168,8 @@ TEST(FirebaseQuestionRetry, AnEmptyCacheAsksAgainAfterADoublingPause) {
 }
 
 TEST(FirebaseQuestionRetry, ASuccessStartsThePauseOverAndAChosenDownloadIsNotHeldBack) {
-    auto scene = StartFakeScene({.dataDirectory = ScratchDirectory("data")});
+    const TempDirectory directory("data");
+    auto scene = StartFakeScene({.dataDirectory = directory.Path()});
     AnswerSignUp(*scene);
     FailingDownloadTimes(*scene, 10);  // pauses have grown to 8 s
     EXPECT_DOUBLE_EQ(scene->firebase().QuestionRetryDelay(), 8);
@@ -183,8 +185,8 @@ TEST(FirebaseQuestionRetry, ASuccessStartsThePauseOverAndAChosenDownloadIsNotHel
 }
 
 TEST(FirebasePlayerRecord, ADownloadReplacesTheRecordAndIsCached) {
-    const auto directory = ScratchDirectory("data");
-    auto scene = StartFakeScene({.dataDirectory = directory});
+    const TempDirectory directory("data");
+    auto scene = StartFakeScene({.dataDirectory = directory.Path()});
     AnswerSignUp(*scene);
     FakeRest& rest = scene->fakeRest();
     const std::string email = GameDataManager::user->emailId;
@@ -194,12 +196,13 @@ TEST(FirebasePlayerRecord, ADownloadReplacesTheRecordAndIsCached) {
     EXPECT_TRUE(scene->Logged(LogLevel::Plain, "UserData Data Downloaded"));
     EXPECT_EQ(GameDataManager::user->coins, 77);
     EXPECT_EQ(GameDataManager::user->userLanguageUnlockDatas.size(), 12u);
-    EXPECT_EQ(ReadWholeFile(directory / "userData.txt"), WriteJson(*GameDataManager::user));
+    EXPECT_EQ(ReadWholeFile(directory.Path() / "userData.txt"), WriteJson(*GameDataManager::user));
 }
 
 TEST(FirebasePlayerRecord, AFailedOrUnreadableDownloadLoadsTheCacheAndUploadsIt) {
     for (const bool answered : {false, true}) {
-        auto scene = StartFakeScene({.dataDirectory = ScratchDirectory(answered ? "a" : "b")});
+        const TempDirectory directory(answered ? "a" : "b");
+        auto scene = StartFakeScene({.dataDirectory = directory.Path()});
         AnswerSignUp(*scene);
         FakeRest& rest = scene->fakeRest();
         GameDataManager::user->coins = 999;  // not yet cached

@@ -11,8 +11,8 @@ namespace topten::test {
 namespace {
 
 TEST(FirebaseStartUp, SignsUpThenDownloadsTheChosenLanguageAndTheList) {
-    const auto directory = ScratchDirectory("data");
-    auto scene = StartFakeScene({.dataDirectory = directory, .languageIndex = 3});
+    const TempDirectory directory("data");
+    auto scene = StartFakeScene({.dataDirectory = directory.Path(), .languageIndex = 3});
     FakeRest& rest = scene->fakeRest();
 
     ASSERT_EQ(rest.History().size(), 1u);
@@ -37,7 +37,7 @@ TEST(FirebaseStartUp, SignsUpThenDownloadsTheChosenLanguageAndTheList) {
     EXPECT_EQ(GameDataManager::questionsData->GamePacks.at(0).Packs.at(0).Levels.at(0).Question,
               "Largest cities");
     EXPECT_TRUE(scene->Logged(LogLevel::Plain, "Question Data Downloaded"));
-    EXPECT_EQ(ReadWholeFile(directory / "CurrentQuestionData.txt"),
+    EXPECT_EQ(ReadWholeFile(directory.Path() / "CurrentQuestionData.txt"),
               WriteJson(*GameDataManager::questionsData));
     ASSERT_TRUE(GameDataManager::user.has_value());
     EXPECT_EQ(GameDataManager::user->currentLanguageIndex, 3);
@@ -56,10 +56,10 @@ TEST(FirebaseStartUp, SignsUpThenDownloadsTheChosenLanguageAndTheList) {
 }
 
 TEST(FirebaseStartUp, WithoutNetworkStillSignsUpAndLoadsTheCacheAtOnce) {
-    const auto directory = ScratchDirectory("data");
-    ASSERT_TRUE(WriteFileAtomically(directory / "CurrentQuestionData.txt",
+    const TempDirectory directory("data");
+    ASSERT_TRUE(WriteFileAtomically(directory.Path() / "CurrentQuestionData.txt",
                                     QuestionDocument("Cached question")));
-    auto scene = StartFakeScene({.dataDirectory = directory, .networkReported = false});
+    auto scene = StartFakeScene({.dataDirectory = directory.Path(), .networkReported = false});
 
     ASSERT_EQ(scene->fakeRest().History().size(), 1u);
     EXPECT_EQ(scene->fakeRest().History()[0].method, "POST");

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "support/ContentFixtures.h"
-#include "support/Processes.h"
+#include "support/RunProgram.h"
+#include "support/TempDirectory.h"
 
 namespace topten::content {
 namespace {
 
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
-using test_support::FreshTempDir;
 using test_support::ValidLanguages;
 using test_support::ValidQuestions;
 
@@ -49,12 +49,12 @@ void PrintTo(const DirectoryCase& c, std::ostream* out) {
 class ContentDirectory : public ::testing::TestWithParam<DirectoryCase> {};
 
 TEST_P(ContentDirectory, ReportsExactlyTheExpectedProblems) {
-    const fs::path dir = FreshTempDir(std::string("lint-") + GetParam().name);
+    const test::TempDirectory dir("lint");
     Files files = ValidContent();
     GetParam().spoil(files);
-    test_support::WriteFiles(dir, files);
+    test_support::WriteFiles(dir.Path(), files);
 
-    const LintReport report = LintContent(dir, KeyboardLetters{});
+    const LintReport report = LintContent(dir.Path(), KeyboardLetters{});
     std::ostringstream listed;
     for (const Problem& problem : report.problems) {
         listed << "\n  " << FormatProblem(problem);
@@ -62,7 +62,7 @@ TEST_P(ContentDirectory, ReportsExactlyTheExpectedProblems) {
     ASSERT_EQ(report.problems.size(), GetParam().problems.size()) << listed.str();
     for (std::size_t i = 0; i < report.problems.size(); ++i) {
         const Expected& expected = GetParam().problems[i];
-        EXPECT_EQ(report.problems[i].file, (dir / expected.file).string());
+        EXPECT_EQ(report.problems[i].file, (dir.Path() / expected.file).string());
         EXPECT_EQ(report.problems[i].path, expected.path);
         EXPECT_NE(report.problems[i].message.find(expected.message), std::string::npos)
             << report.problems[i].message;
@@ -145,9 +145,10 @@ TEST(ShippedContent, HasNoProblems) {
 }
 
 TEST(LintCommand, PrintsOneSummaryLineAndSucceedsOnTheShippedContent) {
-    const fs::path scratch = FreshTempDir("lint-command-good");
+    const test::TempDirectory scratch("lint-command");
     const auto run = test_support::RunProgram(
-        {TOPTEN_CONTENT_BINARY, "lint", std::string(TOPTEN_SOURCE_DIR) + "/content"}, scratch);
+        {TOPTEN_CONTENT_BINARY, "lint", std::string(TOPTEN_SOURCE_DIR) + "/content"},
+        scratch.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(run.out.starts_with("topten-content lint: ")) << run.out;
     EXPECT_TRUE(run.out.ends_with(" no problems\n")) << run.out;
@@ -155,18 +156,18 @@ TEST(LintCommand, PrintsOneSummaryLineAndSucceedsOnTheShippedContent) {
 }
 
 TEST(LintCommand, PrintsOneLinePerProblemAndFails) {
-    const fs::path dir = FreshTempDir("lint-command-bad");
+    const test::TempDirectory dir("lint-command");
     Files files = ValidContent();
     auto questions = ValidQuestions("English");
     questions["GamePacks"][0]["Packs"][0]["Levels"][0]["Answers"][1] = "K2";
     questions["GamePacks"][0]["Packs"][0]["Levels"][0]["Question"] = "";
     files["questions/English.json"] = questions.dump();
-    test_support::WriteFiles(dir / "content", files);
+    test_support::WriteFiles(dir.Path() / "content", files);
 
-    const auto run =
-        test_support::RunProgram({TOPTEN_CONTENT_BINARY, "lint", (dir / "content").string()}, dir);
+    const auto run = test_support::RunProgram(
+        {TOPTEN_CONTENT_BINARY, "lint", (dir.Path() / "content").string()}, dir.Path());
     EXPECT_EQ(run.exitCode, 1);
-    const std::string file = (dir / "content" / "questions" / "English.json").string();
+    const std::string file = (dir.Path() / "content" / "questions" / "English.json").string();
     EXPECT_EQ(run.out, file + ": GamePacks[0].Packs[0].Levels[0].Question: is empty\n" + file +
                            ": GamePacks[0].Packs[0].Levels[0].Answers[1]: \"2\" (U+0032) is not "
                            "a letter or a space (spell numbers and symbols out in words)\n");
@@ -174,8 +175,9 @@ TEST(LintCommand, PrintsOneLinePerProblemAndFails) {
 }
 
 TEST(LintCommand, RefusesAMissingDirectoryArgument) {
-    const fs::path scratch = FreshTempDir("lint-command-usage");
-    EXPECT_EQ(test_support::RunProgram({TOPTEN_CONTENT_BINARY, "lint"}, scratch).exitCode, 2);
+    const test::TempDirectory scratch("lint-command");
+    EXPECT_EQ(test_support::RunProgram({TOPTEN_CONTENT_BINARY, "lint"}, scratch.Path()).exitCode,
+              2);
 }
 
 }  // namespace

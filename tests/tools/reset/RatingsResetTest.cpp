@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ServerHarness.h"
 #include "support/ContentFixtures.h"
-#include "support/Processes.h"
+#include "support/RunProgram.h"
+#include "support/TempDirectory.h"
 
 namespace topten::content {
 namespace {
@@ -44,15 +46,14 @@ class RatingsReset : public ::testing::Test {
         if (std::string(TOPTEN_SERVER_BINARY).empty()) {
             GTEST_SKIP() << "topten-server is not part of this build";
         }
-        dir_ = test_support::FreshTempDir(
-            std::string("reset-") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         test_support::WriteFiles(
-            dir_ / "content",
+            dir_.Path() / "content",
             {{"questions/English.json", EnglishQuestions().dump()},
              {"questions/German.json", test_support::ValidQuestions("German").dump()},
              {"languages.json", test_support::ValidLanguages({"English", "German"}).dump()}});
-        server_.emplace(TOPTEN_SERVER_BINARY, dir_ / "data", dir_ / "content");
+        server_.emplace(dir_.Path() / "data",
+                        std::vector<std::string>{"--host", "127.0.0.1", "--seed",
+                                                 (dir_.Path() / "content").string()});
         ASSERT_FALSE(server_->Url().empty()) << "topten-server did not start";
         std::ifstream secretFile(SecretFile());
         std::getline(secretFile, secret_);
@@ -63,7 +64,7 @@ class RatingsReset : public ::testing::Test {
         }
     }
 
-    fs::path SecretFile() const { return dir_ / "data" / "admin-secret"; }
+    fs::path SecretFile() const { return dir_.Path() / "data" / "admin-secret"; }
 
     httplib::Client Client() const {
         httplib::Client client(server_->Url().substr(0, server_->Url().size() - 1));
@@ -90,7 +91,7 @@ class RatingsReset : public ::testing::Test {
                                               "--database",          server_->Url(),
                                               "--admin-secret-file", secretFile.string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return RunProgram(arguments, dir_);
+        return RunProgram(arguments, dir_.Path());
     }
 
     const std::vector<std::pair<std::string, json>> votes_ = {
@@ -101,8 +102,8 @@ class RatingsReset : public ::testing::Test {
         {RatingsNode("German", 0, 0, 0), Counters(4, 4)},
     };
 
-    fs::path dir_;
-    std::optional<test_support::ServerProcess> server_;
+    const test::TempDirectory dir_{"reset"};
+    std::optional<server::test::ServerProcess> server_;
     std::string secret_;
 };
 
@@ -141,7 +142,7 @@ TEST_F(RatingsReset, TakesTheLanguageAndGamesGiven) {
 }
 
 TEST_F(RatingsReset, FailsWithoutTheAdminSecretAndChangesNothing) {
-    const fs::path wrongSecret = dir_ / "wrong-secret";
+    const fs::path wrongSecret = dir_.Path() / "wrong-secret";
     std::ofstream(wrongSecret) << "not-the-secret\n";
     const auto run = Reset({}, wrongSecret);
     EXPECT_EQ(run.exitCode, 1);
@@ -153,13 +154,13 @@ TEST_F(RatingsReset, FailsWithoutTheAdminSecretAndChangesNothing) {
 }
 
 TEST(RatingsResetCommand, FailsWhenTheServerCannotBeReached) {
-    const fs::path dir = test_support::FreshTempDir("reset-unreachable");
-    std::ofstream(dir / "secret") << "secret\n";
+    const test::TempDirectory dir("reset");
+    std::ofstream(dir.Path() / "secret") << "secret\n";
     // Port 9 (discard) is not served on test machines; the connection is refused at once.
     const auto run =
         RunProgram({TOPTEN_CONTENT_BINARY, "reset-ratings", "--database", "http://127.0.0.1:9/",
-                    "--admin-secret-file", (dir / "secret").string()},
-                   dir);
+                    "--admin-secret-file", (dir.Path() / "secret").string()},
+                   dir.Path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("GameQuestionsData/EnglishLanguageData/GamePacks: "), std::string::npos)
         << run.err;
@@ -178,16 +179,16 @@ void PrintTo(const UsageCase& c, std::ostream* out) {
 class ResetUsage : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(ResetUsage, IsRefusedBeforeAnyRequest) {
-    const fs::path dir = test_support::FreshTempDir(std::string("reset-usage-") + GetParam().name);
-    std::ofstream(dir / "secret") << "secret\n";
-    std::ofstream(dir / "empty");
+    const test::TempDirectory dir("reset");
+    std::ofstream(dir.Path() / "secret") << "secret\n";
+    std::ofstream(dir.Path() / "empty");
     std::vector<std::string> arguments = {TOPTEN_CONTENT_BINARY, "reset-ratings"};
     for (const std::string& argument : GetParam().arguments) {
-        arguments.push_back(argument == "SECRET"  ? (dir / "secret").string()
-                            : argument == "EMPTY" ? (dir / "empty").string()
+        arguments.push_back(argument == "SECRET"  ? (dir.Path() / "secret").string()
+                            : argument == "EMPTY" ? (dir.Path() / "empty").string()
                                                   : argument);
     }
-    const auto run = RunProgram(arguments, dir);
+    const auto run = RunProgram(arguments, dir.Path());
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_EQ(run.out, "");
 }
