@@ -1,9 +1,9 @@
-// topten: the game's program. `topten --headless [options]` runs the automation protocol; the
-// desktop window comes with its own front-end.
-#include <cstdio>
+// topten: the game's program. `topten --headless [options]` runs the automation protocol on
+// stdin/stdout; `topten [options]` opens the game's window.
 #include <string>
 #include <vector>
 
+#include "RunDesktop.h"
 #include "RunHeadless.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +13,5 @@ int main(int argc, char** argv) {
             return topten::RunHeadless(arguments);
         }
     }
-    std::fprintf(stderr,
-                 "topten: the desktop front-end is not built yet; run `topten --headless` to "
-                 "drive the game through the automation protocol on stdin/stdout\n");
-    return 1;
+    return topten::RunDesktop(arguments);
 }

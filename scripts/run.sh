@@ -15,7 +15,7 @@ cmake --build "$build"
 
 game="$build/app/topten"
 if [ ! -x "$game" ]; then
-  echo "run: the game program $game has not been built; app/ has no front-end yet" >&2
+  echo "run: the game program $game has not been built" >&2
   exit 1
 fi
 

@@ -34,6 +34,8 @@ class SceneRenderer {
     void Draw(const View& root, double time);
     // The last drawn picture; false (with the reason in *error) when it could not be written.
     bool SavePng(const std::filesystem::path& file, std::string* error) const;
+    // The last drawn picture (ARGB8888), for a window to show; null when not ok().
+    const SDL_Surface* picture() const { return surface_.get(); }
 
   private:
     void DrawView(const View& view, Vec3 scale, float alpha, double time);

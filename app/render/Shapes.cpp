@@ -13,29 +13,30 @@ void SetColor(SDL_Renderer* renderer, SDL_Color color, float coverage) {
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, alpha);
 }
 
-// One pixel row from x0 to x1 (fractional ends), the end pixels blended by their coverage.
-void FillSpan(SDL_Renderer* renderer, float x0, float x1, int y, SDL_Color color) {
-    if (x1 <= x0) {
+// Pixel rows y .. y + rows - 1 from x0 to x1 (fractional ends), the end columns blended by their
+// coverage, so the straight band and the corner rows of a shape meet at the same edge.
+void FillSpan(SDL_Renderer* renderer, float x0, float x1, int y, int rows, SDL_Color color) {
+    if (x1 <= x0 || rows <= 0) {
         return;
     }
+    auto column = [&](float left, float width, float coverage) {
+        SetColor(renderer, color, coverage);
+        const SDL_Rect area{static_cast<int>(left), y, static_cast<int>(width), rows};
+        SDL_RenderFillRect(renderer, &area);
+    };
     const float inner0 = std::ceil(x0), inner1 = std::floor(x1);
     if (inner1 < inner0) {  // the whole span lies inside one pixel
-        SetColor(renderer, color, x1 - x0);
-        SDL_RenderDrawPoint(renderer, static_cast<int>(inner1), y);
+        column(inner1, 1, x1 - x0);
         return;
     }
     if (inner1 > inner0) {
-        SetColor(renderer, color, 1);
-        SDL_Rect body{static_cast<int>(inner0), y, static_cast<int>(inner1 - inner0), 1};
-        SDL_RenderFillRect(renderer, &body);
+        column(inner0, inner1 - inner0, 1);
     }
     if (inner0 > x0) {
-        SetColor(renderer, color, inner0 - x0);
-        SDL_RenderDrawPoint(renderer, static_cast<int>(inner0) - 1, y);
+        column(inner0 - 1, 1, inner0 - x0);
     }
     if (x1 > inner1) {
-        SetColor(renderer, color, x1 - inner1);
-        SDL_RenderDrawPoint(renderer, static_cast<int>(inner1), y);
+        column(inner1, 1, x1 - inner1);
     }
 }
 
@@ -57,10 +58,7 @@ void FillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
     const int bandTop = static_cast<int>(std::ceil(top + r));
     const int bandBottom = static_cast<int>(std::floor(bottom - r));
     if (bandBottom > bandTop) {
-        SetColor(renderer, color, 1);
-        SDL_FRect band{left, static_cast<float>(bandTop), rect.w,
-                       static_cast<float>(bandBottom - bandTop)};
-        SDL_RenderFillRectF(renderer, &band);
+        FillSpan(renderer, left, right, bandTop, bandBottom - bandTop, color);
     }
     auto cornerRow = [&](int y) {
         const float centre = static_cast<float>(y) + 0.5f;
@@ -69,7 +67,7 @@ void FillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
             return;
         }
         const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
-        FillSpan(renderer, left + inset, right - inset, y, color);
+        FillSpan(renderer, left + inset, right - inset, y, 1, color);
     };
     for (int y = static_cast<int>(std::floor(top));
          y < std::min(bandTop, static_cast<int>(std::ceil(bottom))); ++y) {

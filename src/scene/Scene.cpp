@@ -2,6 +2,7 @@
 #include "scene/Scene.h"
 
 #include <string>
+#include <utility>
 
 #include "backend/FirebaseAnalyticsInit.h"
 #include "backend/FirebaseManager.h"
@@ -10,6 +11,7 @@
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "platform/Engine.h"
+#include "scene/CanvasScaler.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSettings.h"
 #include "scene/SceneLook.h"
@@ -55,9 +57,14 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     GameDataManager::Reset(engine.prefs(), engine.device());
     BuildManagers(settings);
     Paint(*(views_.emplace_back(&AddStretched(engine.root(), "background"))), look::kBackground);
-    BuildScreens();
-    BuildTopBar();
-    BuildMessageBanner();
+    // The canvas is the screens' parent, so the controls' paths read "Screens/GamePlayScreen/...".
+    View& canvas = AddTopLevel("Screens");
+    CanvasScaler& scaler = canvas.AddBehaviour<CanvasScaler>();
+    BuildScreens(canvas);
+    BuildTopBar(canvas);
+    BuildMessageBanner(canvas);
+    BuildLetterbox(scaler);
+    scaler.Fit();  // placed before the first frame, for whoever measures the views
 }
 
 Scene::~Scene() {
@@ -73,8 +80,8 @@ Scene::~Scene() {
     MessagePopUp::instance = nullptr;
 }
 
-View& Scene::AddTopLevel(const char* name) {
-    return *views_.emplace_back(&engine_.root().AddChild(name));
+View& Scene::AddTopLevel(std::string name) {
+    return *views_.emplace_back(&engine_.root().AddChild(std::move(name)));
 }
 
 void Scene::BuildManagers(const GameSettings& settings) {
@@ -97,9 +104,7 @@ void Scene::BuildManagers(const GameSettings& settings) {
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
 }
 
-void Scene::BuildScreens() {
-    View& screens = AddStretched(engine_.root(), "Screens");
-    views_.push_back(&screens);
+void Scene::BuildScreens(View& screens) {
     auto& list = screenManager_->screenList;
     auto slot = [&list](ScreenID id) -> ScreenScript*& {
         return list[static_cast<std::size_t>(id)];
@@ -137,8 +142,8 @@ void Scene::BuildScreens() {
     }
 }
 
-void Scene::BuildTopBar() {
-    View& bar = AddTopLevel("TopBar");
+void Scene::BuildTopBar(View& canvas) {
+    View& bar = canvas.AddChild("TopBar");
     bar.anchorMin = {0, 1};
     bar.anchorMax = {1, 1};
     bar.pivot = {0.5f, 1};
@@ -169,8 +174,8 @@ void Scene::BuildTopBar() {
     coinManager_->coinValueTextTop = &counter;
 }
 
-void Scene::BuildMessageBanner() {
-    View& banner = AddTopLevel("MessagePopUp");
+void Scene::BuildMessageBanner(View& canvas) {
+    View& banner = canvas.AddChild("MessagePopUp");
     banner.anchorMin = banner.anchorMax = {0.5f, 0};
     banner.localPosition = {0, -150, 0};  // at rest below the bottom edge; shown at 200
     banner.size = {1000, 130};
@@ -178,6 +183,14 @@ void Scene::BuildMessageBanner() {
     View& message = AddStretched(banner, "messageText", {40, 0});
     Write(message, "", look::kBold, 44, look::kWhite);
     banner.AddBehaviour<MessagePopUp>().messageText = &message;
+}
+
+void Scene::BuildLetterbox(CanvasScaler& scaler) {
+    for (std::size_t i = 0; i < scaler.letterbox.size(); ++i) {
+        View& band = AddTopLevel("letterbox[" + std::to_string(i) + "]");
+        Paint(band, look::kBackground);
+        scaler.letterbox[i] = &band;
+    }
 }
 
 }  // namespace topten

@@ -11,15 +11,18 @@
 //                            record exists and before the gameplay (see BuildManagers)
 //   4. GamePlayManager     - reads the interstitial counter
 //   5. ScreenManager       - records the top bar's places
-// then the screens shown at load and the message banner.
+// then the canvas "Screens" (the 1080 x 1920 reference screen, scaled to fit the device's
+// screen) with every screen, the top bar and the message banner, and the letterbox bands.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "gameplay/InterstitialAd.h"
 
 namespace topten {
 
+class CanvasScaler;
 class CoinManager;
 class Engine;
 class GamePlayManager;
@@ -38,11 +41,12 @@ class Scene {
     const RecordingInterstitialAd& interstitialAd() const { return interstitialAd_; }
 
   private:
-    View& AddTopLevel(const char* name);
+    View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
-    void BuildScreens();
-    void BuildTopBar();
-    void BuildMessageBanner();
+    void BuildScreens(View& canvas);
+    void BuildTopBar(View& canvas);
+    void BuildMessageBanner(View& canvas);
+    void BuildLetterbox(CanvasScaler& scaler);
 
     Engine& engine_;
     RecordingInterstitialAd interstitialAd_;

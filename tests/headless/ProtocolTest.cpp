@@ -128,13 +128,13 @@ int ExitStatusOf(const std::string& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(StartTest, BadOptionsAndTheMissingDesktopFrontEndFail) {
+TEST(StartTest, BadOptionsFail) {
     EXPECT_EQ(ExitStatusOf("--headless --fps 0"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --screen 100"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --start-level 0,0"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --no-such-option"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --settings /nonexistent/game.json"), 2);
-    EXPECT_NE(ExitStatusOf("--data-dir /tmp"), 0);
+    EXPECT_EQ(ExitStatusOf("--no-such-option"), 2);  // the window's options are checked too
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // `screenshot`: a PNG of the requested screen size that shows the gameplay screen's views where
-// the view tree places them.
+// the view tree places them, the scene scaled to fit the screen.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -48,7 +48,7 @@ TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
     ScratchDir dir;
     SeedQuestionDocument(dir.Path() / "data");
     std::vector<std::string> options = OfflineOptions(dir.Path() / "data");
-    options.insert(options.end(), {"--start-level", "0,0,0", "--screen", "1200x2000"});
+    options.insert(options.end(), {"--start-level", "0,0,0", "--screen", "600x960"});
     HeadlessProcess game(options, dir.Path() / "stderr");
     ASSERT_EQ(game.Send("tap closeBtn")["ok"], true);
     game.Send("wait 2");
@@ -60,19 +60,20 @@ TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
 
     Picture picture = Load(file);
     ASSERT_TRUE(picture) << IMG_GetError();
-    // The scene is laid out for 1080 x 1920 and does not scale, so this taller and wider screen
-    // still holds all of it.
-    EXPECT_EQ(picture->w, 1200);
-    EXPECT_EQ(picture->h, 2000);
+    // The scene, laid out for 1080 x 1920, shows at half size between two bands 30 pixels wide.
+    EXPECT_EQ(picture->w, 600);
+    EXPECT_EQ(picture->h, 960);
     // The submit button is green, the question panel near white, the background dark blue.
     const SDL_Color submit = CentreOf(game, picture.get(), "submitBtn");
     EXPECT_GT(submit.g, 150);
     EXPECT_LT(submit.r, 100);
     const SDL_Color panel = CentreOf(game, picture.get(), "answersList[9]");
     EXPECT_GT(panel.r + panel.g + panel.b, 3 * 200);
-    const SDL_Color background = PixelAt(picture.get(), 600, 1990);
-    EXPECT_LT(background.r, 60);
-    EXPECT_GT(background.b, background.r);
+    for (const int x : {10, 300, 590}) {
+        const SDL_Color background = PixelAt(picture.get(), x, 950);
+        EXPECT_LT(background.r, 60) << x;
+        EXPECT_GT(background.b, background.r) << x;
+    }
 
     const Json failed = game.Send("screenshot " + (dir.Path() / "no-such-dir" / "x.png").string());
     EXPECT_EQ(failed["ok"], false);

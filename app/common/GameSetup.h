@@ -13,6 +13,8 @@
 
 namespace topten {
 
+// The folder of the running program; empty when it cannot be told.
+std::filesystem::path ProgramFolder();
 // settings/game.json beside the program (copied there by the build), else the source tree's.
 std::filesystem::path ShippedSettingsFile();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "NumberText.h"
 
@@ -139,14 +140,15 @@ const std::map<std::string, Reader>& ValueOptions() {
 }  // namespace
 
 std::optional<StartOptions> ParseStartOptions(const std::vector<std::string>& arguments,
-                                              std::string* error) {
+                                              std::string* error, StartOptions defaults,
+                                              const ExtraOptions& extra) {
     auto fail = [error](const std::string& why) {
         if (error) {
             *error = why;
         }
         return std::nullopt;
     };
-    StartOptions options;
+    StartOptions options = std::move(defaults);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
         std::optional<std::string> value;
@@ -162,7 +164,8 @@ std::optional<StartOptions> ParseStartOptions(const std::vector<std::string>& ar
             continue;
         }
         const auto reader = ValueOptions().find(name);
-        if (reader == ValueOptions().end()) {
+        const auto extraReader = extra.find(name);
+        if (reader == ValueOptions().end() && extraReader == extra.end()) {
             return fail("unknown option " + name);
         }
         if (!value) {
@@ -171,7 +174,9 @@ std::optional<StartOptions> ParseStartOptions(const std::vector<std::string>& ar
             }
             value = arguments[++i];
         }
-        if (!reader->second(*value, options)) {
+        const bool good = reader != ValueOptions().end() ? reader->second(*value, options)
+                                                         : extraReader->second(*value);
+        if (!good) {
             return fail("bad value for " + name + ": \"" + *value + "\"");
         }
     }

@@ -1,9 +1,11 @@
-// StartOptions: the command line of `topten --headless` (the automation page's start options),
-// parsed and checked before anything starts.
+// StartOptions: the start options both front-ends take (the automation page's list), parsed and
+// checked before anything starts; a front-end may add options of its own.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +41,15 @@ struct StartOptions {
     std::optional<LevelSelection> startLevel;
 };
 
-// `arguments` are those after the program name, "--headless" included or not; nullopt with the
-// reason in *error when one is unknown, lacks its value or the value is malformed.
+// A front-end's own option with a value, by name ("--quit-after"): false when the value is bad.
+using ExtraOptions = std::map<std::string, std::function<bool(const std::string& value)>>;
+
+// `arguments` are those after the program name, "--headless" included or not; what they leave
+// unsaid keeps its value in `defaults`. nullopt with the reason in *error when one is unknown,
+// lacks its value or the value is malformed.
 std::optional<StartOptions> ParseStartOptions(const std::vector<std::string>& arguments,
-                                              std::string* error);
+                                              std::string* error, StartOptions defaults = {},
+                                              const ExtraOptions& extra = {});
 
 // The per-user application data folder: $XDG_DATA_HOME/topten, else ~/.local/share/topten, else
 // "topten-data" in the working folder.

@@ -19,11 +19,17 @@ std::chrono::milliseconds Milliseconds(double seconds) {
 
 }  // namespace
 
-std::filesystem::path ShippedSettingsFile() {
+std::filesystem::path ProgramFolder() {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path beside = program.parent_path() / "settings" / "game.json";
+    return ec ? std::filesystem::path() : program.parent_path();
+}
+
+std::filesystem::path ShippedSettingsFile() {
+    const std::filesystem::path folder = ProgramFolder();
+    if (!folder.empty()) {
+        const std::filesystem::path beside = folder / "settings" / "game.json";
+        std::error_code ec;
         if (std::filesystem::exists(beside, ec)) {
             return beside;
         }

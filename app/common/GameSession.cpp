@@ -1,0 +1,111 @@
+// GameSession: building the engine and scene, the frame step, the level at start and the log echo.
+#include "GameSession.h"
+
+#include <cstdio>
+
+#include "CurlRest.h"
+#include "GameSetup.h"
+#include "data/GameDataManager.h"
+#include "data/PlayerRecord.h"
+#include "platform/Engine.h"
+#include "scene/Scene.h"
+#include "screens/ScreenManager.h"
+
+namespace topten {
+
+namespace {
+
+// The safe area of the options (origin top-left) in the device's terms (origin bottom-left).
+Rect DeviceSafeArea(const StartOptions& options) {
+    const auto width = static_cast<float>(options.screenWidth);
+    const auto height = static_cast<float>(options.screenHeight);
+    if (!options.safeArea) {
+        return {0, 0, width, height};
+    }
+    const Rect& area = *options.safeArea;
+    return {area.x, height - area.y - area.height, area.width, area.height};
+}
+
+LevelSelection FrontierLevel(User& user) {
+    const UserLanguageUnlockData& entry = CurrentProgressEntry(user);
+    return {entry.currentGamePackIndex, entry.currentPackIndex, entry.currentLevelIndex};
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, SessionSetup setup,
+                                                std::string* error) {
+    std::optional<GameSettings> settings = LoadGameSettings(options, error);
+    if (!settings) {
+        return nullptr;
+    }
+    return std::unique_ptr<GameSession>(
+        new GameSession(options, std::move(*settings), std::move(setup)));
+}
+
+GameSession::GameSession(const StartOptions& options, GameSettings settings, SessionSetup setup)
+    : options_(options),
+      settings_(std::move(settings)),
+      startLevel_(options.startLevel),
+      openFrontierLevel_(setup.openFrontierLevel) {
+    auto transport = std::make_unique<CurlRest>(TransportOptions(settings_));
+    CurlRest& curl = *transport;
+
+    EngineOptions engineOptions;
+    engineOptions.dataDirectory = options_.dataDirectory.value_or(DefaultDataDirectory());
+    engineOptions.seed = options_.seed;
+    engineOptions.rest = std::move(transport);
+    engineOptions.audio = std::move(setup.audio);
+    engineOptions.wallClockStart = options_.clock.value_or(LocalDateTime::FromSystemClock());
+    engineOptions.screenWidth = options_.screenWidth;
+    engineOptions.screenHeight = options_.screenHeight;
+    engineOptions.consoleLog = false;  // echoed to stderr after each frame instead
+    engine_ = std::make_unique<Engine>(std::move(engineOptions));
+    curl.SetLog(&engine_->log());
+
+    Device& device = engine_->device();
+    device.systemLanguage = options_.systemLanguage;
+    device.reachability =
+        options_.offline ? Reachability::NotReachable : Reachability::ViaLocalAreaNetwork;
+    device.safeArea = DeviceSafeArea(options_);
+
+    scene_ = std::make_unique<Scene>(*engine_, settings_);
+    Frame(0);
+}
+
+GameSession::~GameSession() {
+    scene_.reset();  // before the engine whose views it holds
+    EchoLog();
+}
+
+void GameSession::Frame(double dt) {
+    engine_->Frame(dt);
+    OpenStartLevelWhenLoaded();
+    EchoLog();
+}
+
+void GameSession::OpenStartLevelWhenLoaded() {
+    if ((!startLevel_ && !openFrontierLevel_) || !GameDataManager::questionsData ||
+        !GameDataManager::user || !ScreenManager::instance) {
+        return;
+    }
+    const LevelSelection level = startLevel_ ? *startLevel_ : FrontierLevel(*GameDataManager::user);
+    startLevel_.reset();
+    openFrontierLevel_ = false;
+    // As the level list does: the selection first, then the gameplay screen sets it up.
+    GameDataManager::GameIndex = level.game;
+    GameDataManager::levelPackIndex = level.pack;
+    GameDataManager::levelNo = level.level;
+    ScreenManager::instance->ShowGamePlayScreen();
+}
+
+void GameSession::EchoLog() {
+    const std::vector<LogLine>& lines = engine_->log().All();
+    for (; echoedLogLines_ < lines.size(); ++echoedLogLines_) {
+        const LogLine& line = lines[echoedLogLines_];
+        std::fprintf(stderr, "%s%s\n", line.level == LogLevel::Error ? "[error] " : "",
+                     line.text.c_str());
+    }
+}
+
+}  // namespace topten

@@ -1,0 +1,56 @@
+// GameSession: the real game as both front-ends run it: the settings with the command line's
+// overrides, the libcurl transport, the engine and the scene, built from the start options. The
+// first frame (the start steps) runs at start with no game time. After every frame it opens the
+// level asked for at start once the question data and the player record are loaded (as the
+// level list would), and copies the new log lines to stderr.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "StartOptions.h"
+#include "scene/GameSettings.h"
+
+namespace topten {
+
+class AudioOutput;
+class Engine;
+class Scene;
+
+// What the front-end adds to the start options.
+struct SessionSetup {
+    std::unique_ptr<AudioOutput> audio;  // the recording stand-in when null
+    // Without --start-level, open the player's frontier level of the current language.
+    bool openFrontierLevel = false;
+};
+
+class GameSession {
+  public:
+    // nullptr with the reason in *error when the settings cannot be loaded.
+    static std::unique_ptr<GameSession> Start(const StartOptions& options, SessionSetup setup,
+                                              std::string* error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine& engine() { return *engine_; }
+    const StartOptions& options() const { return options_; }
+
+    void Frame(double dt);
+
+  private:
+    GameSession(const StartOptions& options, GameSettings settings, SessionSetup setup);
+    void OpenStartLevelWhenLoaded();
+    void EchoLog();
+
+    StartOptions options_;
+    GameSettings settings_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<LevelSelection> startLevel_;
+    bool openFrontierLevel_;
+    std::size_t echoedLogLines_ = 0;
+};
+
+}  // namespace topten

@@ -1,0 +1,131 @@
+// DesktopGame: events, timing, drawing and screenshots of the window's frame loop.
+#include "DesktopGame.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "SceneSignature.h"
+#include "platform/Engine.h"
+
+namespace topten {
+
+namespace {
+
+constexpr double kLongestFrameSeconds = 0.1;
+
+double SecondsSince(Uint64 counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// "screenshot-2024-05-01T10-00-00.png": the local time, without characters some systems refuse.
+std::string ScreenshotName() {
+    std::string stamp = LocalDateTime::FromSystemClock().ToString();
+    std::replace(stamp.begin(), stamp.end(), ':', '-');
+    return "screenshot-" + stamp + ".png";
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame(GameSession& session, DesktopWindow& window, const DesktopOptions& options)
+    : session_(session), window_(window), options_(options) {
+    Resize(options.start.screenWidth, options.start.screenHeight);
+}
+
+int DesktopGame::Run() {
+    const Uint64 opened = SDL_GetPerformanceCounter();
+    Uint64 last = opened;
+    const double frameSeconds = 1.0 / options_.start.fps;
+    for (;;) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!HandleEvents()) {
+            break;
+        }
+        session_.Frame(std::min(SecondsSince(last), kLongestFrameSeconds));
+        last = frameStart;
+        DrawWhenChanged();
+        if (options_.quitAfterSeconds && SecondsSince(opened) >= *options_.quitAfterSeconds) {
+            break;
+        }
+        const double rest = frameSeconds - SecondsSince(frameStart);
+        if (rest > 0) {
+            SDL_Delay(static_cast<Uint32>(rest * 1000));
+        }
+    }
+    if (options_.screenshotOnExit) {
+        SaveScreenshot(*options_.screenshotOnExit);
+    }
+    return 0;
+}
+
+bool DesktopGame::HandleEvents() {
+    Engine& engine = session_.engine();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const Device& device = engine.device();
+        const WindowEvent outcome =
+            events_.Feed(event, engine.input(), device.screenWidth, device.screenHeight);
+        switch (outcome.request) {
+            case WindowRequest::Quit:
+                return false;
+            case WindowRequest::Resize:
+                Resize(outcome.width, outcome.height);
+                break;
+            case WindowRequest::Reshow:
+                window_.PresentAgain();
+                break;
+            case WindowRequest::Screenshot:
+                SaveScreenshot(device.dataDirectory / ScreenshotName());
+                break;
+            case WindowRequest::None:
+                break;
+        }
+    }
+    return true;
+}
+
+void DesktopGame::Resize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    Device& device = session_.engine().device();
+    if (width != device.screenWidth || height != device.screenHeight) {
+        device.screenWidth = width;
+        device.screenHeight = height;
+        // A --safe-area was given for the starting size.
+        device.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    }
+    if (!renderer_ || renderer_->width() != width || renderer_->height() != height) {
+        renderer_ = std::make_unique<SceneRenderer>(width, height);
+        shownSignature_.reset();
+        if (!renderer_->ok()) {
+            std::fprintf(stderr, "topten: %s\n", renderer_->error().c_str());
+        }
+    }
+}
+
+void DesktopGame::DrawWhenChanged() {
+    Engine& engine = session_.engine();
+    const std::uint64_t signature = SceneSignature(engine.root(), engine.clock().time());
+    if (signature == shownSignature_) {
+        return;
+    }
+    shownSignature_ = signature;
+    renderer_->Draw(engine.root(), engine.clock().time());
+    if (const SDL_Surface* picture = renderer_->picture()) {
+        window_.Present(*picture);
+    }
+}
+
+void DesktopGame::SaveScreenshot(const std::filesystem::path& file) {
+    std::string error;
+    if (renderer_->SavePng(file, &error)) {
+        std::fprintf(stderr, "topten: screenshot saved to %s\n", file.c_str());
+    } else {
+        std::fprintf(stderr, "topten: no screenshot: %s\n", error.c_str());
+    }
+}
+
+}  // namespace topten

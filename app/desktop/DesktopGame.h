@@ -1,0 +1,45 @@
+// DesktopGame: the frame loop of the window. Each frame handles SDL's events, runs the game for
+// the real time since the last frame (from SDL's clock, at most 0.1 s, so a stall does not
+// jump the game) and, when the scene would look different from the picture on show, draws it
+// with the software renderer and shows it in the window; then it waits out the rest of the
+// frame (to --fps, 60 by default), so an idle game keeps no core busy. F12 saves what shows as
+// a PNG in the data directory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "DesktopOptions.h"
+#include "DesktopWindow.h"
+#include "EventFeed.h"
+#include "GameSession.h"
+#include "SceneRenderer.h"
+
+namespace topten {
+
+class DesktopGame {
+  public:
+    DesktopGame(GameSession& session, DesktopWindow& window, const DesktopOptions& options);
+
+    // Runs until the window closes or --quit-after runs out; the exit status.
+    int Run();
+
+  private:
+    // False once the window asked to close.
+    bool HandleEvents();
+    void Resize(int width, int height);
+    // Draws and shows the scene unless it would look as it does on screen.
+    void DrawWhenChanged();
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    GameSession& session_;
+    DesktopWindow& window_;
+    const DesktopOptions& options_;
+    EventFeed events_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::optional<std::uint64_t> shownSignature_;  // of the picture on show; none after a resize
+};
+
+}  // namespace topten

@@ -1,0 +1,57 @@
+// DesktopWindow: making the window and renderer, and the texture upload.
+#include "DesktopWindow.h"
+
+namespace topten {
+
+DesktopWindow::DesktopWindow(const char* title, int width, int height) {
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_RESIZABLE));
+    if (!window_) {
+        error_ = std::string("cannot open the window: ") + SDL_GetError();
+        return;
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    }
+    if (!renderer_) {
+        error_ = std::string("cannot make the window's renderer: ") + SDL_GetError();
+    }
+}
+
+std::string DesktopWindow::RendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) {
+        return "none";
+    }
+    return info.name;
+}
+
+void DesktopWindow::Present(const SDL_Surface& picture) {
+    if (!ok()) {
+        return;
+    }
+    if (!texture_ || textureWidth_ != picture.w || textureHeight_ != picture.h) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h));
+        textureWidth_ = picture.w;
+        textureHeight_ = picture.h;
+    }
+    if (!texture_) {
+        return;
+    }
+    SDL_UpdateTexture(texture_.get(), nullptr, picture.pixels, picture.pitch);
+    PresentAgain();
+}
+
+void DesktopWindow::PresentAgain() {
+    if (!ok() || !texture_) {
+        return;
+    }
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace topten

@@ -1,0 +1,71 @@
+// RunDesktop: options, SDL's start, the window, the game session with the mixer's audio, and
+// the frame loop.
+#include "RunDesktop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "DesktopGame.h"
+#include "DesktopOptions.h"
+#include "DesktopWindow.h"
+#include "GameSession.h"
+#include "GameSetup.h"
+#include "MixerAudio.h"
+
+namespace topten {
+
+namespace {
+
+constexpr int kNoWindow = 1;
+constexpr int kBadStart = 2;
+
+// SDL's video and events for as long as it lives.
+class SdlVideo {
+  public:
+    SdlVideo() : ok_(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+    ~SdlVideo() { SDL_Quit(); }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_;
+};
+
+int Fail(int status, const std::string& why) {
+    std::fprintf(stderr, "topten: %s\n", why.c_str());
+    return status;
+}
+
+}  // namespace
+
+int RunDesktop(const std::vector<std::string>& arguments) {
+    std::string error;
+    const std::optional<DesktopOptions> options = ParseDesktopOptions(arguments, &error);
+    if (!options) {
+        return Fail(kBadStart, error);
+    }
+    SdlVideo video;
+    if (!video.ok()) {
+        return Fail(kNoWindow, std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    DesktopWindow window("Top Ten Quiz", options->start.screenWidth, options->start.screenHeight);
+    if (!window.ok()) {
+        return Fail(kNoWindow, window.error());
+    }
+    std::fprintf(stderr, "topten: drawing with SDL's %s renderer\n", window.RendererName().c_str());
+
+    SessionSetup setup;
+    // The clips come with the sound manager; until then there are none and nothing plays.
+    setup.audio = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
+    setup.openFrontierLevel = true;  // until the menus lead there
+    std::unique_ptr<GameSession> session =
+        GameSession::Start(options->start, std::move(setup), &error);
+    if (!session) {
+        return Fail(kBadStart, error);
+    }
+    return DesktopGame(*session, window, *options).Run();
+}
+
+}  // namespace topten

@@ -1,0 +1,117 @@
+// The desktop window run for a second with no display: it opens the player's level at once,
+// scales the scene to the window, quits by itself and leaves a PNG of the window's last frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/TempDirectory.h"
+
+namespace topten::desktop::test {
+namespace {
+
+constexpr auto kExitTimeout = std::chrono::seconds(60);  // generous, for the sanitizer build
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The window's program with `options`, on the dummy drivers; its exit status.
+int RunWindow(const topten::test::TempDirectory& dir, const std::vector<std::string>& options) {
+    topten::test::ChildSetup setup;
+    setup.arguments = {TOPTEN_BINARY, "--data-dir",        (dir.Path() / "data").string(),
+                       "--offline",   "--database",        "http://127.0.0.1:1/",
+                       "--identity",  "http://127.0.0.1:1"};
+    setup.arguments.insert(setup.arguments.end(), options.begin(), options.end());
+    setup.errorFile = dir.Path() / "stderr";
+    setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    topten::test::ChildProcess game(setup);
+    return game.Wait(kExitTimeout);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The English question data, and a player record whose English frontier is `frontier`.
+void SeedData(const topten::test::TempDirectory& dir, const std::string& frontier = "") {
+    std::filesystem::create_directories(dir.Path() / "data");
+    std::filesystem::copy_file(TOPTEN_ENGLISH_QUESTIONS,
+                               dir.Path() / "data" / "CurrentQuestionData.txt");
+    if (!frontier.empty()) {
+        std::ofstream(dir.Path() / "data" / "userData.txt")
+            << R"({"coins": 20, "currentLanguageIndex": 0, "emailId": "guest@example.com",
+                  "userLanguageUnlockDatas": [)"
+            << frontier << "]}";
+    }
+}
+
+SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(DesktopWindowTest, OpensTheFrontierLevelScaledAndQuitsWithAScreenshot) {
+    topten::test::TempDirectory dir;
+    SeedData(dir);
+    const std::filesystem::path file = dir.Path() / "last.png";
+    ASSERT_EQ(RunWindow(dir, {"--screen", "360x640", "--quit-after", "1", "--screenshot-on-exit",
+                              file.string()}),
+              0);
+
+    Picture loaded(IMG_Load(file.c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    Picture picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->w, 360);
+    EXPECT_EQ(picture->h, 640);
+    // At a third of the reference size the gameplay screen's help panel covers the middle
+    // (near white) with its orange OK button at y 1420 / 3.
+    const SDL_Color panel = PixelAt(picture.get(), 180, 220);
+    EXPECT_GT(panel.r + panel.g + panel.b, 3 * 200);
+    const SDL_Color ok = PixelAt(picture.get(), 180, 473);
+    EXPECT_GT(ok.r, 200);
+    EXPECT_LT(ok.b, 100);
+}
+
+// A frontier beyond the shipped levels shows which level the window tried to open.
+TEST(DesktopWindowTest, TheFrontierLevelOpensUnlessAStartLevelIsGiven) {
+    const std::string frontier =
+        R"({"currentGamePackIndex": 5, "currentLevelIndex": 9, "currentPackIndex": 19,
+            "languageName": "English", "UnlockedLettersIndexList": []})";
+    const std::string tried = "Data Not Available. Comming Soon! (game 5, pack 19, level 9)";
+    {
+        topten::test::TempDirectory dir;
+        SeedData(dir, frontier);
+        ASSERT_EQ(RunWindow(dir, {"--quit-after", "0.2"}), 0);
+        EXPECT_NE(ReadAll(dir.Path() / "stderr").find(tried), std::string::npos);
+    }
+    topten::test::TempDirectory dir;
+    SeedData(dir, frontier);
+    ASSERT_EQ(RunWindow(dir, {"--quit-after", "0.2", "--start-level", "0,0,1"}), 0);
+    const std::string log = ReadAll(dir.Path() / "stderr");
+    EXPECT_EQ(log.find("Data Not Available"), std::string::npos) << log;
+}
+
+TEST(DesktopWindowTest, BadOptionsEndTheStart) {
+    topten::test::TempDirectory dir;
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+             {"--quit-after", "-1"}, {"--screenshot-on-exit"}, {"--fps", "0"}, {"--bogus"}}) {
+        EXPECT_EQ(RunWindow(dir, options), 2) << options.front();
+    }
+}
+
+}  // namespace
+}  // namespace topten::desktop::test
