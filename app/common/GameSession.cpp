@@ -39,16 +39,15 @@ std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, Ses
     if (!settings) {
         return nullptr;
     }
-    return std::unique_ptr<GameSession>(
-        new GameSession(options, std::move(*settings), std::move(setup)));
+    return std::unique_ptr<GameSession>(new GameSession(options, *settings, std::move(setup)));
 }
 
-GameSession::GameSession(const StartOptions& options, GameSettings settings, SessionSetup setup)
+GameSession::GameSession(const StartOptions& options, const GameSettings& settings,
+                         SessionSetup setup)
     : options_(options),
-      settings_(std::move(settings)),
       startLevel_(options.startLevel),
       openFrontierLevel_(setup.openFrontierLevel) {
-    auto transport = std::make_unique<CurlRest>(TransportOptions(settings_));
+    auto transport = std::make_unique<CurlRest>(TransportOptions(settings));
     CurlRest& curl = *transport;
 
     EngineOptions engineOptions;
@@ -69,7 +68,7 @@ GameSession::GameSession(const StartOptions& options, GameSettings settings, Ses
         options_.offline ? Reachability::NotReachable : Reachability::ViaLocalAreaNetwork;
     device.safeArea = DeviceSafeArea(options_);
 
-    scene_ = std::make_unique<Scene>(*engine_, settings_);
+    scene_ = std::make_unique<Scene>(*engine_, settings);
     Frame(0);
 }
 

@@ -40,12 +40,11 @@ class GameSession {
     void Frame(double dt);
 
   private:
-    GameSession(const StartOptions& options, GameSettings settings, SessionSetup setup);
+    GameSession(const StartOptions& options, const GameSettings& settings, SessionSetup setup);
     void OpenStartLevelWhenLoaded();
     void EchoLog();
 
     StartOptions options_;
-    GameSettings settings_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;

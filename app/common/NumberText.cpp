@@ -49,19 +49,4 @@ std::vector<std::string> SplitAt(std::string_view text, char separator) {
     return parts;
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t begin = text.find_first_not_of(" \t\r", at);
-        if (begin == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(text.find_first_of(" \t\r", begin), text.size());
-        words.emplace_back(text.substr(begin, end - begin));
-        at = end;
-    }
-    return words;
-}
-
 }  // namespace topten

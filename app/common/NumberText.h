@@ -16,7 +16,5 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 // The text split at every `separator`, empty parts kept.
 std::vector<std::string> SplitAt(std::string_view text, char separator);
-// The text split at runs of blanks and tabs, without empty parts.
-std::vector<std::string> SplitWords(std::string_view text);
 
 }  // namespace topten

@@ -33,6 +33,13 @@ Answer WithTime(HeadlessGame& game) {
     return answer;
 }
 
+Answer RunFrames(HeadlessGame& game, long long frames) {
+    for (long long i = 0; i < frames; ++i) {
+        game.RunTimedFrame();
+    }
+    return WithTime(game);
+}
+
 std::optional<double> Seconds(const std::string& text) {
     const std::optional<double> seconds = ParseNumber(text);
     return seconds && *seconds >= 0 && *seconds <= kLongestWait ? seconds : std::nullopt;
@@ -44,11 +51,8 @@ Answer Wait(HeadlessGame& game, const std::string& argument, bool&) {
         return Fail("wait needs SECONDS from 0 to " + std::to_string(int(kLongestWait)));
     }
     // Whole frames of 1/fps until that much game time has passed.
-    const auto frames = static_cast<long long>(std::ceil(*seconds / game.FrameSeconds() - 1e-6));
-    for (long long i = 0; i < frames; ++i) {
-        game.RunTimedFrame();
-    }
-    return WithTime(game);
+    return RunFrames(game,
+                     static_cast<long long>(std::ceil(*seconds / game.FrameSeconds() - 1e-6)));
 }
 
 Answer Frames(HeadlessGame& game, const std::string& argument, bool&) {
@@ -56,10 +60,7 @@ Answer Frames(HeadlessGame& game, const std::string& argument, bool&) {
     if (!frames || *frames < 0 || *frames > kMostFrames) {
         return Fail("frames needs N from 0 to " + std::to_string(kMostFrames));
     }
-    for (long long i = 0; i < *frames; ++i) {
-        game.RunTimedFrame();
-    }
-    return WithTime(game);
+    return RunFrames(game, *frames);
 }
 
 Answer Settle(HeadlessGame& game, const std::string& argument, bool&) {

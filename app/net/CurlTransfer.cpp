@@ -61,9 +61,11 @@ std::string WithoutQuery(std::string text, std::string_view url) {
     if (query.empty()) {
         return text;
     }
+    constexpr std::string_view kMask = "[redacted]";
+    // The search goes on after the mask, which may itself hold the query.
     for (std::size_t at = text.find(query); at != std::string::npos;
-         at = text.find(query, at + 1)) {
-        text.replace(at, query.size(), "[redacted]");
+         at = text.find(query, at + kMask.size())) {
+        text.replace(at, query.size(), kMask);
     }
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "backend/BackendAddresses.h"
@@ -40,8 +41,11 @@ void ReplaceAll(std::string& text, const std::string& secret) {
     if (secret.empty()) {
         return;
     }
-    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
-        text.replace(at, secret.size(), "***");
+    constexpr std::string_view kMask = "***";
+    // The search goes on after the mask, which may itself hold the secret.
+    for (std::size_t at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + kMask.size())) {
+        text.replace(at, secret.size(), kMask);
     }
 }
 

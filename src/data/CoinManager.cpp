@@ -47,11 +47,9 @@ void CoinManager::SetCoinValue(int value) {
 
 void CoinManager::AddCoins(int coinsToAdd) {
     SetCoinValue(ClampToBalance(std::int64_t{GetCoinValue()} + coinsToAdd));
-    CopyBalanceIntoRecord();
     if (OfflineDataManager::instance) {
         OfflineDataManager::instance->SaveOfflineUserData();
     }
-    UpdateCoinValues();
 }
 
 bool CoinManager::UseCoins(int coinsToUse) {
@@ -60,7 +58,6 @@ bool CoinManager::UseCoins(int coinsToUse) {
         return false;
     }
     SetCoinValue(ClampToBalance(remaining));
-    CopyBalanceIntoRecord();
     return true;
 }
 

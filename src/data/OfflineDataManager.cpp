@@ -68,8 +68,10 @@ void OfflineDataManager::SaveOfflineUserData() {
 }
 
 void OfflineDataManager::LoadOfflineUserData() {
-    GameDataManager::user = NewPlayerRecord(engine(), guestEmailAddress);
-    User loaded = NewPlayerRecord(engine(), guestEmailAddress);
+    // One fresh record: the stand-in while the file is read, and the base the file fills in.
+    const User fresh = NewPlayerRecord(engine(), guestEmailAddress);
+    GameDataManager::user = fresh;
+    User loaded = fresh;
     if (ReadRecordFile(userFile, loaded)) {
         GameDataManager::user = std::move(loaded);
         return;

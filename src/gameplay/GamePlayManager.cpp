@@ -260,7 +260,6 @@ void GamePlayManager::OnCorrectAnswer(int i) {
         engine().log().Error("Answer Already Found");
     } else {
         PlayEffect(kCorrectAnswer);
-        SetInputTextValue("");
         row.RevealAnswer();
         if (totalLetterList.size() >= kPoolForBatch) {
             const int length = static_cast<int>(Utf8ToUtf16(row.GetAnswer()).size());

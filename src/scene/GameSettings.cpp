@@ -1,3 +1,5 @@
+// Reading GameSettings from the settings file: each known key overrides the base value, a key of
+// the wrong type rejects the whole file, unknown keys are ignored.
 #include "scene/GameSettings.h"
 
 #include <cstdint>

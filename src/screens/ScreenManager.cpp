@@ -128,24 +128,21 @@ void ScreenManager::HideLevelCompleteScreen() {
     }
 }
 
+// Every screen but gameplay puts the top bar's buttons back as it shows.
 void ScreenManager::OnBackButtonClick() {
     if (isLevelCompleteOn) {
         HideLevelCompleteScreen();
-        ResetTopBarButtons();
         ShowLevelSelectionScreen();
         return;
     }
     switch (activeScreenIndex) {
         case ScreenID::GameSelectScreen:
-            ResetTopBarButtons();
             ShowHomeScreen();
             break;
         case ScreenID::LevelSelectScreen:
-            ResetTopBarButtons();
             ShowGameSelectScreen();
             break;
         case ScreenID::GamePlayScreen:
-            ResetTopBarButtons();
             ShowLevelSelectionScreen();
             break;
         default:  // home: back neither leaves the game nor asks anything

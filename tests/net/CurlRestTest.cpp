@@ -319,5 +319,19 @@ TEST_F(CurlRestTest, QueryStaysOutOfMessagesAndLog) {
     }
 }
 
+// The query is masked in libcurl's error text; a query that the mask itself contains (here "e")
+// must still be masked once per copy and the failure reported, not masked over and over.
+TEST_F(CurlRestTest, QueryFoundInItsOwnMaskIsMaskedOnce) {
+    CurlRest rest(Options(std::chrono::seconds(1)));
+    const auto outcome = Send(
+        rest,
+        {"GET", "http://127.0.0.1:" + std::to_string(test::ClosedPort()) + "/x.json?e", "", {}});
+    ASSERT_TRUE(Settle(rest, {outcome}));
+    EXPECT_FALSE(outcome->succeeded);
+    EXPECT_EQ(outcome->error.status, 0);
+    EXPECT_NE(outcome->error.message.find("[redacted]"), std::string::npos)
+        << outcome->error.message;
+}
+
 }  // namespace
 }  // namespace topten

@@ -125,6 +125,19 @@ TEST(FirebaseStartUp, AFailedOrUnreadableSignUpStartsNothingAndLogsNoSecret) {
     }
 }
 
+// The mask "***" holds a key of stars: cutting the key out must move on past each mask.
+TEST(FirebaseStartUp, AKeyFoundInItsOwnMaskIsCutOutOnce) {
+    BackendSceneSetup setup;
+    setup.settings = FakeSettings();
+    setup.settings.apiKey = "*";
+    BackendScene scene(std::move(setup));
+    scene.Frame();
+    scene.fakeRest().Fail(400, "bad key *");
+    scene.Frame();
+    EXPECT_TRUE(scene.Logged(LogLevel::Plain, "Sign-up failed: status 400, bad key ***"))
+        << scene.LogText();
+}
+
 TEST(FirebaseStartUp, ARequestAnsweredAfterTheSceneIsGoneDoesNothing) {
     auto scene = StartFakeScene({});
     AnswerSignUp(*scene);
