@@ -37,11 +37,6 @@ double Sine(double cycles) {
     return SinQuarter(x);
 }
 
-double Triangle(double cycles) {
-    const double x = Fraction(cycles + 0.25);
-    return x < 0.5 ? 4 * x - 1 : 3 - 4 * x;
-}
-
 double SemitonesToRatio(int semitones) {
     constexpr double kSemitone = 1.0594630943592952646;
     double ratio = 1;

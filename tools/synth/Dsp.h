@@ -1,6 +1,6 @@
 // Dsp: the synthesiser's building blocks, written with plain arithmetic only (no library maths),
 // so a render gives the same samples bit for bit on every machine and build.
-//   Sine, Triangle, Noise         - oscillators over a phase in cycles
+//   Sine, Noise                   - oscillators (the sine over a phase in cycles)
 //   SemitonesToRatio, NoteHz      - equal-tempered pitch
 //   OnePoleLowPass, DcBlocker     - simple filters
 //   StateVariableFilter           - resonant low/band-pass whose cut-off may move per sample
@@ -18,8 +18,6 @@ inline constexpr double kPi = 3.14159265358979323846;
 
 // sin(2 * pi * cycles), for any phase.
 double Sine(double cycles);
-// A triangle wave of the same period, between -1 and 1.
-double Triangle(double cycles);
 
 // 2^(semitones / 12) for whole semitones.
 double SemitonesToRatio(int semitones);

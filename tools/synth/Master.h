@@ -13,7 +13,7 @@
 namespace topten::synth {
 
 inline constexpr double kEffectLoudnessDb = -12;
-inline constexpr double kMusicPeakDb = -3;
+inline constexpr double kMusicPeakDb = -6;
 inline constexpr double kHighestPeakDb = -1.5;
 
 std::vector<std::int16_t> MasterEffect(const Track& track);

@@ -53,7 +53,7 @@ void PlayVoice(Track& track, const Instrument& instrument, const Note& note, dou
         double value = 0;
         for (std::size_t p = 0; p < phases.size(); ++p) {
             const double at = phases[p] + modulation / (2 * kPi);
-            value += levels[p] * (instrument.triangle ? Triangle(at) : Sine(at));
+            value += levels[p] * Sine(at);
             phases[p] += hz * instrument.partials[p].ratio / kSampleRate;
             levels[p] *= decays[p];
         }
@@ -108,8 +108,7 @@ Instrument Bell() {
 }
 
 Instrument Pad() {
-    return {.partials = {{1, 1, 0}, {2, 0.18, 0}},
-            .triangle = true,
+    return {.partials = {{1, 1, 0}, {2, 0.18, 0}, {3, 0.11, 0}, {5, 0.04, 0}},
             .attackSeconds = 0.45,
             .releaseSeconds = 0.7,
             .detune = 7};
@@ -122,8 +121,7 @@ Instrument Bass() {
 }
 
 Instrument Lead() {
-    return {.partials = {{1, 1, 0}, {3, 0.08, 0.3}},
-            .triangle = true,
+    return {.partials = {{1, 1, 0}, {3, 0.15, 0.3}, {5, 0.04, 0.2}},
             .attackSeconds = 0.02,
             .releaseSeconds = 0.18,
             .vibratoHz = 5.2,

@@ -18,8 +18,7 @@ struct Partial {
 };
 
 struct Instrument {
-    std::vector<Partial> partials{{}};
-    bool triangle = false;  // partials are triangles rather than sines
+    std::vector<Partial> partials{{}};  // sines
     double attackSeconds = 0.005;
     double releaseSeconds = 0.05;
     double fmRatio = 0, fmIndex = 0, fmDecaySeconds = 0;  // phase modulation, off when index 0
