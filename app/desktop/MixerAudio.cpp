@@ -21,6 +21,18 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 
+// The file's effect, or null. The file is closed here rather than by the mixer, which leaves a
+// file it cannot read open.
+Mix_Chunk* LoadEffect(const char* file) {
+    SDL_RWops* source = SDL_RWFromFile(file, "rb");
+    if (!source) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    return chunk;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path clipFolder) : clipFolder_(std::move(clipFolder)) {
@@ -80,7 +92,7 @@ void MixerAudio::PlayOneShot(const std::string& clip, float volume) {
     if (!open_) {
         return;
     }
-    if (Mix_Chunk* chunk = Load(chunks_, clip, Mix_LoadWAV)) {
+    if (Mix_Chunk* chunk = Load(chunks_, clip, LoadEffect)) {
         const int channel = Mix_PlayChannel(-1, chunk, 0);
         if (channel >= 0) {
             Mix_Volume(channel, MixerVolume(volume));

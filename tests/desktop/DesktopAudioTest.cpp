@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,11 @@ std::vector<std::int16_t> RecordRun(const topten::test::TempDirectory& dir) {
     setup.environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", recording.string()}};
     if (std::filesystem::exists(kXvfbRun)) {
         setup.arguments.insert(setup.arguments.begin(), {kXvfbRun, "-a"});
+        // X11, D-Bus and Mesa keep memory to the end of the process, which the sanitizer build's
+        // leak check would count; the game's own leaks are checked on the dummy drivers.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        setup.environment.emplace_back("ASAN_OPTIONS",
+                                       std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0");
     } else {
         setup.environment.emplace_back("SDL_VIDEODRIVER", "dummy");
     }

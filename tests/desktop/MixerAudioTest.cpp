@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +54,7 @@ TEST(MixerAudioTest, AMissingOrUnreadableClipIsLoggedOnceAndTheRestPlay) {
         audio.SetMusicVolume(0);
         audio.StopMusic();
     }
+    SDL_Quit();  // what the program does at its end, after the mixer has gone
     EXPECT_EQ(ErrorsMentioning(log, "btnClick"), 0);
     EXPECT_EQ(ErrorsMentioning(log, "MenuMusic"), 0);
     EXPECT_EQ(ErrorsMentioning(log, "coinAwardedSound"), 1);
