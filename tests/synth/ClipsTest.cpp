@@ -75,7 +75,7 @@ TEST(ClipsTest, EffectsAreShortSoftEdgedAndEquallyLoud) {
     }
     ASSERT_EQ(loudness.size(), 10u);
     const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LT(*loudest - *quietest, 6.0) << "loudest 50 ms window, dBFS";
+    EXPECT_LT(*loudest - *quietest, 4.0) << "loudest 50 ms window, dBFS";
 }
 
 TEST(ClipsTest, MusicLoopsLastHalfAMinuteAndJoinWithoutAClick) {

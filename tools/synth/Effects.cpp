@@ -28,7 +28,9 @@ void Arpeggio(Track& track, const Instrument& instrument, std::initializer_list<
 // A soft wooden tap: a falling sine blip with a breath of noise on the attack.
 Track ButtonClick() {
     Track track(0.09, false);
-    PlayNote(track, Tick(), {.hz = 1250, .seconds = 0.03, .glideToHz = 820});
+    Instrument tap = Tick();
+    tap.partials = {{1, 1, 0.03}, {2.3, 0.3, 0.01}};  // a rounder body than a key's tick
+    PlayNote(track, tap, {.hz = 1250, .seconds = 0.04, .glideToHz = 820});
     PlayNoise(track, {.seconds = 0.012, .gain = 0.5, .fromHz = 3500, .toHz = 2500, .seed = 11});
     return track;
 }
@@ -128,7 +130,9 @@ Track LevelComplete() {
 // A light, dry key tap, short enough to repeat fast.
 Track KeyboardType() {
     Track track(0.05, false);
-    PlayNote(track, Tick(), {.hz = 2100, .seconds = 0.012, .gain = 0.8, .glideToHz = 1700});
+    Instrument tick = Tick();
+    tick.partials = {{1, 1, 0.02}, {2.3, 0.3, 0.008}};
+    PlayNote(track, tick, {.hz = 2100, .seconds = 0.02, .gain = 0.8, .glideToHz = 1700});
     PlayNoise(track, {.seconds = 0.008, .gain = 0.6, .fromHz = 4500, .toHz = 4000, .seed = 3});
     return track;
 }
