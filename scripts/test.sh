@@ -10,7 +10,7 @@ jobs=$(nproc)
 run_suite() {
   local name=$1; shift
   echo "== $name build"
-  cmake -S . -B "build/$name" -G Ninja "$@" >/dev/null
+  cmake -S . -B "build/$name" -G Ninja -DTOPTEN_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "build/$name" -j "$jobs"
   echo "== $name tests"
   ctest --test-dir "build/$name" --output-on-failure -j "$jobs" --timeout 600
