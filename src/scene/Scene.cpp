@@ -94,7 +94,8 @@ void Scene::BuildManagers(const GameSettings& settings) {
 
     // Backend: after the player record exists, so a start without network finds the cache.
     // The language pop-up's rows join langBtnList when that pop-up is built.
-    managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>().ApplySettings(settings);
+    ApplyBackendSettings(settings,
+                         managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>());
     managers.AddChild("FirebaseAnalyticsInit").AddBehaviour<FirebaseAnalyticsInit>();
 
     gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();

@@ -26,9 +26,11 @@ void LintEntry(const nlohmann::json& entry, std::size_t index,
     }
     if (const nlohmann::json* active = FieldOfKind(entry, "isActive", Kind::Bool);
         active && active->get<bool>() && !languagesWithQuestions.contains(expected)) {
-        sink.Report(ChildPath(path, "isActive"), "\"" + std::string(expected) +
-                                                     "\" is active but has no questions/" +
-                                                     std::string(expected) + ".json");
+        sink.Report(ChildPath(path, "isActive"), std::string("\"")
+                                                     .append(expected)
+                                                     .append("\" is active but has no questions/")
+                                                     .append(expected)
+                                                     .append(".json"));
     }
 }
 
