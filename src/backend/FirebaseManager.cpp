@@ -9,6 +9,7 @@
 #include "backend/BackendAddresses.h"
 #include "backend/StoredIdentity.h"
 #include "data/GameDataManager.h"
+#include "data/Languages.h"
 #include "data/OfflineDataManager.h"
 #include "data/RatingsData.h"
 #include "data/SignUpResponse.h"
@@ -46,22 +47,8 @@ double RetryDelay(int failuresInARow) {
 }
 
 const std::string& CurrentLanguageName() {
-    const int index = GameDataManager::GetCurrentLangageIndex();
-    const auto& names = GameDataManager::languageNames;
-    const bool known = index >= 0 && static_cast<std::size_t>(index) < names.size();
-    return names[known ? static_cast<std::size_t>(index) : 0];
-}
-
-void ReplaceAll(std::string& text, const std::string& secret) {
-    if (secret.empty()) {
-        return;
-    }
-    constexpr std::string_view kMask = "***";
-    // The search goes on after the mask, which may itself hold the secret.
-    for (std::size_t at = text.find(secret); at != std::string::npos;
-         at = text.find(secret, at + kMask.size())) {
-        text.replace(at, secret.size(), kMask);
-    }
+    return GameDataManager::languageNames[KnownLanguageIndex(
+        GameDataManager::GetCurrentLangageIndex())];
 }
 
 }  // namespace
@@ -140,9 +127,9 @@ void FirebaseManager::Send(RestRequest request, RestSuccess onSuccess, RestFailu
 }
 
 std::string FirebaseManager::WithoutSecrets(std::string text) const {
-    ReplaceAll(text, ApiKey);
-    ReplaceAll(text, idToken);
-    ReplaceAll(text, refreshToken_);
+    for (const std::string* secret : {&ApiKey, &idToken, &refreshToken_}) {
+        text = MaskEvery(std::move(text), *secret, "***");
+    }
     return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
+#include "data/Languages.h"
 #include "data/OfflineDataManager.h"
 #include "data/PlayerRecord.h"
 #include "gameplay/AnswerGrid.h"
@@ -80,8 +81,7 @@ int GamePlayManager::Compute(const std::string& s, const std::string& t) {
 
 int GamePlayManager::CurrentLanguageIndex() {
     const int index = GameDataManager::user ? GameDataManager::user->currentLanguageIndex : 0;
-    const int count = static_cast<int>(GameDataManager::languageNames.size());
-    return index >= 0 && index < count ? index : 0;
+    return static_cast<int>(KnownLanguageIndex(index));
 }
 
 const Level* GamePlayManager::SelectedLevel() const {
