@@ -12,6 +12,7 @@
 #include "data/Languages.h"
 #include "data/OfflineDataManager.h"
 #include "data/RatingsData.h"
+#include "data/RecordChecks.h"
 #include "data/SignUpResponse.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
@@ -281,6 +282,11 @@ void FirebaseManager::SendQuestionDataRequest() {
                 OnQuestionDataFailed();
                 return;
             }
+            if (std::optional<std::string> problem = QuestionsDataProblem(downloaded)) {
+                engine().log().Error("Question data not playable: " + *problem);
+                OnQuestionDataFailed();
+                return;
+            }
             questionFailuresInARow_ = 0;
             GameDataManager::questionsData = std::move(downloaded);
             engine().log().Plain("Question Data Downloaded");
@@ -341,6 +347,10 @@ void FirebaseManager::GetPlayerData() {
             if (!ReadJson(response.body, downloaded).ok) {
                 OnPlayerDataFailed();
                 return;
+            }
+            for (const std::string& change :
+                 ResetImpossibleNumbers(downloaded, GameDataManager::GetCurrentLangageIndex())) {
+                engine().log().Error("Downloaded player record: " + change);
             }
             GameDataManager::user = std::move(downloaded);
             engine().log().Plain("UserData Data Downloaded");

@@ -7,6 +7,7 @@
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
+#include "data/RecordChecks.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonRecord.h"
@@ -54,8 +55,12 @@ void OfflineDataManager::SaveOfflineQuestionData() {
 void OfflineDataManager::LoadOfflineQuestionData() {
     QuestionsData loaded;
     if (ReadRecordFile(questionFile, loaded)) {
-        GameDataManager::questionsData = std::move(loaded);
-        return;
+        if (std::optional<std::string> problem = QuestionsDataProblem(loaded)) {
+            SetAside(questionFile, *problem);
+        } else {
+            GameDataManager::questionsData = std::move(loaded);
+            return;
+        }
     }
     if (FirebaseManager::instance) {
         FirebaseManager::instance->GetQuestionData();
@@ -72,11 +77,21 @@ void OfflineDataManager::LoadOfflineUserData() {
     const User fresh = NewPlayerRecord(engine(), guestEmailAddress);
     GameDataManager::user = fresh;
     User loaded = fresh;
-    if (ReadRecordFile(userFile, loaded)) {
-        GameDataManager::user = std::move(loaded);
+    if (!ReadRecordFile(userFile, loaded)) {
+        SaveOfflineUserData();
         return;
     }
-    SaveOfflineUserData();
+    const std::vector<std::string> changes =
+        ResetImpossibleNumbers(loaded, GameDataManager::GetCurrentLangageIndex());
+    GameDataManager::user = std::move(loaded);
+    if (!changes.empty()) {
+        // The player's bytes stay beside the repaired record, for a later look.
+        SetAside(userFile, changes.front(), "the entries below were reset");
+        for (const std::string& change : changes) {
+            engine().log().Error(userFile + ": " + change);
+        }
+        SaveOfflineUserData();
+    }
 }
 
 void OfflineDataManager::SaveDocument(const std::string& fileName,
@@ -128,14 +143,15 @@ std::filesystem::path OfflineDataManager::GetFilePath(const std::string& fileNam
 }
 
 // Keeps the player's bytes out of the way of the next save, for a later look or repair.
-void OfflineDataManager::SetAside(const std::string& fileName, const std::string& reason) {
+void OfflineDataManager::SetAside(const std::string& fileName, const std::string& reason,
+                                  const std::string& outcome) {
     const std::filesystem::path file = GetFilePath(fileName);
     std::optional<std::filesystem::path> moved =
         SetAsideUnreadable(file, SetAsideStamp(engine().wallClock().Now()));
     engine().log().Error(
         fileName + " is unreadable (" + reason + "); " +
         (moved ? "set aside as " + moved->filename().string() : "it could not be set aside") +
-        "; loading goes on as if it were missing");
+        "; " + outcome);
 }
 
 }  // namespace topten

@@ -96,7 +96,8 @@ void GamePlayManager::SetUpQuestionData() {
     totalLetterList.clear();
     completionReported_ = true;
     const Level* level = SelectedLevel();
-    if (!level) {
+    // A level with nothing to guess would count as solved at once and move the frontier on.
+    if (!level || level->Answers.empty() || answersList.empty()) {
         ReportDataNotAvailable();
         return;
     }
