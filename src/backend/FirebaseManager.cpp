@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -436,7 +437,13 @@ void FirebaseManager::ReadRating(std::shared_ptr<const RatingTarget> target, int
                 engine().log().Error("Unable to submit level feedback.");
                 return;
             }
-            ++(target->isPositive ? counters.positiveRating : counters.negativeRating);
+            int& counter = target->isPositive ? counters.positiveRating : counters.negativeRating;
+            if (counter == std::numeric_limits<int>::max()) {
+                // One more would wrap round to a negative count: the vote is not counted.
+                engine().log().Error("Unable to submit level feedback: the counter is full");
+                return;
+            }
+            ++counter;
             WriteRating(target, WriteJson(counters), response.Header("etag"), attempt);
             if (attempt == 1) {
                 engine().log().Plain("Rating Submitted.");
