@@ -76,7 +76,7 @@ TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
     }
 
     // A file that cannot be opened, and one whose writes fail (a full disk), both fail.
-    for (const std::string target :
+    for (const std::string& target :
          {(dir.Path() / "no-such-dir" / "x.png").string(), std::string("/dev/full")}) {
         const Json failed = game.Send("screenshot " + target);
         EXPECT_EQ(failed["ok"], false) << target;
