@@ -14,6 +14,7 @@
 #include "scene/CanvasScaler.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSettings.h"
+#include "scene/InstanceSlots.h"
 #include "scene/SceneLook.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LevelCompleteScreen.h"
@@ -71,13 +72,9 @@ Scene::~Scene() {
     for (View* view : views_) {
         view->Destroy();
     }
-    CoinManager::instance = nullptr;
-    OfflineDataManager::instance = nullptr;
-    GamePlayManager::instance = nullptr;
-    ScreenManager::instance = nullptr;
-    GamePlayScreen::instance = nullptr;
-    LevelCompleteScreen::instance = nullptr;
-    MessagePopUp::instance = nullptr;
+    for (const InstanceSlot& slot : kInstanceSlots) {
+        slot.clear();
+    }
 }
 
 View& Scene::AddTopLevel(std::string name) {
