@@ -99,10 +99,9 @@ TEST(Files, AStartRemovesTheTemporaryFilesOfInterruptedSaves) {
         EXPECT_TRUE(test::Logged(engine.log(), LogLevel::Plain,
                                  "Removed 2 temporary file(s) of an interrupted save"));
     }
-    EXPECT_EQ(
-        FolderEntries(folder.Path()),
-        (std::vector<std::string>{"album.tmp-abcdef", "notes.tmp-12", "prefs.json", "userData.txt",
-                                  "userData.txt.unreadable-20261223T091500"}));
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::vector<std::string>{"album.tmp-abcdef", "notes.tmp-12", "userData.txt",
+                                        "userData.txt.unreadable-20261223T091500"}));
 }
 
 }  // namespace
