@@ -376,24 +376,37 @@ void FirebaseManager::UpdatePlayerData() {
     if (!GameDataManager::user) {
         return;
     }
-    const BackendAddresses addresses{databaseRoot, identityHost};
-    const int serial = ++uploadSerial_;
     unsent_ = true;
+    // One upload at a time: two in flight could land in either order and the older record win.
+    if (uploadInFlight_) {
+        uploadAgain_ = true;
+        return;
+    }
+    SendPlayerRecord();
+}
+
+void FirebaseManager::SendPlayerRecord() {
+    const BackendAddresses addresses{databaseRoot, identityHost};
+    uploadInFlight_ = true;
+    uploadAgain_ = false;
     Send(
         {"PUT",
          addresses.PlayerRecord(GameDataManager::user->emailId, idToken),
          WriteJson(*GameDataManager::user),
          {{"Content-Type", "application/json"}}},
-        [this, serial](const RestResponse&) {
-            if (serial == uploadSerial_) {
-                refreshedAfterRefusal_ = false;
+        [this](const RestResponse&) {
+            uploadInFlight_ = false;
+            refreshedAfterRefusal_ = false;
+            if (uploadAgain_ && GameDataManager::user) {
+                SendPlayerRecord();  // the record changed while this one travelled
+            } else {
                 MarkUnsent(false);
             }
         },
-        [this, serial](const RestError& error) {
-            if (serial == uploadSerial_) {
-                OnUploadFailed(error);
-            }
+        [this](const RestError& error) {
+            uploadInFlight_ = false;
+            uploadAgain_ = false;  // the unsent mark covers the changes made meanwhile too
+            OnUploadFailed(error);
         });
 }
 

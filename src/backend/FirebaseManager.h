@@ -70,6 +70,7 @@ class FirebaseManager : public Behaviour {
     void OnSignedIn(const std::string& token, const std::string& id);
     void OnSignInFailed(const RestError& error);
     Sequence RetrySignInLater(double delaySeconds);
+    void SendPlayerRecord();
     void OnUploadFailed(const RestError& error);
     void MarkUnsent(bool unsent);
     void SendQuestionDataRequest();
@@ -94,7 +95,8 @@ class FirebaseManager : public Behaviour {
     bool signInRetryScheduled_ = false;
     bool networkReported_ = true;
     bool unsent_ = false;
-    int uploadSerial_ = 0;                // the newest upload; older replies do not count
+    bool uploadInFlight_ = false;
+    bool uploadAgain_ = false;            // the record changed while an upload was in flight
     bool refreshedAfterRefusal_ = false;  // one new token per refused upload, not a loop
     int questionFailuresInARow_ = 0;
     bool fallingBackToCache_ = false;  // inside the failure path of a question download

@@ -6,16 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "data/LevelSelection.h"
 #include "data/RecordChecks.h"
 
 namespace topten {
 
 struct UserLanguageUnlockData;
-
-struct LevelSelection {
-    int game = 0, pack = 0, level = 0;
-    bool operator==(const LevelSelection&) const = default;
-};
 
 class LevelAdvance {
   public:
