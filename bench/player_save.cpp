@@ -1,5 +1,6 @@
 // One durable save of the player record (serialise, write a temporary file, fsync, rename, fsync
-// the folder) with 200 letters in the revealed-letter list, as a revealed letter triggers it.
+// the folder) with 200 letters in the revealed-letter list, as a revealed letter triggers it; and
+// the whole frame in which a correct answer's batch opens a dozen letters on the frontier level.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,8 +10,13 @@
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/Letter.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
+#include "scene/GameSettings.h"
+#include "scene/Scene.h"
+#include "screens/ScreenManager.h"
 
 namespace {
 
@@ -68,5 +74,53 @@ void BM_PlayerRecordToJson(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerRecordToJson)->Unit(benchmark::kMicrosecond);
+
+// The frontier level 0,0,0 with ten long answers (about 130 closed letters).
+QuestionsData TenLongAnswers() {
+    Level level;
+    level.Question = "The 10 longest rivers of the world";
+    for (int i = 0; i < 10; ++i) {
+        level.Answers.push_back("RIVER NUMBER " + std::string(8, static_cast<char>('A' + i)));
+    }
+    QuestionsData questions;
+    questions.GamePacks.resize(1);
+    questions.GamePacks[0].Packs.resize(1);
+    questions.GamePacks[0].Packs[0].Levels = {level};
+    return questions;
+}
+
+constexpr int kLettersOfOneAnswer = 12;
+
+// The frame of a correct answer: a dozen letters open at once on the frontier level, each one
+// recorded in the player record, which is then saved.
+void BM_FrameOpeningADozenLetters(benchmark::State& state) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("topten-bench-frame-" + std::to_string(getpid()));
+    std::filesystem::remove_all(directory);
+    EngineOptions options;
+    options.dataDirectory = directory;
+    options.consoleLog = false;
+    Engine engine(std::move(options));
+    {
+        Scene scene(engine, GameSettings{});
+        engine.Frame(1.0 / 60);
+        GameDataManager::questionsData = TenLongAnswers();
+        ScreenManager::instance->ShowGamePlayScreen();
+        GamePlayManager& gameplay = *GamePlayManager::instance;
+        gameplay.HideHowToPlayHelpPopUp();
+        engine.Frame(1.0 / 60);
+        for (auto _ : state) {
+            state.PauseTiming();
+            GameDataManager::user->userLanguageUnlockDatas[0].UnlockedLettersIndexList.clear();
+            gameplay.SetUpQuestionData();
+            engine.Frame(0);
+            state.ResumeTiming();
+            gameplay.UnlockRandomLetters(kLettersOfOneAnswer, Letter::kInstantReveal);
+            engine.Frame(1.0 / 60);
+        }
+    }
+    std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_FrameOpeningADozenLetters)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -38,6 +38,8 @@ OfflineDataManager::OfflineDataManager()
     : questionFile("CurrentQuestionData.txt"), userFile("userData.txt") {}
 
 OfflineDataManager::~OfflineDataManager() {
+    // An engine torn down without the scene's teardown still gets the frame's changes on disk.
+    WritePendingUserData();
     if (instance == this) {
         instance = nullptr;
     }
@@ -69,10 +71,41 @@ void OfflineDataManager::LoadOfflineQuestionData() {
 }
 
 void OfflineDataManager::SaveOfflineUserData() {
+    userSavePending_ = false;
     SaveDocument(userFile, JsonOf(GameDataManager::user));
 }
 
+void OfflineDataManager::SaveOfflineUserDataAtEndOfFrame() {
+    if (userSavePending_) {
+        return;
+    }
+    if (!view().activeInHierarchy()) {
+        SaveOfflineUserData();  // no frame end to wait for
+        return;
+    }
+    userSavePending_ = true;
+    StartSequence(SaveUserDataAtEndOfFrame());
+}
+
+Sequence OfflineDataManager::SaveUserDataAtEndOfFrame() {
+    co_await EndOfFrame();
+    if (userSavePending_) {
+        SaveOfflineUserData();
+    }
+}
+
+void OfflineDataManager::OnDisable() {
+    WritePendingUserData();
+}
+
+void OfflineDataManager::WritePendingUserData() {
+    if (userSavePending_) {
+        SaveOfflineUserData();
+    }
+}
+
 void OfflineDataManager::LoadOfflineUserData() {
+    WritePendingUserData();  // what changed this frame is part of what is read back
     // One fresh record: the stand-in while the file is read, and the base the file fills in.
     const User fresh = NewPlayerRecord(engine(), guestEmailAddress);
     GameDataManager::user = fresh;

@@ -26,11 +26,16 @@ class OfflineDataManager : public Behaviour {
 
     // Registers and loads the player record; the coin wallet must have started before.
     void Start() override;
+    void OnDisable() override;
 
     void SaveOfflineQuestionData();
     // Missing file: asks the backend for a download; otherwise the file becomes `questionsData`.
     void LoadOfflineQuestionData();
     void SaveOfflineUserData();
+    // The same, once at the end of this frame however often it is asked for (each revealed
+    // letter asks); a pending save is also written when the cache's view goes (quit) and before
+    // the record is loaded again. A kill loses at most this frame's changes.
+    void SaveOfflineUserDataAtEndOfFrame();
     // `user` is a new record at once; then the file replaces it, or the new record is saved.
     void LoadOfflineUserData();
 
@@ -48,8 +53,12 @@ class OfflineDataManager : public Behaviour {
     void SetAside(const std::string& fileName, const std::string& reason,
                   const std::string& outcome = "loading goes on as if it were missing");
 
+    Sequence SaveUserDataAtEndOfFrame();
+    void WritePendingUserData();
+
     std::string questionFile;
     std::string userFile;
+    bool userSavePending_ = false;
 };
 
 }  // namespace topten

@@ -308,7 +308,7 @@ void GamePlayManager::RemoveFromPool(const Letter& letter, bool isOpenOnStart) {
         CurrentProgressEntry(*GameDataManager::user)
             .UnlockedLettersIndexList.push_back(static_cast<int>(found - totalLetterList.begin()));
         if (OfflineDataManager::instance) {
-            OfflineDataManager::instance->SaveOfflineUserData();
+            OfflineDataManager::instance->SaveOfflineUserDataAtEndOfFrame();
         }
     }
     totalLetterList.erase(found);

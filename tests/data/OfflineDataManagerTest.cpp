@@ -247,6 +247,28 @@ TEST(OfflineDataManagerTest, ImpossibleNumbersInThePlayerFileResetOnlyTheirEntry
     }
 }
 
+// Saves asked for during a frame are one write at its end; one still pending when the game closes
+// is written then.
+TEST(OfflineDataManagerTest, SavesAskedForInAFrameAreWrittenOnceAtItsEnd) {
+    CacheScene scene;
+    scene.Start();
+    const std::optional<std::string> before = scene.ReadFile(kUserFile);
+    for (int coins = 6; coins <= 9; ++coins) {
+        GameDataManager::user->coins = coins;
+        scene.cache().SaveOfflineUserDataAtEndOfFrame();
+    }
+    EXPECT_EQ(scene.ReadFile(kUserFile), before);
+    scene.engine().Frame(0);
+    ASSERT_TRUE(scene.StoredUser());
+    EXPECT_EQ(scene.StoredUser()->coins, 9);
+
+    GameDataManager::user->coins = 12;
+    scene.cache().SaveOfflineUserDataAtEndOfFrame();
+    scene.Start();  // closed and opened again before the frame ended
+    ASSERT_TRUE(GameDataManager::user);
+    EXPECT_EQ(GameDataManager::user->coins, 12);
+}
+
 TEST(OfflineDataManagerTest, SavingTwiceLeavesExactlyTheLastDocument) {
     CacheScene scene;
     scene.Start();
