@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TenLongAnswers.h"
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
@@ -75,20 +76,6 @@ void BM_PlayerRecordToJson(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerRecordToJson)->Unit(benchmark::kMicrosecond);
 
-// The frontier level 0,0,0 with ten long answers (about 130 closed letters).
-QuestionsData TenLongAnswers() {
-    Level level;
-    level.Question = "The 10 longest rivers of the world";
-    for (int i = 0; i < 10; ++i) {
-        level.Answers.push_back("RIVER NUMBER " + std::string(8, static_cast<char>('A' + i)));
-    }
-    QuestionsData questions;
-    questions.GamePacks.resize(1);
-    questions.GamePacks[0].Packs.resize(1);
-    questions.GamePacks[0].Packs[0].Levels = {level};
-    return questions;
-}
-
 constexpr int kLettersOfOneAnswer = 12;
 
 // The frame of a correct answer: a dozen letters open at once on the frontier level, each one
@@ -104,7 +91,7 @@ void BM_FrameOpeningADozenLetters(benchmark::State& state) {
     {
         Scene scene(engine, GameSettings{});
         engine.Frame(1.0 / 60);
-        GameDataManager::questionsData = TenLongAnswers();
+        GameDataManager::questionsData = bench::TenLongAnswers();
         ScreenManager::instance->ShowGamePlayScreen();
         GamePlayManager& gameplay = *GamePlayManager::instance;
         gameplay.HideHowToPlayHelpPopUp();
