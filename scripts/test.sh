@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, then builds and runs the whole suite twice, once as
-# shipped and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Runs every test: installs what is missing, checks the layering and the formatting, then builds
+# (warnings fatal) and runs the whole suite twice, once as shipped and once under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
+
+echo "== source checks"
+bash scripts/check-source.sh
 
 run_suite() {
   local name=$1; shift
