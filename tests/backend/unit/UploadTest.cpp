@@ -1,10 +1,11 @@
-// Uploads of the player record on FakeRest: a failed upload is logged and kept unsent, then sent
-// again when the network comes back; a refused token is renewed once and the record sent with
-// the new one.
+// The player record and question data on FakeRest: a failed upload is logged and kept unsent,
+// then sent again when the network comes back; a refused token is renewed once and the record sent
+// with the new one; downloads holding what no play can use are mended or refused.
 #include <gtest/gtest.h>
 
 #include "FakeBackend.h"
 #include "data/GameDataManager.h"
+#include "platform/JsonRecord.h"
 
 namespace topten::test {
 namespace {
@@ -69,6 +70,30 @@ TEST_F(UploadTest, ARefusedTokenIsRenewedOnceAndTheRecordSentWithTheNewOne) {
     ASSERT_EQ(AnswerAll(rest(), "PUT", ".json?auth=fresh", 401), 1);
     EXPECT_EQ(AnswerAll(rest(), "POST", "/v1/token", 200), 0) << "no second renewal in a row";
     EXPECT_TRUE(scene_->firebase().isPlayerRecordUnsent());
+}
+
+TEST_F(UploadTest, ADownloadedRecordWithAnImpossibleFrontierHasThatEntryReset) {
+    User downloaded = *GameDataManager::user;
+    downloaded.userLanguageUnlockDatas[0].currentPackIndex = -4;
+    downloaded.userLanguageUnlockDatas[2].currentLevelIndex = 7;
+    scene_->firebase().GetPlayerData();
+    ASSERT_EQ(AnswerAll(rest(), "GET", "/UserData/", 200, WriteJson(downloaded)), 1);
+    ASSERT_TRUE(GameDataManager::user);
+    EXPECT_EQ(GameDataManager::user->userLanguageUnlockDatas[0].currentPackIndex, 0);
+    EXPECT_EQ(GameDataManager::user->userLanguageUnlockDatas[2].currentLevelIndex, 7);
+    EXPECT_TRUE(LoggedContaining(scene_->engine().log(), LogLevel::Error,
+                                 "Downloaded player record: English frontier"));
+}
+
+TEST_F(UploadTest, DownloadedQuestionDataWithANullLevelFallsBackToTheCache) {
+    ASSERT_EQ(AnswerAll(rest(), "GET", "GameQuestionsData/", 200,
+                        R"({"GamePacks":[{"Packs":[{"Levels":[null]}]}]})"),
+              1);
+    EXPECT_FALSE(GameDataManager::questionsData);
+    EXPECT_TRUE(scene_->Logged(LogLevel::Error,
+                               "Question data not playable: GamePacks[0].Packs[0].Levels[0]: no "
+                               "answers"));
+    EXPECT_TRUE(scene_->Logged(LogLevel::Error, "Rejected. Loading Offline Questions Data"));
 }
 
 }  // namespace
