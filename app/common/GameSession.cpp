@@ -6,10 +6,10 @@
 #include "CurlRest.h"
 #include "GameSetup.h"
 #include "data/GameDataManager.h"
-#include "data/PlayerRecord.h"
 #include "platform/Engine.h"
 #include "scene/Scene.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -26,11 +26,6 @@ Rect DeviceSafeArea(const StartOptions& options) {
     return {area.x, height - area.y - area.height, area.width, area.height};
 }
 
-LevelSelection FrontierLevel(User& user) {
-    const UserLanguageUnlockData& entry = CurrentProgressEntry(user);
-    return {entry.currentGamePackIndex, entry.currentPackIndex, entry.currentLevelIndex};
-}
-
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, SessionSetup setup,
@@ -44,9 +39,7 @@ std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, Ses
 
 GameSession::GameSession(const StartOptions& options, const GameSettings& settings,
                          SessionSetup setup)
-    : options_(options),
-      startLevel_(options.startLevel),
-      openFrontierLevel_(setup.openFrontierLevel) {
+    : options_(options), startLevel_(options.startLevel) {
     auto transport = std::make_unique<CurlRest>(TransportOptions(settings));
     CurlRest& curl = *transport;
 
@@ -84,13 +77,16 @@ void GameSession::Frame(double dt) {
 }
 
 void GameSession::OpenStartLevelWhenLoaded() {
-    if ((!startLevel_ && !openFrontierLevel_) || !GameDataManager::questionsData ||
-        !GameDataManager::user || !ScreenManager::instance) {
+    if (!startLevel_ || !GameDataManager::questionsData || !GameDataManager::user ||
+        !ScreenManager::instance) {
         return;
     }
-    const LevelSelection level = startLevel_ ? *startLevel_ : FrontierLevel(*GameDataManager::user);
+    const LevelSelection level = *startLevel_;
     startLevel_.reset();
-    openFrontierLevel_ = false;
+    // The splash ends without handing over to home, so the level stays in front.
+    if (SplashScreen::instance) {
+        SplashScreen::instance->Skip();
+    }
     // As the level list does: the selection first, then the gameplay screen sets it up.
     GameDataManager::GameIndex = level.game;
     GameDataManager::levelPackIndex = level.pack;

@@ -1,8 +1,9 @@
 // GameSession: the real game as both front-ends run it: the settings with the command line's
 // overrides, the libcurl transport, the engine and the scene, built from the start options. The
-// first frame (the start steps) runs at start with no game time. After every frame it opens the
-// level asked for at start once the question data and the player record are loaded (as the
-// level list would), and copies the new log lines to stderr.
+// first frame (the start steps) runs at start with no game time. The game opens at the splash;
+// with a level asked for at start, it opens that level instead, once the question data and the
+// player record are loaded (as the level list would). After every frame it copies the new log
+// lines to stderr.
 #pragma once
 
 #include <memory>
@@ -21,8 +22,6 @@ class Scene;
 // What the front-end adds to the start options.
 struct SessionSetup {
     std::unique_ptr<AudioOutput> audio;  // the recording stand-in when null
-    // Without --start-level, open the player's frontier level of the current language.
-    bool openFrontierLevel = false;
 };
 
 class GameSession {
@@ -48,7 +47,6 @@ class GameSession {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;
-    bool openFrontierLevel_;
     std::size_t echoedLogLines_ = 0;
 };
 

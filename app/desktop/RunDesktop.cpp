@@ -59,7 +59,6 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     SessionSetup setup;
     // The clips come with the sound manager; until then there are none and nothing plays.
     setup.audio = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
-    setup.openFrontierLevel = true;  // until the menus lead there
     std::unique_ptr<GameSession> session =
         GameSession::Start(options->start, std::move(setup), &error);
     if (!session) {

@@ -34,6 +34,13 @@ void GamePlayScreen::SetUp() {
     }
 }
 
+void GamePlayScreen::OnDisable() {
+    if (GamePlayManager* manager = GamePlayManager::instance;
+        manager && manager->HowToPlayHelpPopUp && !manager->HowToPlayHelpPopUp->destroyed()) {
+        manager->HowToPlayHelpPopUp->SetActive(false);
+    }
+}
+
 bool GamePlayScreen::KeyboardCovered() const {
     const GamePlayManager& manager = *GamePlayManager::instance;
     if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {

@@ -15,6 +15,8 @@ class GamePlayScreen : public ScreenScript {
 
     void Start() override;
     void Update() override;
+    // The how-to-play pop-up lies outside the screen's view, so it closes with the screen.
+    void OnDisable() override;
 
     void SetUp();
 

@@ -19,6 +19,7 @@
 #include "screens/LevelCompleteScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 namespace {
@@ -34,6 +35,7 @@ class SceneTest : public testing::Test {
         settings_.initialCoins = 13;
         scene_ = std::make_unique<Scene>(*engine_, settings_);
         engine_->Frame(kFrame);
+        SplashScreen::instance->Skip();  // its shade would take every tap
     }
     ~SceneTest() override { scene_.reset(); }
 
@@ -71,11 +73,11 @@ class SceneTest : public testing::Test {
 TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
     for (const char* path :
          {"GamePlayScreen", "GamePlayScreen/questionText", "GamePlayScreen/newInputText",
-          "GamePlayScreen/submitBtn", "GamePlayScreen/HowToPlayHelpPopUp",
-          "HowToPlayHelpPopUp/closeBtn", "answersList[0]/answerLayout", "answersList[9]/button",
-          "HomeScreen", "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen",
-          "StoreScreen", "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn",
-          "coinValueTextTop", "MessagePopUp/messageText"}) {
+          "GamePlayScreen/submitBtn", "PopUps/HowToPlayHelpPopUp", "HowToPlayHelpPopUp/closeBtn",
+          "answersList[0]/answerLayout", "answersList[9]/button", "HomeScreen",
+          "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen", "StoreScreen",
+          "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn", "coinValueTextTop",
+          "MessagePopUp/messageText"}) {
         Find(path);
     }
     EXPECT_EQ(engine_->root().Find("answersList[10]"), nullptr);
@@ -110,9 +112,9 @@ TEST_F(SceneTest, GameplayReadsTopToBottomAndTheTopBarShrinks) {
     EXPECT_FALSE(Find("settingBtn").activeSelf());
     EXPECT_TRUE(back.activeSelf());
 
-    float previousBottom = ScreenRect(Find("questionText")).y;
-    for (const char* path : {"questionText", "answersList[0]", "answersList[1]", "answersList[2]",
-                             "newInputText", "submitBtn"}) {
+    float previousBottom = ScreenRect(Find("GamePlayScreen/questionText")).y;
+    for (const char* path : {"GamePlayScreen/questionText", "answersList[0]", "answersList[1]",
+                             "answersList[2]", "newInputText", "submitBtn"}) {
         const Rect rect = ScreenRect(Find(path));
         EXPECT_GE(rect.y, previousBottom) << path;
         EXPECT_LE(rect.y + rect.height, 1920) << path;
