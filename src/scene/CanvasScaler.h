@@ -22,7 +22,7 @@ class CanvasScaler : public Behaviour {
 // units, so landscape tablets get a wider column without stretching content edge to edge.
 class CenterColumn : public Behaviour {
   public:
-    float maxWidth = 1080;
+    float maxWidth = 1400;
 
     void Update() override { Fit(); }
     void Fit();

@@ -24,6 +24,15 @@ constexpr float kPagesTop = 170, kPagesBottom = 200;
 constexpr float kPackSize = 176;
 constexpr float kDot = 30;
 
+// A page shows its card only while its game's pack group is shown, so the pages of games the
+// data lacks stay empty.
+class PageLook : public Behaviour {
+  public:
+    View* card = nullptr;
+    View* group = nullptr;
+    void Update() override { card->SetActive(group->activeSelf()); }
+};
+
 std::string Indexed(const char* name, int i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
@@ -75,6 +84,9 @@ void BuildPage(View& pages, int i, GameSelectionScreen& screen) {
     for (int k = 0; k < kPacks; ++k) {
         BuildPackButton(group, k, screen);
     }
+    PageLook& look = page.AddBehaviour<PageLook>();
+    look.card = &card;
+    look.group = &group;
     screen.packGroups.push_back(&group);
 }
 

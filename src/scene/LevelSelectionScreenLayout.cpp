@@ -99,7 +99,7 @@ void BuildPopUp(View& screenView, LevelSelectionScreen& screen) {
     View& close = AddIconButton(card, "closePopUpBtn", Icon::Shape::Close, look::kStop, 96,
                                 [&popUp] { popUp.SetActive(false); });
     close.anchorMin = close.anchorMax = {1, 1};
-    close.localPosition = {-60, -60, 0};
+    close.localPosition = {-76, -76, 0};
     popUp.SetActive(false);
     screen.LevelReopenPopUp = &popUp;
 }
