@@ -102,7 +102,7 @@ void Scene::BuildManagers(const GameSettings& settings) {
 }
 
 // Every layer covers the safe area; the modal shades reach beyond it to the screen's edges.
-void Scene::BuildScreens(View& canvas, const GameSettings& settings) {
+void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
     auto fitted = [](auto& screen) -> auto& {
         screen.view().template AddBehaviour<SafeAreaPanel>();
         return screen;
@@ -117,14 +117,18 @@ void Scene::BuildScreens(View& canvas, const GameSettings& settings) {
     slot(ScreenID::GameSelectScreen) = &fitted(BuildGameSelectionScreen(canvas));
     slot(ScreenID::LevelSelectScreen) = &fitted(BuildLevelSelectionScreen(canvas));
     slot(ScreenID::GamePlayScreen) = &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
-    slot(ScreenID::SettingScreen) =
-        &fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_));
+    SettingScreen& settings = fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_));
+    slot(ScreenID::SettingScreen) = &settings;
     slot(ScreenID::StoreScreen) = &fitted(BuildStoreScreen(canvas, kTopBarHeight));
     slot(ScreenID::LevelComplete) = &fitted(BuildLevelCompleteScreen(canvas));
     View& popUps = AddStretched(canvas, "PopUps");
     popUps.AddBehaviour<SafeAreaPanel>();
     BuildHowToPlayPopUp(popUps, *gamePlayManager_);
-    fitted(BuildSplashScreen(canvas, settings.splashSeconds));
+    // The settings fill the how-to-play pop-up's texts with the language's.
+    settings.howToPlayTextPopUp = popUps.Find("howToPlayTextPopUp");
+    settings.howToPlayMsgText = popUps.Find("howToPlayMsgText");
+    settings.okText = popUps.Find("okText");
+    fitted(BuildSplashScreen(canvas, gameSettings.splashSeconds));
 }
 
 void Scene::BuildMessageBanner(View& canvas) {

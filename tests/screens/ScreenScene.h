@@ -46,6 +46,7 @@ class ScreenScene {
     void PressBack();
 
     Engine& engine() { return *engine_; }
+    int interstitialRequests() const { return scene_->interstitialAd().requests(); }
     GameSettings settings;
 
   private:
