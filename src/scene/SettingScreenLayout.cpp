@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "gameplay/GamePlayManager.h"
 #include "scene/CanvasScaler.h"
+#include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
 #include "screens/MusicButtonScript.h"
 #include "screens/SettingScreen.h"
@@ -34,16 +36,26 @@ class SwitchTrackLook : public Behaviour {
     }
 };
 
-// The drop-down's caption follows its value; its list opens and closes over the screen.
+// The drop-down's caption follows its value, and its list, which opens over the screen, marks
+// the entry chosen.
 class DropdownView : public Behaviour {
   public:
     View* caption = nullptr;
     View* list = nullptr;
+    std::vector<View*> options;
     void Update() override {
         const Dropdown* dropdown = view().dropdown ? &*view().dropdown : nullptr;
-        if (caption && caption->text && dropdown && dropdown->value >= 0 &&
+        if (!dropdown) {
+            return;
+        }
+        if (caption && caption->text && dropdown->value >= 0 &&
             dropdown->value < static_cast<int>(dropdown->options.size())) {
             caption->text->text = dropdown->options[static_cast<std::size_t>(dropdown->value)];
+        }
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const bool chosen = static_cast<int>(i) == dropdown->value;
+            options[i]->image->color = chosen ? look::kAccent : look::kRow;
+            options[i]->ChildAt(0).text->color = chosen ? look::kWhite : look::kInk;
         }
     }
     void Choose(int value) {
@@ -94,19 +106,23 @@ View& AddSwitch(View& row, const char* trackName, const char* knobName,
 void BuildLanguageList(View& screenView, DropdownView& dropdown) {
     View& list = AddStretched(screenView, "languageList");
     AddModalShade(list, "shade");
-    View& panel = AddAt(list, "panel", {0.5f, 0.5f}, {0, 0}, {900, 840});
+    View& panel = AddAt(list, "panel", {0.5f, 0.5f}, {0, 0}, {900, 960});
     Paint(panel, look::kPanel, look::kCardRadius, true);
+    View& title = AddTopAnchored(panel, "languageListTitle", 40, {800, 90});
+    Write(title, "", look::kDisplay, look::kHeadingSize, look::kInk).bold = true;
+    title.AddBehaviour<LocalisedLabel>().field = &LanguageManager::languagesText;
+    View& options = AddBand(panel, "options", 150, 20);
     for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
         const int index = static_cast<int>(i);
         View& option =
-            AddButton(panel, "option[" + std::to_string(i) + "]", look::kRow, kLanguageNames[i],
+            AddButton(options, "option[" + std::to_string(i) + "]", look::kRow, kLanguageNames[i],
                       "optionText", [&dropdown, index] { dropdown.Choose(index); });
         option.anchorMin = option.anchorMax = {i % 2 == 0 ? 0.27f : 0.73f,
-                                               1 - (static_cast<float>(i / 2) + 0.5f) / 6.4f};
-        option.localPosition = {0, -20, 0};
+                                               1 - (static_cast<float>(i / 2) + 0.5f) / 6};
         option.size = {390, 104};
         option.image->cornerRadius = 26;
         option.ChildAt(0).text->color = look::kInk;
+        dropdown.options.push_back(&option);
     }
     list.SetActive(false);
     dropdown.list = &list;
