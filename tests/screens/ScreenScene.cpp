@@ -41,6 +41,8 @@ void ScreenScene::Start(LocalDateTime now) {
     options.seed = 7;
     options.consoleLog = false;
     options.wallClockStart = now;
+    options.screenWidth = screenWidth;
+    options.screenHeight = screenHeight;
     engine_ = std::make_unique<Engine>(std::move(options));
     scene_ = std::make_unique<Scene>(*engine_, settings);
     engine_->Frame(kFrame);

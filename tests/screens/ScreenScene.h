@@ -46,6 +46,7 @@ class ScreenScene {
     void PressBack();
 
     Engine& engine() { return *engine_; }
+    int screenWidth = 1080, screenHeight = 1920;  // of the next Start
     int interstitialRequests() const { return scene_->interstitialAd().requests(); }
     GameSettings settings;
 
