@@ -46,7 +46,9 @@ bool GamePlayScreen::KeyboardCovered() const {
     if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {
         return true;
     }
-    return ScreenManager::instance && ScreenManager::instance->IsLevelCompleteOn();
+    const ScreenManager* screens = ScreenManager::instance;
+    return screens &&
+           (screens->IsLevelCompleteOn() || screens->IsStoreOn() || screens->IsSettingOn());
 }
 
 void GamePlayScreen::Update() {

@@ -21,7 +21,8 @@ class GamePlayScreen : public ScreenScript {
     void SetUp();
 
   private:
-    // Keys do nothing while an overlay or the how-to-play pop-up covers the keyboard.
+    // Keys do nothing while an overlay (level complete, store, settings) or the how-to-play
+    // pop-up covers the keyboard.
     bool KeyboardCovered() const;
 };
 

@@ -7,6 +7,7 @@
 
 #include "ScreenScene.h"
 #include "data/GameDataManager.h"
+#include "gameplay/GamePlayManager.h"
 #include "screens/LevelSelectionScreen.h"
 #include "screens/ScreenManager.h"
 
@@ -153,6 +154,9 @@ TEST_F(NavigationTest, CompletingALevelClosesTheStoreAndBackLeadsToTheNewPacksLi
     scene_.Run(0.1);
     ASSERT_TRUE(scene_.Tap("closeBtn"));
     ASSERT_TRUE(scene_.Tap("shopBtn"));
+    scene_.engine().input().Text("a");  // the store lies over the keyboard
+    scene_.Run(0.1);
+    EXPECT_EQ(GamePlayManager::instance->GetInputTextValue(), "");
     screens().ShowLevelCompleteScreen();
     EXPECT_FALSE(screens().IsStoreOn());
     EXPECT_FALSE(scene_.Find("StoreScreen").activeSelf());
