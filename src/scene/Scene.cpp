@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/SoundManager.h"
 #include "backend/FirebaseAnalyticsInit.h"
 #include "backend/FirebaseManager.h"
 #include "data/CoinManager.h"
@@ -11,7 +12,9 @@
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
@@ -42,6 +45,9 @@ namespace {
 
 using ScreenID = ScreenManager::ScreenID;
 
+// The music sits under the effects, which play at full volume.
+constexpr float kMusicVolume = 0.6f;
+
 }  // namespace
 
 Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
@@ -53,6 +59,9 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     canvas.AddBehaviour<CanvasScaler>().Fit();  // before the columns measure it
     BuildScreens(canvas, settings);
     BuildMessageBanner(canvas);
+    soundManager_->gameScreen =
+        &screenManager_->screenList[static_cast<std::size_t>(ScreenID::GamePlayScreen)]->view();
+    AddButtonClickSounds(canvas);
 }
 
 Scene::~Scene() {
@@ -64,6 +73,7 @@ Scene::~Scene() {
     OfflineDataManager::instance = nullptr;
     GamePlayManager::instance = nullptr;
     ScreenManager::instance = nullptr;
+    SoundManager::instance = nullptr;
     SplashScreen::instance = nullptr;
     HomeScreen::instance = nullptr;
     GameSelectionScreen::instance = nullptr;
@@ -98,7 +108,31 @@ void Scene::BuildManagers(const GameSettings& settings) {
     gamePlayManager_->interstitialAd = &interstitialAd_;
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
+    BuildSoundManager(managers.AddChild("SoundManager"));
     managers.AddChild("SafeAreaDetection").AddBehaviour<SafeAreaDetection>();
+}
+
+// Each clip is the file of the same name in the sound folder.
+void Scene::BuildSoundManager(View& view) {
+    AudioSource& music = view.AddBehaviour<AudioSource>();
+    music.loop = true;
+    music.volume = kMusicVolume;
+    SoundManager& sounds = view.AddBehaviour<SoundManager>();
+    for (auto [clip, name] : {std::pair{&sounds.btnClick, "btnClick"},
+                              {&sounds.correctAnswer, "correctAnswer"},
+                              {&sounds.wrongAnswer, "wrongAnswer"},
+                              {&sounds.letterReveal, "letterReveal"},
+                              {&sounds.power1Click, "power1Click"},
+                              {&sounds.power2Click, "power2Click"},
+                              {&sounds.power3Click, "power3Click"},
+                              {&sounds.levelComplete, "levelComplete"},
+                              {&sounds.keyboardTypeSound, "keyboardTypeSound"},
+                              {&sounds.coinAwardedSound, "coinAwardedSound"},
+                              {&sounds.gamePlayMusic, "gamePlayMusic"},
+                              {&sounds.MenuMusic, "MenuMusic"}}) {
+        *clip = name;
+    }
+    soundManager_ = &sounds;
 }
 
 // Every layer covers the safe area; the modal shades reach beyond it to the screen's edges.

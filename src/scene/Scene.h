@@ -11,7 +11,8 @@
 //   4. FirebaseManager, FirebaseAnalyticsInit - after the record exists
 //   5. GamePlayManager     - reads the interstitial counter
 //   6. ScreenManager       - records the top bar's places
-//   7. SafeAreaDetection   - watches the device's safe area
+//   7. SoundManager        - with the music source on its view
+//   8. SafeAreaDetection   - watches the device's safe area
 // then the canvas "Screens" (covering the screen, in units of the 1080 x 1920 reference screen)
 // holding, bottom to top: the top bar, the four main screens, the three overlays, the pop-up
 // layer, the splash - each fitted to the safe area - and the message banner. Modal pop-ups lie
@@ -30,6 +31,7 @@ class CoinManager;
 class Engine;
 class GamePlayManager;
 class ScreenManager;
+class SoundManager;
 class View;
 struct GameSettings;
 
@@ -46,6 +48,7 @@ class Scene {
   private:
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
+    void BuildSoundManager(View& view);
     void BuildScreens(View& canvas, const GameSettings& settings);
     void BuildMessageBanner(View& canvas);
 
@@ -55,6 +58,7 @@ class Scene {
     CoinManager* coinManager_ = nullptr;
     GamePlayManager* gamePlayManager_ = nullptr;
     ScreenManager* screenManager_ = nullptr;
+    SoundManager* soundManager_ = nullptr;
 };
 
 }  // namespace topten
