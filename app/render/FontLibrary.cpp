@@ -33,6 +33,9 @@ std::string FontLibrary::FaceFileName(const std::string& fontName, bool bold) {
     if (name.find("comfortaa") != std::string::npos) {
         return boldFace ? "Comfortaa-Bold.ttf" : "Comfortaa-Regular.ttf";
     }
+    if (name.find("notosansdisplay") != std::string::npos) {
+        return boldFace ? "NotoSansDisplay-Bold.ttf" : "NotoSansDisplay-Regular.ttf";
+    }
     return boldFace ? "NotoSans-Bold.ttf" : "NotoSans-Regular.ttf";
 }
 

@@ -1,6 +1,6 @@
-// FontLibrary: turns the scene's font names ("NotoSans-Regular", "NotoSans-Bold", "Comfortaa")
-// and a label's bold flag into font files of the system's font folders, and keeps each face open
-// once per pixel size.
+// FontLibrary: turns the scene's font names ("NotoSans-Regular", "NotoSans-Bold", "Comfortaa",
+// "NotoSansDisplay-Regular", ...) and a label's bold flag into font files of the system's font
+// folders, and keeps each face open once per pixel size.
 #pragma once
 
 #include <filesystem>
@@ -20,8 +20,9 @@ class FontLibrary {
     explicit FontLibrary(std::vector<std::filesystem::path> fontFolders = DefaultFontFolders());
 
     static std::vector<std::filesystem::path> DefaultFontFolders();
-    // The file name of the face a scene font name stands for: Comfortaa names map to the
-    // Comfortaa faces, everything else to Noto Sans; "Bold" in the name or the flag picks bold.
+    // The file name of the face a scene font name stands for: Comfortaa and Noto Sans Display
+    // names map to their faces, everything else to Noto Sans; "Bold" in the name or the flag
+    // picks bold.
     static std::string FaceFileName(const std::string& fontName, bool bold);
 
     // The face at that pixel size, or null when no usable font file was found (then any

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "FlagPainter.h"
 #include "IconPainter.h"
 #include "Shapes.h"
 #include "platform/View.h"
@@ -126,6 +127,9 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
         if (view.icon) {
             DrawIcon(renderer_.get(), view.icon->shape, ToSdl(ScreenRect(view)),
                      ToSdl(view.icon->color, alpha));
+        }
+        if (view.flag) {
+            DrawFlag(renderer_.get(), view.flag->country, ToSdl(ScreenRect(view)), alpha);
         }
         DrawLabel(view, scale, alpha);
         DrawParticles(view, scale, alpha, time);

@@ -6,6 +6,7 @@
 
 #include "data/GameDataManager.h"
 #include "gameplay/Letter.h"
+#include "localisation/FontManager.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 
@@ -42,6 +43,7 @@ void AnswerGrid::SetAnswer(const std::string& answerValue) {
         fontSize = fontSizeSmall;
         answerLayout->layout->spacing = kSpacingSmall * layoutScale;
     }
+    const FontManager* fonts = FontManager::instance;
     const bool baseLanguage = GameDataManager::GetCurrentLangageIndex() == 0;
     for (std::size_t k = 0; k < characters.size(); ++k) {
         View& tile =
@@ -51,8 +53,8 @@ void AnswerGrid::SetAnswer(const std::string& answerValue) {
         letterList.push_back(&letter);
         letter.SetLetter(characters[k]);
         letter.myText->fontSize = static_cast<int>(std::lround(fontSize * layoutScale));
-        if (baseLanguage && !fontStyleOther.empty()) {
-            letter.myText->font = fontStyleOther;
+        if (baseLanguage && fonts) {
+            letter.myText->font = fonts->fontStyleOther;
         }
     }
     StartSequence(DisableHorizongtalLayout());

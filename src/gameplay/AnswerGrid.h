@@ -22,8 +22,6 @@ class AnswerGrid : public Behaviour {
     int fontSizeSmall = 11;                // answers of 24 characters or more
     // Font sizes and spacing are in layout units; this many screen pixels make one unit.
     float layoutScale = 1;
-    // The tile font in the base language, handed over from the font manager's regular face.
-    std::string fontStyleOther;
 
     std::string answer;
     bool isRevealed = false;

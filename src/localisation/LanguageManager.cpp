@@ -1,12 +1,56 @@
-// LanguageManager: filling the thirty texts from the string table.
+// LanguageManager: filling the thirty texts from the string table, and the language switch.
 #include "localisation/LanguageManager.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
+#include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
+#include "data/Languages.h"
+#include "data/OfflineDataManager.h"
+#include "localisation/FontManager.h"
 #include "localisation/StringTable.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/GameSelectionScreen.h"
+#include "screens/HomeScreen.h"
+#include "screens/LevelCompleteScreen.h"
+#include "screens/LevelSelectionScreen.h"
+#include "screens/SettingScreen.h"
 
 namespace topten {
+
+namespace {
+
+struct NativeLanguage {
+    std::string_view systemLanguage;
+    int languageIndex;
+};
+
+// Danish, Polish and Turkish devices are not listed: they start in English like any other.
+constexpr std::array<NativeLanguage, 8> kNativeLanguages{{
+    {"Dutch", 11},
+    {"French", 2},
+    {"German", 3},
+    {"Italian", 10},
+    {"Portuguese", 9},
+    {"Russian", 4},
+    {"Spanish", 5},
+    {"Swedish", 6},
+}};
+
+int NativeLanguageIndex(std::string_view systemLanguage) {
+    for (const NativeLanguage& entry : kNativeLanguages) {
+        if (entry.systemLanguage == systemLanguage) {
+            return entry.languageIndex;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 LanguageManager::~LanguageManager() {
     if (instance == this) {
@@ -16,7 +60,102 @@ LanguageManager::~LanguageManager() {
 
 void LanguageManager::Start() {
     instance = this;
+    ChangeLanguage(true);
+    Preferences& prefs = engine().prefs();
+    if (prefs.GetInt(kFirstRunKey, 0) == kFirstRunDone) {
+        return;
+    }
+    prefs.SetInt(kFirstRunKey, kFirstRunDone);
+    SetNativeLanguage();
+}
+
+void LanguageManager::SetNativeLanguage() {
+    OnLanguageBtnClick(NativeLanguageIndex(engine().device().systemLanguage));
+}
+
+void LanguageManager::OnLanguageBtnClick(int index) {
+    if (index == activeTickIndex) {
+        return;
+    }
+    activeTickIndex = index;
+    ShowTick(index);
+    ChangeLanguage(false);
+}
+
+void LanguageManager::ChangeLanguage(bool isOnStart) {
+    if (isOnStart) {
+        activeTickIndex = GameDataManager::GetCurrentLangageIndex();
+        ShowTick(activeTickIndex);
+    } else {
+        GameDataManager::SetCurrentLanguageIndex(activeTickIndex);
+    }
     UpdateAllStrings();
+    RefreshScreens();
+    ShowLanguageButton(GameDataManager::GetCurrentLangageIndex());
+    if (FontManager::instance) {
+        FontManager::instance->UpdateFonts();
+    }
+    if (isOnStart) {
+        return;
+    }
+    if (OfflineDataManager::instance) {
+        OfflineDataManager::instance->SaveOfflineUserData();
+    }
+    if (FirebaseManager::instance) {
+        FirebaseManager::instance->UpdatePlayerData();
+    }
+}
+
+// The store's handler joins these when the store screen exists.
+void LanguageManager::RefreshScreens() {
+    if (homeScreen) {
+        homeScreen->OnLanguageChangeEvent();
+    }
+    if (gameSelectionScreen) {
+        gameSelectionScreen->OnLanguageChangeEvent();
+    }
+    if (levelSelectionScreen) {
+        levelSelectionScreen->OnLanguageChangeEvent();
+    }
+    if (gamePlayScreen) {
+        gamePlayScreen->OnLanguageChangeEvent();
+    }
+    if (levelCompleteScreen) {
+        levelCompleteScreen->OnLanguageChangeEvent();
+    }
+    if (settingScreen) {
+        settingScreen->OnLanguageChangeEvent();
+    }
+}
+
+void LanguageManager::ShowTick(int index) {
+    const auto shown = static_cast<int>(KnownLanguageIndex(index));
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        SetShown(ticks[i], static_cast<int>(i) == shown);
+    }
+}
+
+void LanguageManager::ShowLanguageButton(int index) {
+    const std::size_t row = KnownLanguageIndex(index);
+    if (langBtnFlag && row < flags.size() && flags[row]) {
+        langBtnFlag->flag = flags[row]->flag;
+    }
+    if (langBtnText && langBtnText->text && row < languageNameTxt.size() && languageNameTxt[row] &&
+        languageNameTxt[row]->text) {
+        langBtnText->text->text = languageNameTxt[row]->text->text;
+    }
+}
+
+void LanguageManager::OpenLanguageSwtichPopUp() {
+    SetShown(LanguageSwitchPopUp, true);
+}
+
+void LanguageManager::CloseLanguageSwitchPopUp() {
+    SetShown(LanguageSwitchPopUp, false);
+}
+
+bool LanguageManager::IsLanguageSwitchPopUpShown() const {
+    return LanguageSwitchPopUp && LanguageSwitchPopUp->activeInHierarchy();
 }
 
 void LanguageManager::UpdateAllStrings() {

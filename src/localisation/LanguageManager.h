@@ -1,17 +1,46 @@
 // LanguageManager: the interface texts of the current language, thirty fields that every screen
 // reads when it shows a text. They are empty until the first language is applied and are then
 // always one whole column of the built-in string table, replaced as one set.
+// It also switches the language: the start-up pass applies the stored one; the first run ever
+// picks the device's language; the language pop-up's rows pick one of twelve. Each change stores
+// the index, refreshes every screen's texts (and so the keyboard and the question data), the
+// language button and the fonts, then saves and uploads the player record.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 
 namespace topten {
 
+class GamePlayScreen;
+class GameSelectionScreen;
+class HomeScreen;
+class LevelCompleteScreen;
+class LevelSelectionScreen;
+class SettingScreen;
+
 class LanguageManager : public Behaviour {
   public:
     static inline LanguageManager* instance = nullptr;
+    static constexpr const char* kFirstRunKey = "isFirstRunForLang";
+    static constexpr int kFirstRunDone = 10;
+
+    // Scene settings: the screens refreshed on every change, the pop-up and its rows (one per
+    // language index), and the language button that shows the current row.
+    HomeScreen* homeScreen = nullptr;
+    GameSelectionScreen* gameSelectionScreen = nullptr;
+    LevelSelectionScreen* levelSelectionScreen = nullptr;
+    GamePlayScreen* gamePlayScreen = nullptr;
+    LevelCompleteScreen* levelCompleteScreen = nullptr;
+    SettingScreen* settingScreen = nullptr;
+    View* LanguageSwitchPopUp = nullptr;
+    std::vector<View*> ticks;
+    std::vector<View*> flags;  // each carries a Flag
+    std::vector<View*> languageNameTxt;
+    View* langBtnFlag = nullptr;
+    View* langBtnText = nullptr;
 
     std::string playText;
     std::string packText;
@@ -46,10 +75,24 @@ class LanguageManager : public Behaviour {
 
     ~LanguageManager() override;
 
-    // Registers the instance and fills the texts of the stored language.
+    // Registers the instance, applies the stored language, then, once per installation, the
+    // device's language.
     void Start() override;
 
+    void ChangeLanguage(bool isOnStart);
+    // Picks language `index` (0-11); the active one changes nothing.
+    void OnLanguageBtnClick(int index);
+    void OpenLanguageSwtichPopUp();
+    void CloseLanguageSwitchPopUp();
+    bool IsLanguageSwitchPopUpShown() const;
+
   private:
+    void SetNativeLanguage();
+    // Ticks, the button's flag and name: a stored index outside 0-11 shows English's row.
+    void ShowTick(int index);
+    void ShowLanguageButton(int index);
+    void RefreshScreens();
+
     // The column of the stored language index; any index outside 0-11 takes the fall-back.
     void UpdateAllStrings();
     void StringUpdate(std::string playString, std::string title1String, std::string title2String,
@@ -64,6 +107,8 @@ class LanguageManager : public Behaviour {
                       std::string gameCompleteMsgString, std::string dailyRwTitleString,
                       std::string dailyRwMsgString, std::string dailyRwLoadingText,
                       std::string howToPlayMsgString);
+
+    int activeTickIndex = 0;
 };
 
 }  // namespace topten

@@ -59,6 +59,7 @@ std::unique_ptr<View> View::CopyTree(const View& templ, View* parent) {
     copy->layout = templ.layout;
     copy->dropdown = templ.dropdown;
     copy->icon = templ.icon;
+    copy->flag = templ.flag;
     copy->scrollBar = templ.scrollBar;
     copy->particles = templ.particles;
     copy->active_ = templ.active_;

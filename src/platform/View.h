@@ -1,7 +1,7 @@
 // View: the scene tree. Each view has a name, an active flag, a placement in its parent (anchors,
 // pivot, position, size and scale, y up), optional components and behaviours, and owns its
 // children.
-//   TextLabel, Image, Icon, Button, ... - components (also HorizontalLayoutGroup, Dropdown,
+//   TextLabel, Image, Icon, Flag, Button, ... - components (also HorizontalLayoutGroup, Dropdown,
 //                                         ScrollBar, ParticleBurst)
 //   View                          - a node of the tree (the root made by Engine; AddChild, AddCopy)
 //   ScreenRect(view)              - the view's rectangle in screen pixels, origin top-left, y down
@@ -71,6 +71,25 @@ struct Icon {
     Color color;
 };
 
+// A national flag drawn from vector shapes, 3:2, as large as fits in the view's rectangle.
+struct Flag {
+    enum class Country {
+        UnitedKingdom,
+        Denmark,
+        France,
+        Germany,
+        Russia,
+        Spain,
+        Sweden,
+        Turkey,
+        Poland,
+        Portugal,
+        Italy,
+        Netherlands
+    };
+    Country country = Country::UnitedKingdom;
+};
+
 struct Button {
     bool interactable = true;
     std::function<void()> onClick;
@@ -121,6 +140,7 @@ class View {
     std::optional<TextLabel> text;
     std::optional<Image> image;
     std::optional<Icon> icon;
+    std::optional<Flag> flag;
     std::optional<Button> button;
     std::optional<HorizontalLayoutGroup> layout;
     std::optional<Dropdown> dropdown;

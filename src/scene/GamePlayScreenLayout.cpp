@@ -85,7 +85,6 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         grid.letterTemplate = &tileTemplate;
         grid.button = &choice;
         grid.layoutScale = look::kLayoutUnitPixels;
-        grid.fontStyleOther = look::kRegular;
         manager.answersList.push_back(&grid);
     }
 }
@@ -130,12 +129,17 @@ void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager) {
 
 GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     View& screen = AddStretched(parent, "GamePlayScreen");
+    // The game's name sits in the top bar, left of the coin counter.
+    View& title = AddTopAnchored(screen, "gameTitleText", 25, {380, 90});
+    title.localPosition.x = -70;
+    Write(title, "", look::kDisplay, 52, look::kCoin).bold = true;
     BuildQuestion(screen, manager);
     const View& tileTemplate = BuildTemplates(screen, manager);
     BuildRows(screen, manager, tileTemplate);
     BuildInput(screen, manager);
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
     script.screenId = ScreenManager::ScreenID::GamePlayScreen;
+    script.gameTitleText = &title;
     screen.SetActive(false);
     return script;
 }

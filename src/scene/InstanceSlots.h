@@ -10,6 +10,7 @@
 #include "data/CoinManager.h"
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "localisation/FontManager.h"
 #include "localisation/LanguageManager.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
@@ -36,6 +37,7 @@ constexpr InstanceSlot SlotOf(const char* className) {
 }
 
 inline constexpr std::array kInstanceSlots{
+    SlotOf<FontManager>("FontManager"),
     SlotOf<LanguageManager>("LanguageManager"),
     SlotOf<CoinManager>("CoinManager"),
     SlotOf<OfflineDataManager>("OfflineDataManager"),

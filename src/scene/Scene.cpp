@@ -11,16 +11,19 @@
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "localisation/FontManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
+#include "scene/FontLabels.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
 #include "scene/GameSettings.h"
 #include "scene/HomeScreenLayout.h"
 #include "scene/InstanceSlots.h"
+#include "scene/LanguagePopUpLayout.h"
 #include "scene/LevelCompleteScreenLayout.h"
 #include "scene/LevelSelectionScreenLayout.h"
 #include "scene/SceneLook.h"
@@ -81,17 +84,21 @@ View& Scene::AddTopLevel(std::string name) {
 
 void Scene::BuildManagers(const GameSettings& settings) {
     View& managers = AddTopLevel("Managers");
-    managers.AddChild("LanguageManager").AddBehaviour<LanguageManager>();
+    // The fonts are recorded before the language manager's start-up pass puts the language's on.
+    fontManager_ = &managers.AddChild("FontManager").AddBehaviour<FontManager>();
     coinManager_ = &managers.AddChild("CoinManager").AddBehaviour<CoinManager>();
     coinManager_->initialCoins = settings.initialCoins;
 
     managers.AddChild("OfflineDataManager").AddBehaviour<OfflineDataManager>().guestEmailAddress =
         settings.guestEmailAddress;
+    // After the player record exists, so a first run's language pick is saved with it; before
+    // the backend, whose sign-in then asks for that language's question data.
+    languageManager_ = &managers.AddChild("LanguageManager").AddBehaviour<LanguageManager>();
 
     // Backend: after the player record exists, so a start without network finds the cache.
     // The language pop-up's rows join langBtnList when that pop-up is built.
-    ApplyBackendSettings(settings,
-                         managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>());
+    firebaseManager_ = &managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>();
+    ApplyBackendSettings(settings, *firebaseManager_);
     managers.AddChild("FirebaseAnalyticsInit").AddBehaviour<FirebaseAnalyticsInit>();
 
     gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();
@@ -138,22 +145,32 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
     auto slot = [&list](ScreenID id) -> ScreenScript*& {
         return list[static_cast<std::size_t>(id)];
     };
-    slot(ScreenID::HomeScreen) = &fitted(BuildHomeScreen(canvas));
-    slot(ScreenID::GameSelectScreen) = &fitted(BuildGameSelectionScreen(canvas));
-    slot(ScreenID::LevelSelectScreen) = &fitted(BuildLevelSelectionScreen(canvas));
-    slot(ScreenID::GamePlayScreen) = &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
-    SettingScreen& settings = fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_));
-    slot(ScreenID::SettingScreen) = &settings;
-    slot(ScreenID::StoreScreen) = &fitted(BuildStoreScreen(canvas, kTopBarHeight));
-    slot(ScreenID::LevelComplete) = &fitted(BuildLevelCompleteScreen(canvas));
+    LanguageManager& languages = *languageManager_;
+    slot(ScreenID::HomeScreen) = languages.homeScreen = &fitted(BuildHomeScreen(canvas));
+    slot(ScreenID::GameSelectScreen) = languages.gameSelectionScreen =
+        &fitted(BuildGameSelectionScreen(canvas));
+    slot(ScreenID::LevelSelectScreen) = languages.levelSelectionScreen =
+        &fitted(BuildLevelSelectionScreen(canvas));
+    slot(ScreenID::GamePlayScreen) = languages.gamePlayScreen =
+        &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
+    SettingScreen& settings =
+        fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_, languages));
+    slot(ScreenID::SettingScreen) = languages.settingScreen = &settings;
+    ScreenScript& store = fitted(BuildStoreScreen(canvas, kTopBarHeight));
+    slot(ScreenID::StoreScreen) = &store;
+    slot(ScreenID::LevelComplete) = languages.levelCompleteScreen =
+        &fitted(BuildLevelCompleteScreen(canvas));
     View& popUps = AddStretched(canvas, "PopUps");
     popUps.AddBehaviour<SafeAreaPanel>();
     BuildHowToPlayPopUp(popUps, *gamePlayManager_);
-    // The settings fill the how-to-play pop-up's texts with the language's.
+    BuildLanguagePopUp(popUps, languages, *firebaseManager_);
+    // The settings fill the pop-ups' texts with the language's.
     settings.howToPlayTextPopUp = popUps.Find("howToPlayTextPopUp");
     settings.howToPlayMsgText = popUps.Find("howToPlayMsgText");
     settings.okText = popUps.Find("okText");
+    settings.languagePopUpTitleText = popUps.Find("languagePopUpTitleText");
     fitted(BuildSplashScreen(canvas, gameSettings.splashSeconds));
+    BindFontLabels(*fontManager_, languages, *gamePlayManager_, store.view());
 }
 
 void Scene::BuildMessageBanner(View& canvas) {

@@ -5,14 +5,17 @@
 // build one scene after another. The engine must outlive the scene.
 //
 // Start order (the managers' views come first in the tree, and start steps run in tree order):
-//   1. LanguageManager     - the interface texts of the stored language
+//   1. FontManager         - records the labels' fonts as built
 //   2. CoinManager         - the wallet, which a new player record reads
 //   3. OfflineDataManager  - loads or creates the player record
-//   4. FirebaseManager, FirebaseAnalyticsInit - after the record exists
-//   5. GamePlayManager     - reads the interstitial counter
-//   6. ScreenManager       - records the top bar's places
-//   7. SoundManager        - with the music source on its view
-//   8. SafeAreaDetection   - watches the device's safe area
+//   4. LanguageManager     - the stored language (texts, screens, fonts) and, on the first run,
+//                            the device's, saved with the record
+//   5. FirebaseManager, FirebaseAnalyticsInit - after the record exists; the sign-in asks for
+//                            the chosen language's question data
+//   6. GamePlayManager     - reads the interstitial counter
+//   7. ScreenManager       - records the top bar's places
+//   8. SoundManager        - with the music source on its view
+//   9. SafeAreaDetection   - watches the device's safe area
 // then the canvas "Screens" (covering the screen, in units of the 1080 x 1920 reference screen)
 // holding, bottom to top: the top bar, the four main screens, the three overlays, the pop-up
 // layer, the splash - each fitted to the safe area - and the message banner. Modal pop-ups lie
@@ -29,7 +32,10 @@ namespace topten {
 
 class CoinManager;
 class Engine;
+class FirebaseManager;
+class FontManager;
 class GamePlayManager;
+class LanguageManager;
 class ScreenManager;
 class SoundManager;
 class View;
@@ -55,7 +61,10 @@ class Scene {
     Engine& engine_;
     RecordingInterstitialAd interstitialAd_;
     std::vector<View*> views_;  // the scene's top-level views, in tree order
+    FontManager* fontManager_ = nullptr;
+    LanguageManager* languageManager_ = nullptr;
     CoinManager* coinManager_ = nullptr;
+    FirebaseManager* firebaseManager_ = nullptr;
     GamePlayManager* gamePlayManager_ = nullptr;
     ScreenManager* screenManager_ = nullptr;
     SoundManager* soundManager_ = nullptr;

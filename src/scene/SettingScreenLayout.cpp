@@ -1,15 +1,13 @@
 // SettingScreenLayout: a card of four rows, each a symbol, a label and its control. The language
-// drop-down opens a modal list of the twelve languages, each named in its own language; picking
-// one sets the drop-down (the language switch itself is the language manager's).
+// button opens the language pop-up (LanguagePopUpLayout).
 #include "scene/SettingScreenLayout.h"
 
-#include <array>
 #include <string>
-#include <vector>
 
 #include "gameplay/GamePlayManager.h"
+#include "localisation/LanguageManager.h"
 #include "scene/CanvasScaler.h"
-#include "scene/LocalisedLabel.h"
+#include "scene/LanguagePopUpLayout.h"
 #include "scene/SceneLook.h"
 #include "screens/MusicButtonScript.h"
 #include "screens/SettingScreen.h"
@@ -18,9 +16,6 @@ namespace topten {
 
 namespace {
 
-constexpr std::array<const char*, 12> kLanguageNames{
-    "English", "Dansk",  "Français", "Deutsch",   "Русский",  "Español",
-    "Svenska", "Türkçe", "Polski",   "Português", "Italiano", "Nederlands"};
 constexpr float kRowHeight = 150, kRowsTop = 190;
 constexpr Vec2 kTrack{170, 90};
 constexpr float kKnob = 72, kKnobOnX = 40;
@@ -33,39 +28,6 @@ class SwitchTrackLook : public Behaviour {
         if (knob && view().image) {
             view().image->color = knob->localPosition.x > 0 ? look::kGo : look::kMuted;
         }
-    }
-};
-
-// The drop-down's caption follows its value, and its list, which opens over the screen, marks
-// the entry chosen.
-class DropdownView : public Behaviour {
-  public:
-    View* caption = nullptr;
-    View* list = nullptr;
-    std::vector<View*> options;
-    void Update() override {
-        const Dropdown* dropdown = view().dropdown ? &*view().dropdown : nullptr;
-        if (!dropdown) {
-            return;
-        }
-        if (caption && caption->text && dropdown->value >= 0 &&
-            dropdown->value < static_cast<int>(dropdown->options.size())) {
-            caption->text->text = dropdown->options[static_cast<std::size_t>(dropdown->value)];
-        }
-        for (std::size_t i = 0; i < options.size(); ++i) {
-            const bool chosen = static_cast<int>(i) == dropdown->value;
-            options[i]->image->color = chosen ? look::kAccent : look::kRow;
-            options[i]->ChildAt(0).text->color = chosen ? look::kWhite : look::kInk;
-        }
-    }
-    void Choose(int value) {
-        if (view().dropdown) {
-            view().dropdown->value = value;
-            if (view().dropdown->onValueChanged) {
-                view().dropdown->onValueChanged(value);
-            }
-        }
-        list->SetActive(false);
     }
 };
 
@@ -103,57 +65,40 @@ View& AddSwitch(View& row, const char* trackName, const char* knobName,
     return knob;
 }
 
-void BuildLanguageList(View& screenView, DropdownView& dropdown) {
-    View& list = AddStretched(screenView, "languageList");
-    AddModalShade(list, "shade");
-    View& panel = AddAt(list, "panel", {0.5f, 0.5f}, {0, 0}, {900, 960});
-    Paint(panel, look::kPanel, look::kCardRadius, true);
-    View& title = AddTopAnchored(panel, "languageListTitle", 40, {800, 90});
-    Write(title, "", look::kDisplay, look::kHeadingSize, look::kInk).bold = true;
-    title.AddBehaviour<LocalisedLabel>().field = &LanguageManager::languagesText;
-    View& options = AddBand(panel, "options", 150, 20);
-    for (std::size_t i = 0; i < kLanguageNames.size(); ++i) {
-        const int index = static_cast<int>(i);
-        View& option =
-            AddButton(options, "option[" + std::to_string(i) + "]", look::kRow, kLanguageNames[i],
-                      "optionText", [&dropdown, index] { dropdown.Choose(index); });
-        option.anchorMin = option.anchorMax = {i % 2 == 0 ? 0.27f : 0.73f,
-                                               1 - (static_cast<float>(i / 2) + 0.5f) / 6};
-        option.size = {390, 104};
-        option.image->cornerRadius = 26;
-        option.ChildAt(0).text->color = look::kInk;
-        dropdown.options.push_back(&option);
-    }
-    list.SetActive(false);
-    dropdown.list = &list;
-}
-
-View& BuildLanguageDropdown(View& row, View& screenView, SettingScreen& screen) {
+// The language button shows the current language's flag and name (the language manager keeps
+// them); it opens the language pop-up. Its drop-down, set once at start, picks through the same
+// path as the pop-up's rows.
+View& BuildLanguageButton(View& row, SettingScreen& screen, LanguageManager& languages) {
     View& languageBtn = row.AddChild("languageBtn");
     languageBtn.anchorMin = languageBtn.anchorMax = {1, 0.5f};
-    languageBtn.localPosition = {-170, 0, 0};
-    languageBtn.size = {300, 96};
+    languageBtn.localPosition = {-180, 0, 0};
+    languageBtn.size = {330, 96};
     Paint(languageBtn, look::kBackground, 48, true);
     languageBtn.button.emplace();
+    languageBtn.button->onClick = [&languages] { languages.OpenLanguageSwtichPopUp(); };
     languageBtn.AddBehaviour<PressFeedback>();
     languageBtn.dropdown.emplace();
-    for (const char* name : kLanguageNames) {
+    for (const char* name : kLanguageNativeNames) {
         languageBtn.dropdown->options.emplace_back(name);
     }
-    View& caption = AddStretched(languageBtn, "captionText", {40, 0});
-    Write(caption, "", look::kBold, 38, look::kWhite);
-    DropdownView& dropdown = languageBtn.AddBehaviour<DropdownView>();
-    dropdown.caption = &caption;
-    BuildLanguageList(screenView, dropdown);
-    View* list = dropdown.list;
-    languageBtn.button->onClick = [list] { list->SetActive(true); };
+    languageBtn.dropdown->onValueChanged = [&languages](int index) {
+        languages.OnLanguageBtnClick(index);
+    };
+    View& flag = AddAt(languageBtn, "langBtnFlag", {0, 0.5f}, {62, 0}, {66, 44});
+    flag.flag.emplace();
+    View& caption = AddStretched(languageBtn, "captionText", {130, 0});
+    caption.localPosition = {45, 0, 0};
+    Write(caption, "", look::kBold, 34, look::kWhite);
+    languages.langBtnFlag = &flag;
+    languages.langBtnText = &caption;
     screen.languageBtn = &languageBtn;
     return languageBtn;
 }
 
 }  // namespace
 
-SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayManager& gamePlay) {
+SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayManager& gamePlay,
+                                  LanguageManager& languages) {
     View& screenView = AddStretched(parent, "SettingScreen");
     View& shade = AddBand(screenView, "shade", topBarHeight, -6000);
     Paint(shade, look::kShade, 0, true);
@@ -179,7 +124,7 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
                                           [&switches] { switches.ToggleSound(); });
     View& language = AddSettingRow(card, 2, "languageRow", Icon::Shape::Language);
     screen.languagesText = &AddRowLabel(language, "languagesText");
-    BuildLanguageDropdown(language, screenView, screen);
+    BuildLanguageButton(language, screen, languages);
 
     View& help = AddSettingRow(card, 3, "howToPlayBtn", Icon::Shape::Help);
     help.image->raycastTarget = true;

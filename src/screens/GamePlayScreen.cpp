@@ -3,6 +3,7 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LanguageLocale.h"
+#include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 
@@ -31,6 +32,12 @@ void GamePlayScreen::SetUp() {
     if (GamePlayManager* manager = GamePlayManager::instance) {
         manager->SetUpQuestionData();
         manager->ShowHowToPlayHelpPopUp(false);
+    }
+}
+
+void GamePlayScreen::OnLanguageChangeEvent() {
+    if (const LanguageManager* strings = LanguageManager::instance) {
+        SetLabelText(gameTitleText, strings->gameNameText);
     }
 }
 

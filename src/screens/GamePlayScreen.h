@@ -11,6 +11,9 @@ class GamePlayScreen : public ScreenScript {
   public:
     static inline GamePlayScreen* instance = nullptr;
 
+    // Scene settings.
+    View* gameTitleText = nullptr;
+
     ~GamePlayScreen() override;
 
     void Start() override;
@@ -19,6 +22,8 @@ class GamePlayScreen : public ScreenScript {
     void OnDisable() override;
 
     void SetUp();
+    // The title in the current language. The question shown stays until the next set-up.
+    void OnLanguageChangeEvent();
 
   private:
     // Keys do nothing while an overlay (level complete, store, settings) or the how-to-play

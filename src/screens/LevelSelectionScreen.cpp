@@ -160,6 +160,7 @@ void LevelSelectionScreen::OpenOldLevel() {
 }
 
 void LevelSelectionScreen::OnLanguageChangeEvent() {
+    gameNumber = GameDataManager::GameIndex + 1;
     if (const LanguageManager* strings = LanguageManager::instance) {
         SetLabelText(gameNumberText, strings->gameText + " " + std::to_string(gameNumber));
     }

@@ -1,6 +1,7 @@
 // ScreenManager: switching screens, the overlays, the top bar and the back action.
 #include "screens/ScreenManager.h"
 
+#include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
@@ -203,7 +204,10 @@ View* ScreenManager::OpenLevelPopUp() const {
 
 // The first rule that applies runs, and only that one.
 void ScreenManager::OnBackButtonClick() {
-    if (isSettingOn) {
+    if (LanguageManager* languages = LanguageManager::instance;
+        languages && languages->IsLanguageSwitchPopUpShown()) {
+        languages->CloseLanguageSwitchPopUp();
+    } else if (isSettingOn) {
         HideSettingScreen();
     } else if (isStoreOn) {
         HideStoreScreen();

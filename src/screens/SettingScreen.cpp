@@ -1,6 +1,7 @@
 // SettingScreen: the drop-down's first entry and the labels.
 #include "screens/SettingScreen.h"
 
+#include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/View.h"
@@ -16,7 +17,6 @@ SettingScreen::~SettingScreen() {
 void SettingScreen::Start() {
     instance = this;
     SetUp();
-    OnLanguageChangeEvent();
 }
 
 void SettingScreen::SetUp() {
@@ -41,6 +41,10 @@ void SettingScreen::OnLanguageChangeEvent() {
     SetLabelText(noText, strings->no);
     SetLabelText(yesText, strings->yes);
     SetLabelText(okText, strings->ok);
+    // How the question data follows a change of language.
+    if (FirebaseManager::instance) {
+        FirebaseManager::instance->GetQuestionData();
+    }
 }
 
 }  // namespace topten

@@ -31,7 +31,8 @@ class SettingScreen : public ScreenScript {
 
     // The drop-down's entry to the stored language, without its change notification.
     void SetUp();
-    // Fills the labels from the current language's texts.
+    // Fills the labels from the current language's texts and asks for that language's
+    // question data.
     void OnLanguageChangeEvent();
 };
 

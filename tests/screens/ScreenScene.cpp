@@ -44,6 +44,7 @@ void ScreenScene::Start(LocalDateTime now) {
     options.screenWidth = screenWidth;
     options.screenHeight = screenHeight;
     engine_ = std::make_unique<Engine>(std::move(options));
+    engine_->device().systemLanguage = systemLanguage;
     scene_ = std::make_unique<Scene>(*engine_, settings);
     engine_->Frame(kFrame);
 }

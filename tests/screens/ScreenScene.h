@@ -47,6 +47,7 @@ class ScreenScene {
 
     Engine& engine() { return *engine_; }
     int screenWidth = 1080, screenHeight = 1920;  // of the next Start
+    std::string systemLanguage = "English";       // the device's, from the next Start
     int interstitialRequests() const { return scene_->interstitialAd().requests(); }
     GameSettings settings;
 

@@ -90,6 +90,8 @@ GameUnderTest::GameUnderTest(GameOptions options)
     engine_->device().reachability =
         options.networkReported ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
     engine_->prefs().SetInt("CurrentLanguageIndex", options.languageIndex);
+    // An installation that has picked its language before: the chosen one stays.
+    engine_->prefs().SetInt("isFirstRunForLang", 10);
     scene_ = std::make_unique<Scene>(*engine_, options.settings);
     engine_->Frame(1.0 / 30);
     firebase_ = FirebaseManager::instance;
