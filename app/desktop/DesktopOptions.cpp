@@ -2,6 +2,7 @@
 #include "DesktopOptions.h"
 
 #include "NumberText.h"
+#include "SystemLocale.h"
 
 namespace topten {
 
@@ -17,6 +18,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
     StartOptions defaults;
     defaults.screenWidth = kWindowWidth;
     defaults.screenHeight = kWindowHeight;
+    defaults.systemLanguage = SystemLanguageName();  // --system-language overrides it
     const ExtraOptions extra{
         {"--quit-after",
          [&desktop](const std::string& value) {

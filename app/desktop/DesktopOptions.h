@@ -1,6 +1,7 @@
 // DesktopOptions: the command line of the desktop window: the start options (a 540 x 960 window
-// unless --screen says otherwise; --fps caps the frame rate) and two testing and automation
-// aids, --quit-after SECONDS and --screenshot-on-exit FILE.
+// unless --screen says otherwise; --fps caps the frame rate; the system locale's language unless
+// --system-language names one) and two testing and automation aids, --quit-after SECONDS and
+// --screenshot-on-exit FILE.
 #pragma once
 
 #include <filesystem>
