@@ -4,6 +4,7 @@
 // before Write returns.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ class Transaction {
     bool HasData(const std::string& path) const;
     bool IsEmpty() const;
     std::optional<std::string> Owner(const std::string& path) const;
+    std::uint64_t DatabaseBytes() const;  // the size of the database file's pages
 
     void Put(const std::string& path, const Json& value);  // replaces the node; null removes it
     void Remove(const std::string& path);

@@ -105,22 +105,43 @@ void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leav
     }
 }
 
+std::size_t CountLeaves(const Json& value) {
+    if (!value.is_structured()) {
+        return value.is_null() ? 0 : 1;
+    }
+    std::size_t count = 0;
+    for (const auto& child : value) {
+        count += CountLeaves(child);
+    }
+    return count;
+}
+
 void NodeBuilder::Add(std::string_view relativePath, std::string_view valueText) {
     Json* node = &root_;
+    std::size_t depth = 0;
     while (!relativePath.empty()) {
         const auto slash = relativePath.find('/');
-        const std::string key(relativePath.substr(0, slash));
+        const auto key = relativePath.substr(0, slash);
         relativePath =
             slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
+        if (depth < open_.size() && open_[depth].key == key) {
+            node = open_[depth++].node;
+            continue;
+        }
+        open_.resize(depth);
         if (!node->is_object()) {
             *node = Json::object();
         }
-        node = &(*node)[key];
+        node = &(*node)[std::string(key)];
+        open_.push_back({std::string(key), node});
+        ++depth;
     }
+    open_.resize(depth);
     *node = ParseScalar(valueText);
 }
 
 Json NodeBuilder::Take() {
+    open_.clear();
     DenseObjectsToArrays(root_);
     return std::move(root_);
 }
@@ -137,7 +158,11 @@ Json Shallow(const Json& node) {
 }
 
 std::string EtagOf(const Json& node) {
-    return node.is_null() ? "null_etag" : Base64(Sha256(node.dump()));
+    return node.is_null() ? "null_etag" : EtagOfText(node.dump());
+}
+
+std::string EtagOfText(std::string_view compactJson) {
+    return Base64(Sha256(compactJson));
 }
 
 }  // namespace topten::server

@@ -30,7 +30,11 @@ DocumentCheck CheckDocument(const Json& value, std::size_t depth);
 // The leaves of a value stored at `path`; null, empty objects and empty arrays leave none.
 void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leaves);
 
-// Builds a node's value from its leaves. Objects keyed densely "0" … "n-1" come back as arrays.
+// The number of scalar leaves a value stores.
+std::size_t CountLeaves(const Json& value);
+
+// Builds a node's value from its leaves, given in path order. Objects keyed densely "0" … "n-1"
+// come back as arrays.
 class NodeBuilder {
   public:
     // `relativePath` is the leaf's path below the node, "" for a node that is itself a leaf.
@@ -38,7 +42,15 @@ class NodeBuilder {
     Json Take();
 
   private:
+    // The objects holding the previous leaf, with their keys: consecutive leaves share most of
+    // their path, so each leaf walks down only from where it parts from the one before.
+    struct Open {
+        std::string key;
+        Json* node;
+    };
+
     Json root_;
+    std::vector<Open> open_;
 };
 
 // The node with each child that is an object or array replaced by true.
@@ -46,5 +58,6 @@ Json Shallow(const Json& node);
 
 // Hash of the node's compact JSON; "null_etag" for a missing node.
 std::string EtagOf(const Json& node);
+std::string EtagOfText(std::string_view compactJson);  // of a node that is there
 
 }  // namespace topten::server

@@ -1,0 +1,144 @@
+// The HTTP/1.1 layer: the listening socket, the caps on connections, and the threads.
+#include "HttpServer.h"
+
+#include <boost/asio/strand.hpp>
+
+#include <iostream>
+#include <thread>
+#include <vector>
+
+#include "HttpSession.h"
+
+namespace topten::server {
+
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+class HttpServer::Impl {
+  public:
+    Impl(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)
+        : settings_(settings),
+          context_{settings.limits, handler, refusals},
+          slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
+          acceptor_(io_) {}
+
+    std::optional<int> Listen(std::string& problem) {
+        if (settings_.tlsCert && !LoadTls(problem)) {
+            return std::nullopt;
+        }
+        beast::error_code error;
+        const auto address = net::ip::make_address(settings_.host, error);
+        if (error) {
+            problem = "cannot listen on " + settings_.host + ": " + error.message();
+            return std::nullopt;
+        }
+        const tcp::endpoint endpoint(address, static_cast<unsigned short>(settings_.port));
+        acceptor_.open(endpoint.protocol(), error);
+        if (!error) {
+            acceptor_.set_option(net::socket_base::reuse_address(true), error);
+            acceptor_.bind(endpoint, error);
+        }
+        if (!error) {
+            acceptor_.listen(net::socket_base::max_listen_connections, error);
+        }
+        if (error) {
+            problem = "cannot listen on " + settings_.host + ":" + std::to_string(settings_.port) +
+                      ": " + error.message();
+            return std::nullopt;
+        }
+        return acceptor_.local_endpoint().port();
+    }
+
+    void Run() {
+        Accept();
+        std::vector<std::thread> threads;
+        for (std::size_t i = 1; i < settings_.threads; ++i) {
+            threads.emplace_back([this] { io_.run(); });
+        }
+        io_.run();
+        for (auto& thread : threads) {
+            thread.join();
+        }
+    }
+
+    void Stop() { io_.stop(); }
+
+  private:
+    bool LoadTls(std::string& problem) {
+        tls_.emplace(net::ssl::context::tls_server);
+        tls_->set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 |
+                          net::ssl::context::no_sslv3 | net::ssl::context::no_tlsv1 |
+                          net::ssl::context::no_tlsv1_1);
+        beast::error_code error;
+        tls_->use_certificate_chain_file(settings_.tlsCert->string(), error);
+        if (!error) {
+            tls_->use_private_key_file(settings_.tlsKey->string(), net::ssl::context::pem, error);
+        }
+        if (error) {
+            problem = "cannot load the TLS certificate or key";
+            return false;
+        }
+        return true;
+    }
+
+    void Accept() {
+        acceptor_.async_accept(net::make_strand(io_),
+                               [this](beast::error_code error, tcp::socket socket) {
+                                   if (!error) {
+                                       Open(std::move(socket));
+                                   }
+                                   Accept();
+                               });
+    }
+
+    void Open(tcp::socket socket) {
+        beast::error_code error;
+        const auto peer = socket.remote_endpoint(error);
+        if (error) {
+            return;
+        }
+        const auto client = peer.address().to_string();
+        auto slot = slots_.Take(client);
+        if (!slot) {
+            context_.refusals.Note(client, "a connection over the cap",
+                                   std::chrono::steady_clock::now());
+            return;  // closed as the socket goes
+        }
+        socket.set_option(tcp::no_delay(true), error);
+        if (tls_) {
+            std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), *tls_), client,
+                                                     std::move(*slot), context_)
+                ->Start();
+        } else {
+            std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), client,
+                                                       std::move(*slot), context_)
+                ->Start();
+        }
+    }
+
+    const Settings& settings_;
+    SessionContext context_;
+    ConnectionSlots slots_;
+    net::io_context io_;
+    std::optional<net::ssl::context> tls_;
+    tcp::acceptor acceptor_;
+};
+
+HttpServer::HttpServer(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)
+    : impl_(std::make_unique<Impl>(settings, handler, refusals)) {}
+
+HttpServer::~HttpServer() = default;
+
+std::optional<int> HttpServer::Listen(std::string& problem) {
+    return impl_->Listen(problem);
+}
+
+void HttpServer::Run() {
+    impl_->Run();
+}
+
+void HttpServer::Stop() {
+    impl_->Stop();
+}
+
+}  // namespace topten::server
