@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-comfortaa
-  wrk xvfb
+  wrk xvfb nginx-light
 )
 
 missing=()

@@ -1,7 +1,7 @@
 // The HTTP/1.1 layer: the listening socket, the caps on connections, and the threads.
 #include "HttpServer.h"
 
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 
 #include <iostream>
 #include <thread>
@@ -20,7 +20,8 @@ class HttpServer::Impl {
         : settings_(settings),
           context_{settings.limits, handler, refusals},
           slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
-          acceptor_(io_) {}
+          loops_(MakeLoops(settings.threads)),
+          acceptor_(*loops_.front()) {}
 
     std::optional<int> Listen(std::string& problem) {
         if (settings_.tlsCert && !LoadTls(problem)) {
@@ -51,17 +52,25 @@ class HttpServer::Impl {
 
     void Run() {
         Accept();
-        std::vector<std::thread> threads;
-        for (std::size_t i = 1; i < settings_.threads; ++i) {
-            threads.emplace_back([this] { io_.run(); });
+        std::vector<net::executor_work_guard<net::io_context::executor_type>> busy;
+        for (auto& loop : loops_) {
+            busy.push_back(net::make_work_guard(*loop));
         }
-        io_.run();
+        std::vector<std::thread> threads;
+        for (std::size_t i = 1; i < loops_.size(); ++i) {
+            threads.emplace_back([this, i] { loops_[i]->run(); });
+        }
+        loops_.front()->run();
         for (auto& thread : threads) {
             thread.join();
         }
     }
 
-    void Stop() { io_.stop(); }
+    void Stop() {
+        for (auto& loop : loops_) {
+            loop->stop();
+        }
+    }
 
   private:
     bool LoadTls(std::string& problem) {
@@ -81,14 +90,24 @@ class HttpServer::Impl {
         return true;
     }
 
+    // One event loop per thread, each with its own share of the connections: threads never
+    // contend for a loop, and a request that waits for the database holds up only its own loop.
+    static std::vector<std::unique_ptr<net::io_context>> MakeLoops(std::size_t count) {
+        std::vector<std::unique_ptr<net::io_context>> loops;
+        for (std::size_t i = 0; i < count; ++i) {
+            loops.push_back(std::make_unique<net::io_context>(1));
+        }
+        return loops;
+    }
+
     void Accept() {
-        acceptor_.async_accept(net::make_strand(io_),
-                               [this](beast::error_code error, tcp::socket socket) {
-                                   if (!error) {
-                                       Open(std::move(socket));
-                                   }
-                                   Accept();
-                               });
+        next_ = (next_ + 1) % loops_.size();
+        acceptor_.async_accept(*loops_[next_], [this](beast::error_code error, tcp::socket socket) {
+            if (!error) {
+                Open(std::move(socket));
+            }
+            Accept();
+        });
     }
 
     void Open(tcp::socket socket) {
@@ -119,7 +138,8 @@ class HttpServer::Impl {
     const Settings& settings_;
     SessionContext context_;
     ConnectionSlots slots_;
-    net::io_context io_;
+    std::vector<std::unique_ptr<net::io_context>> loops_;
+    std::size_t next_ = 0;  // the loop that takes the next connection
     std::optional<net::ssl::context> tls_;
     tcp::acceptor acceptor_;
 };
