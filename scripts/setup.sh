@@ -8,6 +8,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libssl-dev libboost-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   fonts-noto-core fonts-comfortaa
   wrk xvfb nginx-light
 )
