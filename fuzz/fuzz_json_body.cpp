@@ -1,5 +1,6 @@
 // JSON bodies: the depth count before parsing, the key check, and the leaves the store keeps,
-// which must assemble back into a value that flattens to the same leaves.
+// which must assemble back into a value that flattens to the same leaves, and be written as text
+// that reads as that value.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -43,16 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(ordered.begin(), ordered.end(),
               [](const auto& x, const auto& y) { return x.path < y.path; });
     topten::server::NodeBuilder builder;
+    topten::server::NodeWriter writer;
     for (const auto& leaf : ordered) {
-        builder.Add(std::string_view(leaf.path).substr(4 + (leaf.path.size() > 4)), leaf.value);
+        const auto relative = std::string_view(leaf.path).substr(4 + (leaf.path.size() > 4));
+        builder.Add(relative, leaf.value);
+        writer.Add(relative, leaf.value);
     }
     const auto rebuilt = builder.Take();
+    // The text written straight from the leaves is the value the builder assembles.
+    if (Json::parse(writer.Take()) != rebuilt) {
+        __builtin_trap();
+    }
     std::vector<topten::server::Leaf> again;
     topten::server::Flatten(rebuilt, "Node", again);
     if (!SameLeaves(leaves, again)) {
         __builtin_trap();
     }
-    (void)topten::server::EtagOf(rebuilt);
     (void)topten::server::Shallow(rebuilt);
     return 0;
 }

@@ -211,30 +211,41 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
 HttpResponse DatabaseApi::Get(const NodeRequest& node) {
     const auto& options = node.options;
     const auto path = JoinKeys(node.keys);
+    // Compact replies are written straight from the stored leaves; only the indented and the
+    // shallow forms build the value.
+    const bool compact = !options.pretty && !options.shallow;
     // Any signed-in identity reads question data, so the cache needs no transaction.
-    const bool cacheable = IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous &&
-                           !options.pretty && !options.shallow;
+    const bool cacheable =
+        compact && IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous;
     std::optional<CachedReply> cached = cacheable ? replies_.Find(path) : std::nullopt;
     if (!cached) {
         const auto generation = replies_.Generation();
         bool allowed = false;
+        std::string text;
         Json value;
         store_.Read([&](const Transaction& tx) {
             allowed = MayRead(node.who, node.keys, tx);
-            if (allowed) {
+            if (!allowed) {
+                return;
+            }
+            if (compact || options.wantEtag) {
+                text = tx.Text(path);
+            }
+            if (!compact) {
                 value = tx.Get(path);
             }
         });
         if (!allowed) {
             return PermissionDenied();
         }
-        if (!cacheable) {
-            return Reply(options, options.shallow ? Shallow(value) : value,
-                         options.wantEtag ? EtagOf(value) : "");
+        const auto etag = options.wantEtag || cacheable ? EtagOf(text) : "";
+        if (!compact) {
+            return Reply(options, options.shallow ? Shallow(value) : value, etag);
         }
-        auto text = std::make_shared<const std::string>(value.dump());
-        cached = CachedReply{text, value.is_null() ? EtagOf(value) : EtagOfText(*text)};
-        replies_.File(path, generation, *cached);
+        cached = CachedReply{std::make_shared<const std::string>(std::move(text)), etag};
+        if (cacheable) {
+            replies_.File(path, generation, *cached);
+        }
     }
     HttpResponse response;
     if (options.wantEtag) {
@@ -253,7 +264,7 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeC
     enum class Refusal { None, Denied, Stale, Full } refusal = Refusal::None;
     const auto& options = node.options;
     const auto& who = node.who;
-    Json current;
+    std::string current;
     std::string etag;
     const auto path = JoinKeys(node.keys);
     const bool adds = std::any_of(changes.begin(), changes.end(),
@@ -262,7 +273,7 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeC
         // A stale precondition answers 412 before the rules judge the change, so that a rating
         // built on old counters is retried rather than refused; only readers see the value.
         if (options.ifMatch) {
-            current = tx.Get(path);
+            current = tx.Text(path);
             etag = EtagOf(current);
             if (etag != *options.ifMatch) {
                 refusal = MayRead(who, node.keys, tx) ? Refusal::Stale : Refusal::Denied;
@@ -284,7 +295,7 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeC
             tx.Put(JoinKeys(change.keys), change.value);
         }
         if (options.wantEtag) {
-            etag = EtagOf(tx.Get(path));
+            etag = EtagOf(tx.Text(path));
         }
         return true;
     });
@@ -301,7 +312,8 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeC
         case Refusal::Stale:
             break;
     }
-    auto stale = JsonReply(412, current, options.pretty);
+    auto stale = options.pretty ? JsonReply(412, Json::parse(current), true)
+                                : JsonTextReply(412, std::move(current));
     stale.etag = etag;
     return stale;
 }

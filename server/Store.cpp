@@ -40,8 +40,8 @@ enum Sql : std::size_t {
 
 constexpr std::array<const char*, kSqlCount> kSqlText = {
     "SELECT value FROM nodes WHERE path = ?1",
-    "SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2",
-    "SELECT path, value FROM nodes",
+    "SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2 ORDER BY path",
+    "SELECT path, value FROM nodes ORDER BY path",
     "SELECT 1 FROM nodes WHERE path >= ?1 AND path < ?2 LIMIT 1",
     "SELECT 1 FROM nodes LIMIT 1",
     "DELETE FROM nodes WHERE path = ?1",
@@ -171,25 +171,41 @@ class Connection {
 
 using Query = Connection::Query;
 
+namespace {
+
+// Hands `add` each leaf of the node at `path` in path order, with its path below the node.
+template <class Add>
+void ScanNode(Connection& connection, const std::string& path, Add add) {
+    if (path.empty()) {
+        Query all(connection, kSelectAll, {});
+        while (all.Next()) {
+            add(all.Text(0), all.Text(1));
+        }
+        return;
+    }
+    Query exact(connection, kSelectValue, {path});
+    if (exact.Next()) {
+        add("", exact.Text(0));
+        return;
+    }
+    Query below(connection, kSelectRange, {BelowStart(path), BelowEnd(path)});
+    while (below.Next()) {
+        add(below.Text(0).substr(path.size() + 1), below.Text(1));
+    }
+}
+
+}  // namespace
+
 Json Transaction::Get(const std::string& path) const {
     NodeBuilder builder;
-    if (path.empty()) {
-        Query all(connection_, kSelectAll, {});
-        while (all.Next()) {
-            builder.Add(all.Text(0), all.Text(1));
-        }
-        return builder.Take();
-    }
-    Query exact(connection_, kSelectValue, {path});
-    if (exact.Next()) {
-        builder.Add("", exact.Text(0));
-        return builder.Take();
-    }
-    Query below(connection_, kSelectRange, {BelowStart(path), BelowEnd(path)});
-    while (below.Next()) {
-        builder.Add(below.Text(0).substr(path.size() + 1), below.Text(1));
-    }
+    ScanNode(connection_, path, [&](auto relative, auto value) { builder.Add(relative, value); });
     return builder.Take();
+}
+
+std::string Transaction::Text(const std::string& path) const {
+    NodeWriter writer;
+    ScanNode(connection_, path, [&](auto relative, auto value) { writer.Add(relative, value); });
+    return writer.Take();
 }
 
 bool Transaction::HasData(const std::string& path) const {

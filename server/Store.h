@@ -31,6 +31,8 @@ class Transaction {
     explicit Transaction(Connection& connection) : connection_(connection) {}
 
     Json Get(const std::string& path) const;  // null when nothing is there
+    // The node's compact JSON written straight from its leaves; "null" when nothing is there.
+    std::string Text(const std::string& path) const;
     bool HasData(const std::string& path) const;
     bool IsEmpty() const;
     std::optional<std::string> Owner(const std::string& path) const;

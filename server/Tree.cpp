@@ -11,7 +11,7 @@ namespace topten::server {
 namespace {
 
 // The index a key names when it is a canonical decimal number below `limit`.
-bool IsIndexBelow(const std::string& key, std::size_t limit) {
+bool IsIndexBelow(std::string_view key, std::size_t limit) {
     if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) {
         return false;
     }
@@ -157,12 +157,86 @@ Json Shallow(const Json& node) {
     return keys;
 }
 
-std::string EtagOf(const Json& node) {
-    return node.is_null() ? "null_etag" : EtagOfText(node.dump());
+std::string EtagOf(std::string_view compactJson) {
+    return compactJson == "null" ? "null_etag" : Base64(Sha256(compactJson));
 }
 
-std::string EtagOfText(std::string_view compactJson) {
-    return Base64(Sha256(compactJson));
+void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) {
+    if (relativePath.empty()) {
+        scalar_ = std::string(valueText);
+        return;
+    }
+    if (open_.empty()) {
+        open_.push_back({});
+    }
+    // open_[d] holds the leaf's key d - 1 below the node; keep those the leaf shares.
+    std::size_t depth = 1;
+    std::string_view key;
+    while (true) {
+        const auto slash = relativePath.find('/');
+        key = relativePath.substr(0, slash);
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        relativePath.remove_prefix(slash + 1);
+        if (depth < open_.size() && open_[depth].key == key) {
+            ++depth;
+            continue;
+        }
+        while (open_.size() > depth) {
+            CloseTop();
+        }
+        open_.push_back({std::string(key), {}});
+        ++depth;
+    }
+    while (open_.size() > depth) {
+        CloseTop();
+    }
+    open_.back().children.emplace_back(std::string(key), std::string(valueText));
+}
+
+void NodeWriter::CloseTop() {
+    auto top = std::move(open_.back());
+    open_.pop_back();
+    auto& children = top.children;
+    std::vector<const std::string*> byIndex(children.size(), nullptr);
+    bool dense = true;
+    for (const auto& [key, text] : children) {
+        dense = dense && IsIndexBelow(key, children.size());
+        if (dense) {
+            byIndex[std::stoul(key)] = &text;
+        }
+    }
+    std::string text;
+    if (dense) {
+        text = "[";
+        for (const auto* child : byIndex) {
+            text += text.size() > 1 ? "," : "";
+            text += *child;
+        }
+        text += "]";
+    } else {
+        text = "{";
+        for (const auto& [key, child] : children) {
+            text += text.size() > 1 ? "," : "";
+            text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            text += ':';
+            text += child;
+        }
+        text += "}";
+    }
+    if (open_.empty()) {
+        scalar_ = std::move(text);
+        return;
+    }
+    open_.back().children.emplace_back(std::move(top.key), std::move(text));
+}
+
+std::string NodeWriter::Take() {
+    while (!open_.empty()) {
+        CloseTop();
+    }
+    return scalar_.value_or("null");
 }
 
 }  // namespace topten::server

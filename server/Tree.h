@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,11 +55,32 @@ class NodeBuilder {
     std::vector<Open> open_;
 };
 
+// Writes a node's compact JSON straight from its leaves, given in path order, without building
+// the value: each open object collects its children's text, and on closing becomes an array when
+// its keys are exactly "0" … "n-1". Children follow the order of the leaves, so the same stored
+// node always gives the same text.
+class NodeWriter {
+  public:
+    // `relativePath` is the leaf's path below the node, "" for a node that is itself a leaf.
+    void Add(std::string_view relativePath, std::string_view valueText);
+    std::string Take();  // "null" when no leaf came
+
+  private:
+    struct Open {
+        std::string key;                                            // in its parent
+        std::vector<std::pair<std::string, std::string>> children;  // key and text
+    };
+
+    void CloseTop();
+
+    std::vector<Open> open_;  // the root first
+    std::optional<std::string> scalar_;
+};
+
 // The node with each child that is an object or array replaced by true.
 Json Shallow(const Json& node);
 
-// Hash of the node's compact JSON; "null_etag" for a missing node.
-std::string EtagOf(const Json& node);
-std::string EtagOfText(std::string_view compactJson);  // of a node that is there
+// Hash of the node's compact JSON as NodeWriter writes it; "null_etag" for a missing node.
+std::string EtagOf(std::string_view compactJson);
 
 }  // namespace topten::server
