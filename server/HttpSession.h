@@ -5,15 +5,19 @@
 // comes for a moment, so that its last reply is read rather than lost to a reset.
 #pragma once
 
+#include <malloc.h>
+
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "HttpWire.h"
 #include "Settings.h"
@@ -59,6 +63,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   private:
     static constexpr std::size_t kDrainBytes = 64 * 1024 * 1024;
     static constexpr auto kDrainTime = std::chrono::seconds(2);
+    static constexpr std::size_t kTrimAbove = 1024 * 1024;
 
     void SetDeadline(std::int64_t seconds) {
         beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(seconds));
@@ -87,6 +92,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     void ReadHead() {
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(context_.limits.maxHeaderBytes));
+        // The body limit depends on who sends it, known only once the head is read.
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
         head_ = {};
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = this->shared_from_this()](
@@ -167,6 +174,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
             return;
         }
         head_.body = std::move(parser_->get().body());
+        handledBytes_ = head_.body.size();
         auto reply = Guarded([&] { return context_.handler.Answer(head_); },
                              [](HttpResponse failure) { return failure; });
         head_.body = {};
@@ -194,6 +202,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         const bool gotHead = parser_ && parser_->is_header_done();
         const unsigned version = gotHead ? parser_->get().version() : 11;
         const bool keepAlive = gotHead && parser_->get().keep_alive() && !reply.close;
+        handledBytes_ += SharedTextBody::size(reply.body);
         response_.emplace(ToWire(reply, head_, version, keepAlive));
         // A reply to a request whose body was not read ends the connection.
         closeAfter_ = !keepAlive || !parser_ || !parser_->is_done();
@@ -206,6 +215,11 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
 
     void OnSent(beast::error_code error) {
         response_.reset();
+        // What a big request or reply took goes back to the system rather than staying in the
+        // allocator's free lists.
+        if (std::exchange(handledBytes_, 0) > kTrimAbove) {
+            malloc_trim(0);
+        }
         if (error) {
             return;
         }
@@ -254,6 +268,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     std::optional<WireResponse> response_;
     bool closeAfter_ = false;
     std::size_t drained_ = 0;
+    std::size_t handledBytes_ = 0;  // the body and reply of the request in hand
 };
 
 }  // namespace topten::server

@@ -20,6 +20,25 @@ bool IsIndexBelow(std::string_view key, std::size_t limit) {
     return error == std::errc{} && end == key.data() + key.size() && index < limit;
 }
 
+// `key` as a JSON string, the way the serialiser writes it; keys hold valid UTF-8 already.
+void AppendQuoted(std::string_view key, std::string& out) {
+    out += '"';
+    for (const char c : key) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 void DenseObjectsToArrays(Json& node) {
     if (!node.is_object()) {
         return;
@@ -219,7 +238,7 @@ void NodeWriter::CloseTop() {
         text = "{";
         for (const auto& [key, child] : children) {
             text += text.size() > 1 ? "," : "";
-            text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+            AppendQuoted(key, text);
             text += ':';
             text += child;
         }

@@ -218,6 +218,22 @@ TEST_F(HardeningTest, MalformedConditionsBodiesAndKeysAreRefused) {
     EXPECT_TRUE(Read("UserData").is_null());
 }
 
+TEST_F(HardeningTest, TheAdminsBigWritesAreAcceptedAndAnExpectedBodyIsInvited) {
+    const Json big = std::string(3 << 20, 'b');
+    EXPECT_EQ(api.Put(At("Content/big", admin), big).status, 200);
+    EXPECT_EQ(Read("Content/big"), big);
+
+    RawConnection connection(server.Port());
+    connection.Send(Request("PUT", At("Content/small", admin),
+                            "Content-Length: 1\r\nExpect: 100-continue\r\n"));
+    const auto invited = connection.ReadReplies(1, 3s);
+    EXPECT_EQ(Statuses(invited), std::vector<int>{100}) << invited;
+    connection.Send("7");
+    const auto done = connection.ReadReplies(2, 3s);
+    EXPECT_EQ(Statuses(invited + done), (std::vector<int>{100, 200})) << done;
+    EXPECT_EQ(Read("Content/small"), 7);
+}
+
 TEST_F(HardeningTest, ABigWriteDoesNotHoldUpASmallOne) {
     const std::string other = api.SignUp();
     std::string big = "{";
