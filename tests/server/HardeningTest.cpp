@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "ServerHarness.h"
+#include "SeededServerTest.h"
 
 namespace topten::server::test {
 namespace {
@@ -19,21 +19,10 @@ constexpr const char* kRatings =
 // A short request time-out, so that the deadline tests take seconds.
 constexpr int kRequestTimeoutSeconds = 2;
 
-class HardeningTest : public testing::Test {
+class HardeningTest : public SeededServerTest {
   protected:
-    TempDirectory dir;
-    ServerProcess server{dir.Path(),
-                         {"--seed", Fixture("seed").string(), "--request-timeout",
-                          std::to_string(kRequestTimeoutSeconds)}};
-    Api api{server.Url()};
-    std::string admin = server.AdminSecret();
-    std::string player;
-
-    void SetUp() override {
-        ASSERT_TRUE(server.Started());
-        player = api.SignUp();
-        ASSERT_FALSE(player.empty());
-    }
+    HardeningTest()
+        : SeededServerTest({"--request-timeout", std::to_string(kRequestTimeoutSeconds)}) {}
 
     // One raw exchange: what the server sent back until it closed or `limit` passed.
     std::string Exchange(const std::string& bytes, std::size_t replies = 1,

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ServerHarness.h"
+#include "SeededServerTest.h"
 
 namespace topten::server::test {
 namespace {
@@ -14,20 +14,8 @@ constexpr const char* kLevel = "GameQuestionsData/EnglishLanguageData/GamePacks/
 constexpr const char* kRatings =
     "GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/0/Levels/0/Ratings";
 
-class ReplyCacheTest : public testing::Test {
+class ReplyCacheTest : public SeededServerTest {
   protected:
-    TempDirectory dir;
-    ServerProcess server{dir.Path(), {"--seed", Fixture("seed").string()}};
-    Api api{server.Url()};
-    std::string admin = server.AdminSecret();
-    std::string player;
-
-    void SetUp() override {
-        ASSERT_TRUE(server.Started());
-        player = api.SignUp();
-        ASSERT_FALSE(player.empty());
-    }
-
     // The node as the kept reply gives it, read twice so that the second comes from memory.
     Json Kept(const std::string& path) {
         api.Get(At(path, player));
