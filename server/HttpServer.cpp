@@ -1,8 +1,12 @@
 // The HTTP/1.1 layer: the listening socket, the caps on connections, and the threads.
 #include "HttpServer.h"
 
-#include <boost/asio/executor_work_guard.hpp>
+#include <sys/resource.h>
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <algorithm>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -14,6 +18,23 @@ namespace topten::server {
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
+namespace {
+
+// Descriptors beside the connections: the database, its journal, the listening socket.
+constexpr std::size_t kSpareDescriptors = 64;
+
+// Raises the soft limit on open files towards `wanted`, as far as the hard limit allows.
+void AllowDescriptors(std::size_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) {
+        return;
+    }
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, wanted);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
+
 class HttpServer::Impl {
   public:
     Impl(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)
@@ -21,12 +42,14 @@ class HttpServer::Impl {
           context_{settings.limits, handler, refusals},
           slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
           loops_(MakeLoops(settings.threads)),
-          acceptor_(*loops_.front()) {}
+          acceptor_(*loops_.front()),
+          pause_(*loops_.front()) {}
 
     std::optional<int> Listen(std::string& problem) {
         if (settings_.tlsCert && !LoadTls(problem)) {
             return std::nullopt;
         }
+        AllowDescriptors(settings_.limits.maxConnections + kSpareDescriptors);
         beast::error_code error;
         const auto address = net::ip::make_address(settings_.host, error);
         if (error) {
@@ -138,10 +161,12 @@ class HttpServer::Impl {
     const Settings& settings_;
     SessionContext context_;
     ConnectionSlots slots_;
+    // The TLS context outlives the loops, whose connections use it until they are destroyed.
+    std::optional<net::ssl::context> tls_;
     std::vector<std::unique_ptr<net::io_context>> loops_;
     std::size_t next_ = 0;  // the loop that takes the next connection
-    std::optional<net::ssl::context> tls_;
     tcp::acceptor acceptor_;
+    net::steady_timer pause_;
 };
 
 HttpServer::HttpServer(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)
