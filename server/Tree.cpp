@@ -1,7 +1,9 @@
 // JSON documents as the store keeps them: checking, flattening, assembling and hashing.
 #include "Tree.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "Crypto.h"
 #include "TreePath.h"
@@ -186,7 +188,7 @@ void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) 
         return;
     }
     if (open_.empty()) {
-        open_.push_back({});
+        open_.emplace_back();
     }
     // open_[d] holds the leaf's key d - 1 below the node; keep those the leaf shares.
     std::size_t depth = 1;
@@ -205,50 +207,63 @@ void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) 
         while (open_.size() > depth) {
             CloseTop();
         }
-        open_.push_back({std::string(key), {}});
+        open_.emplace_back().key = std::string(key);
         ++depth;
     }
     while (open_.size() > depth) {
         CloseTop();
     }
-    open_.back().children.emplace_back(std::string(key), std::string(valueText));
+    AddMember(open_.back(), key, valueText);
+}
+
+void NodeWriter::AddMember(Open& object, std::string_view key, std::string_view text) {
+    if (object.count++ > 0) {
+        object.members += ',';
+    }
+    AppendQuoted(key, object.members);
+    object.members += ':';
+    const auto offset = object.members.size();
+    object.members += text;
+    if (!object.indexed) {
+        return;
+    }
+    if (!IsIndexBelow(key, std::numeric_limits<std::size_t>::max())) {
+        object.indexed = false;
+        object.slices.clear();
+        return;
+    }
+    object.slices.push_back({std::stoul(std::string(key)), offset, text.size()});
 }
 
 void NodeWriter::CloseTop() {
     auto top = std::move(open_.back());
     open_.pop_back();
-    auto& children = top.children;
-    std::vector<const std::string*> byIndex(children.size(), nullptr);
-    bool dense = true;
-    for (const auto& [key, text] : children) {
-        dense = dense && IsIndexBelow(key, children.size());
-        if (dense) {
-            byIndex[std::stoul(key)] = &text;
-        }
-    }
+    // Distinct indices all below the count are exactly 0 … n-1.
+    const bool dense =
+        top.indexed && std::all_of(top.slices.begin(), top.slices.end(),
+                                   [&](const auto& slice) { return slice.index < top.count; });
     std::string text;
     if (dense) {
-        text = "[";
-        for (const auto* child : byIndex) {
+        std::sort(top.slices.begin(), top.slices.end(),
+                  [](const auto& a, const auto& b) { return a.index < b.index; });
+        text.reserve(top.members.size());
+        text += '[';
+        for (const auto& slice : top.slices) {
             text += text.size() > 1 ? "," : "";
-            text += *child;
+            text.append(top.members, slice.offset, slice.length);
         }
-        text += "]";
+        text += ']';
     } else {
-        text = "{";
-        for (const auto& [key, child] : children) {
-            text += text.size() > 1 ? "," : "";
-            AppendQuoted(key, text);
-            text += ':';
-            text += child;
-        }
-        text += "}";
+        text.reserve(top.members.size() + 2);
+        text += '{';
+        text += top.members;
+        text += '}';
     }
     if (open_.empty()) {
         scalar_ = std::move(text);
         return;
     }
-    open_.back().children.emplace_back(std::move(top.key), std::move(text));
+    AddMember(open_.back(), top.key, text);
 }
 
 std::string NodeWriter::Take() {

@@ -66,11 +66,22 @@ class NodeWriter {
     std::string Take();  // "null" when no leaf came
 
   private:
+    // An object being written: its members so far as `"key":value,…`, and while every key is an
+    // index, where each member's value lies, to write it as an array once it closes.
     struct Open {
-        std::string key;                                            // in its parent
-        std::vector<std::pair<std::string, std::string>> children;  // key and text
+        std::string key;  // in its parent
+        std::string members;
+        std::size_t count = 0;
+        bool indexed = true;
+        struct Slice {
+            std::size_t index;
+            std::size_t offset;
+            std::size_t length;
+        };
+        std::vector<Slice> slices;
     };
 
+    static void AddMember(Open& object, std::string_view key, std::string_view text);
     void CloseTop();
 
     std::vector<Open> open_;  // the root first
