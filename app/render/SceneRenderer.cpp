@@ -43,17 +43,19 @@ int LadderSizeAbove(int pixelSize) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontFolders)
     : renderer_(renderer),
       fonts_(std::move(fontFolders)),
-      shapes_(renderer),
-      texts_(renderer, fonts_) {}
+      atlas_(renderer, SDL_ScaleModeNearest),
+      scaledAtlas_(renderer, SDL_ScaleModeLinear),
+      shapes_(renderer, atlas_),
+      texts_(atlas_, fonts_),
+      scaledTexts_(scaledAtlas_, fonts_) {}
 
 bool SceneRenderer::Draw(const View& root, double time) {
     exact_ = true;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     DrawView(root, {1, 1, 1}, 1, time);
-    shapes_.EndFrame();
-    texts_.EndFrame();
+    atlas_.EndFrame();
+    scaledAtlas_.EndFrame();
     lastSizes_.swap(sizes_);
     sizes_.clear();
     return exact_;
@@ -110,14 +112,16 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
     const Rect rect = ScreenRect(view);
     // Long texts wrap at the label's width, as the game's labels do.
     const int wrap = static_cast<int>(std::max(0.0f, std::floor(rect.width / shrink)));
-    const CachedTexture* text = texts_.Get(label, textureSize, wrap);
+    const bool scaled = textureSize != pixelSize;
+    const TextPlace* text = (scaled ? scaledTexts_ : texts_).Get(label, textureSize, wrap);
     if (!text) {
         return;
     }
-    SDL_SetTextureColorMod(text->texture.get(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(text->texture.get(), color.a);
-    const float w = static_cast<float>(text->width) * shrink;
-    const float h = static_cast<float>(text->height) * shrink;
+    SDL_Texture* texture = (scaled ? scaledAtlas_ : atlas_).texture();
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const float w = static_cast<float>(text->place.w) * shrink;
+    const float h = static_cast<float>(text->place.h) * shrink;
     float x = rect.x + (rect.width - w) / 2;
     if (label.align == TextLabel::Align::Left) {
         x = rect.x;
@@ -125,7 +129,7 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
         x = rect.x + rect.width - w;
     }
     const SDL_FRect target{std::round(x), std::round(rect.y + (rect.height - h) / 2), w, h};
-    SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &target);
+    SDL_RenderCopyF(renderer_, texture, &text->place, &target);
 }
 
 void SceneRenderer::DrawParticles(const View& view, Vec3 scale, float alpha, double time) {

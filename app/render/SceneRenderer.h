@@ -6,9 +6,9 @@
 // and scales apply through ScreenRect. Each component kind has one draw function, reached from
 // DrawView; all of them draw with SDL_Renderer calls that every renderer has.
 //
-// Nothing is rasterised per frame: corner masks and label texts are cached textures, tinted,
-// faded and scaled as they are drawn. A label whose size changes from one frame to the next (a
-// tile popping in) is drawn from a slightly larger cached size, scaled down; once its size holds
+// Nothing is rasterised per frame: corner masks and label texts are cached in texture atlases,
+// tinted, faded and scaled as they are drawn. A label whose size changes from one frame to the next
+// (a tile popping in) is drawn from a slightly larger cached size, scaled down; once its size holds
 // still it is drawn at its exact size again.
 #pragma once
 
@@ -21,6 +21,7 @@
 #include "FontLibrary.h"
 #include "Shapes.h"
 #include "TextTextures.h"
+#include "TextureAtlas.h"
 #include "platform/Math.h"
 
 namespace topten {
@@ -50,8 +51,10 @@ class SceneRenderer {
 
     SDL_Renderer* renderer_;
     FontLibrary fonts_;
+    TextureAtlas atlas_;        // drawn at its own size
+    TextureAtlas scaledAtlas_;  // drawn scaled, smoothly: the stand-in sizes
     Shapes shapes_;
-    TextTextures texts_;
+    TextTextures texts_, scaledTexts_;
     // Each label's pixel size in the last frame and in this one (only compared, never followed).
     std::unordered_map<const View*, int> lastSizes_, sizes_;
     bool exact_ = true;

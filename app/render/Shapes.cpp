@@ -1,5 +1,4 @@
-// Shapes: pixel snapping, the corner coverage textures and the nine pieces of a rounded
-// rectangle.
+// Shapes: pixel snapping, the corner coverage masks and the nine pieces of a rounded rectangle.
 #include "Shapes.h"
 
 #include <algorithm>
@@ -9,8 +8,6 @@
 namespace topten {
 
 namespace {
-
-constexpr std::int64_t kCornerPixelBudget = 1 << 20;
 
 // A whole-pixel span from a fractional one; a span thinner than a pixel keeps one pixel and
 // hands back its coverage.
@@ -25,11 +22,12 @@ void Snap(float start, float length, int& from, int& size, float& coverage) {
 
 }  // namespace
 
-Shapes::Shapes(SDL_Renderer* renderer) : renderer_(renderer), corners_(kCornerPixelBudget) {}
+Shapes::Shapes(SDL_Renderer* renderer, TextureAtlas& atlas) : renderer_(renderer), atlas_(atlas) {}
 
-const CachedTexture& Shapes::Corners(int quarterPixels) {
-    if (const CachedTexture* cached = corners_.Find(quarterPixels)) {
-        return *cached;
+const Shapes::Corners* Shapes::CornersOf(int quarterPixels) {
+    atlas_.ForgetIfStartedOver(corners_);
+    if (auto cached = corners_.find(quarterPixels); cached != corners_.end()) {
+        return &cached->second;
     }
     const float radius = static_cast<float>(quarterPixels) / 4;
     const int cell = static_cast<int>(std::ceil(radius));
@@ -50,13 +48,12 @@ const CachedTexture& Shapes::Corners(int quarterPixels) {
             pixels[static_cast<std::size_t>(y) * side + x] = (alpha << 24) | 0xFFFFFF;
         }
     }
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, side, side));
-    if (texture) {
-        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), side * 4);
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const std::optional<SDL_Rect> place = atlas_.Add(pixels.data(), side * 4, side, side);
+    if (!place) {
+        return nullptr;
     }
-    return corners_.Insert(quarterPixels, std::move(texture), side, side);
+    atlas_.ForgetIfStartedOver(corners_);  // adding may have started it over
+    return &(corners_[quarterPixels] = {*place, atlas_.generation()});
 }
 
 void Shapes::Fill(int x, int y, int width, int height) {
@@ -78,25 +75,27 @@ void Shapes::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colo
     if (alpha == 0) {
         return;
     }
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
+    // Corners first: making them may start the atlas over.
     const float largest = static_cast<float>(std::min(width, height) / 2);
     const int quarterPixels = static_cast<int>(std::lround(std::min(radius, largest) * 4));
-    if (quarterPixels < 2) {
+    const Corners* corners = quarterPixels < 2 ? nullptr : CornersOf(quarterPixels);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
+    // An opaque fill needs no blending, which is most of its cost on a rasteriser in software.
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!corners) {
         Fill(x, y, width, height);
         return;
     }
-    const CachedTexture& corners = Corners(quarterPixels);
-    const int cell = corners.width / 2;
-    if (corners.texture) {
-        SDL_SetTextureColorMod(corners.texture.get(), color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(corners.texture.get(), alpha);
-        for (const bool right : {false, true}) {
-            for (const bool bottom : {false, true}) {
-                const SDL_Rect from{right ? cell : 0, bottom ? cell : 0, cell, cell};
-                const SDL_Rect to{right ? x + width - cell : x, bottom ? y + height - cell : y,
-                                  cell, cell};
-                SDL_RenderCopy(renderer_, corners.texture.get(), &from, &to);
-            }
+    SDL_SetTextureColorMod(atlas_.texture(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(atlas_.texture(), alpha);
+    const int cell = corners->place.w / 2;
+    for (const bool right : {false, true}) {
+        for (const bool bottom : {false, true}) {
+            const SDL_Rect from{corners->place.x + (right ? cell : 0),
+                                corners->place.y + (bottom ? cell : 0), cell, cell};
+            const SDL_Rect to{right ? x + width - cell : x, bottom ? y + height - cell : y, cell,
+                              cell};
+            SDL_RenderCopy(renderer_, atlas_.texture(), &from, &to);
         }
     }
     Fill(x + cell, y, width - 2 * cell, cell);
