@@ -64,6 +64,8 @@ int DesktopGame::Run() {
     }
     std::fprintf(stderr, "topten: %d frames presented, the last %.2f s after the window opened\n",
                  presents_, lastPresentSeconds_);
+    // Gone from the screen at once; closing the audio device behind it takes a while.
+    window_.Hide();
     return 0;
 }
 

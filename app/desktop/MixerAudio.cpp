@@ -9,7 +9,9 @@ namespace topten {
 
 namespace {
 
-constexpr int kFrequency = 44100, kChannels = 2, kChunkBytes = 2048;
+// A buffer of 512 sample frames: 12 ms from a tap to its sound, and closing the device, which
+// waits for SDL's audio thread to drain two buffers, takes ~35 ms instead of ~110.
+constexpr int kFrequency = 44100, kChannels = 2, kChunkBytes = 512;
 
 }  // namespace
 

@@ -2,14 +2,17 @@
 #include "TextureAtlas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace topten {
 
 namespace {
 
-constexpr int kFirstSide = 1024;
-constexpr int kPadding = 1;  // transparent, so scaled drawing does not bleed in neighbours
+// Small to begin with: it grows to what a frame needs.
+constexpr int kFirstSide = 256;
+// A transparent border around every picture, so smooth scaling does not bleed in neighbours.
+constexpr int kBorder = 1;
 
 }  // namespace
 
@@ -28,9 +31,6 @@ bool TextureAtlas::StartOver(int side) {
     if (!texture) {
         return false;
     }
-    // Fully transparent, so the padding around every picture is.
-    const std::vector<Uint32> clear(static_cast<std::size_t>(side) * side, 0);
-    SDL_UpdateTexture(texture.get(), nullptr, clear.data(), side * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), scaleMode_);
     texture_ = std::move(texture);
@@ -42,7 +42,7 @@ bool TextureAtlas::StartOver(int side) {
 }
 
 std::optional<SDL_Rect> TextureAtlas::Place(int width, int height) {
-    const int w = width + kPadding, h = height + kPadding;
+    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
     if (shelfX_ + w > side_) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
@@ -51,7 +51,7 @@ std::optional<SDL_Rect> TextureAtlas::Place(int width, int height) {
     if (w > side_ || shelfY_ + h > side_) {
         return std::nullopt;
     }
-    const SDL_Rect place{shelfX_, shelfY_, width, height};
+    const SDL_Rect place{shelfX_, shelfY_, w, h};
     shelfX_ += w;
     shelfHeight_ = std::max(shelfHeight_, h);
     return place;
@@ -65,15 +65,22 @@ std::optional<SDL_Rect> TextureAtlas::Add(const void* pixels, int pitch, int wid
     while (!place) {
         // Started over already in this frame: what one frame needs does not fit, so grow.
         const bool grow =
-            startedFrame_ == frame_ || width + kPadding > side_ || height + kPadding > side_;
+            startedFrame_ == frame_ || width + 2 * kBorder > side_ || height + 2 * kBorder > side_;
         const int side = grow ? side_ * 2 : side_;
         if (side > largest_ || !StartOver(side)) {
             return std::nullopt;
         }
         place = Place(width, height);
     }
-    SDL_UpdateTexture(texture_.get(), &*place, pixels, pitch);
-    return place;
+    const int w = place->w;
+    std::vector<Uint32> bordered(static_cast<std::size_t>(w) * place->h, 0);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&bordered[static_cast<std::size_t>(y + kBorder) * w + kBorder],
+                    static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    SDL_UpdateTexture(texture_.get(), &*place, bordered.data(), w * 4);
+    return SDL_Rect{place->x + kBorder, place->y + kBorder, width, height};
 }
 
 }  // namespace topten
