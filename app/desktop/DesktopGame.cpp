@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FramePacer.h"
 #include "SceneSignature.h"
 #include "SoftwarePicture.h"
 #include "platform/Engine.h"
@@ -42,7 +43,7 @@ DesktopGame::DesktopGame(GameSession& session, DesktopWindow& window, const Desk
 
 int DesktopGame::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
-    const double frameSeconds = 1.0 / options_.start.fps;
+    FramePacer pacer(options_.start.fps);
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!HandleEvents()) {
@@ -54,10 +55,7 @@ int DesktopGame::Run() {
         if (options_.quitAfterSeconds && SecondsSince(opened_) >= *options_.quitAfterSeconds) {
             break;
         }
-        const double rest = frameSeconds - SecondsSince(frameStart);
-        if (rest > 0) {
-            SDL_Delay(static_cast<Uint32>(rest * 1000));
-        }
+        pacer.Wait();
     }
     if (options_.screenshotOnExit) {
         SaveScreenshot(*options_.screenshotOnExit);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FontLibrary.h"
+#include "FramePacer.h"
 #include "PoppingScene.h"
 #include "SceneRenderer.h"
 #include "platform/View.h"
@@ -31,12 +32,12 @@ struct WindowDeleter {
 
 // The window of the desktop front-end's kind, presenting as fast as it can.
 struct Window {
-    Window() {
+    explicit Window(Uint32 flags = 0) {
         SDL_Init(SDL_INIT_VIDEO);
         window.reset(SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       kWidth, kHeight, 0));
         if (window) {
-            renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+            renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | flags));
         }
     }
     ~Window() {
@@ -71,6 +72,41 @@ void BM_GameplayFrameEveryTilePopping(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameplayFrameEveryTilePopping)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The desktop's loop while every tile pops: a game frame, drawing, a present in step with the
+// display (as the window's renderer does) and the window's pacing to 60 frames a second; the
+// frames it keeps up per second.
+void BM_AnimatingFramesPerSecond(benchmark::State& state) {
+    Window window(SDL_RENDERER_PRESENTVSYNC);
+    if (!window.renderer) {
+        state.SkipWithError("no accelerated renderer");
+        return;
+    }
+    PoppingScene popping(kWidth, kHeight);
+    SceneRenderer renderer(window.renderer.get());
+    constexpr double kSeconds = 2;
+    int frames = 0;
+    for (auto _ : state) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        double elapsed = 0;
+        for (frames = 0; elapsed < kSeconds; ++frames) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            popping.Next();
+            renderer.Draw(popping.engine().root(), popping.engine().clock().time());
+            SDL_RenderPresent(window.renderer.get());
+            const double rest =
+                PoppingScene::kFrame -
+                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+            if (rest > 0) {
+                SDL_Delay(static_cast<Uint32>(rest * 1000));
+            }
+            elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        }
+        state.counters["fps"] = frames / elapsed;
+    }
+}
+BENCHMARK(BM_AnimatingFramesPerSecond)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the bare program draws: the scene's shown images and labels at their places.
 struct BareScene {
