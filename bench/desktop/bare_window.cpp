@@ -1,16 +1,20 @@
 // The anchor of the desktop window's memory, start and close: a bare SDL2 program opening a
 // window of the same size with the same kind of renderer, presenting a cleared frame each
-// display frame for a while, then closing. usage: bench_bare_window WIDTH HEIGHT SECONDS
+// display frame for a while, then closing. With --draw each frame also fills one blended
+// rectangle: on Mesa's llvmpipe the first drawing compiles a shader, which costs memory any
+// program that draws pays. usage: bench_bare_window WIDTH HEIGHT SECONDS [--draw]
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bench_bare_window WIDTH HEIGHT SECONDS\n");
+    if (argc != 4 && !(argc == 5 && std::strcmp(argv[4], "--draw") == 0)) {
+        std::fprintf(stderr, "usage: bench_bare_window WIDTH HEIGHT SECONDS [--draw]\n");
         return 2;
     }
+    const bool draw = argc == 5;
     const int width = std::atoi(argv[1]), height = std::atoi(argv[2]);
     const double seconds = std::atof(argv[3]);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -33,6 +37,12 @@ int main(int argc, char** argv) {
         }
         SDL_SetRenderDrawColor(renderer, 24, 36, 80, 255);
         SDL_RenderClear(renderer);
+        if (draw) {
+            const SDL_Rect area{width / 4, height / 4, width / 2, height / 2};
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, 250, 160, 40, 200);
+            SDL_RenderFillRect(renderer, &area);
+        }
         SDL_RenderPresent(renderer);
         SDL_Delay(16);
     }

@@ -54,10 +54,12 @@ for size in 540x960 1080x1920; do
   w=${size%x*}
   h=${size#*x}
   bare_rss=$(/usr/bin/time -f %M "$bare" "$w" "$h" 3 2>&1 >/dev/null | tail -1)
+  drawing_rss=$(/usr/bin/time -f %M "$bare" "$w" "$h" 3 --draw 2>&1 >/dev/null | tail -1)
   game_rss=$(/usr/bin/time -f %M "${game[@]}" --screen "$size" --quit-after 3 2>&1 >/dev/null |
     tail -1)
-  echo "peak RSS at $size: game $((game_rss / 1024)) MiB, bare SDL2 window $((bare_rss / 1024)) MiB" \
-    "($(python3 -c "print('%.2f' % ($game_rss / $bare_rss))")x)"
+  echo "peak RSS at $size: game $((game_rss / 1024)) MiB;" \
+    "bare SDL2 window $((bare_rss / 1024)) MiB ($(python3 -c "print('%.2f' % ($game_rss / $bare_rss))")x)," \
+    "drawing a rectangle $((drawing_rss / 1024)) MiB ($(python3 -c "print('%.2f' % ($game_rss / $drawing_rss))")x)"
 done
 
 presented=$("${game[@]}" --screen 1080x1920 --quit-after 2 2>&1 | grep "frames presented")
