@@ -1,8 +1,7 @@
 // PoppingScene: the level, the screen and the restarted pops.
 #include "PoppingScene.h"
 
-#include <string>
-
+#include "TenLongAnswers.h"
 #include "data/GameDataManager.h"
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
@@ -15,19 +14,6 @@ namespace topten {
 namespace {
 
 constexpr int kFramesPerPop = 60;
-
-QuestionsData TenLongAnswers() {
-    Level level;
-    level.Question = "The 10 longest rivers of the world";
-    for (int i = 0; i < 10; ++i) {
-        level.Answers.push_back("RIVER NUMBER " + std::string(8, static_cast<char>('A' + i)));
-    }
-    QuestionsData questions;
-    questions.GamePacks.resize(1);
-    questions.GamePacks[0].Packs.resize(1);
-    questions.GamePacks[0].Packs[0].Levels = {level};
-    return questions;
-}
 
 void RestartPops() {
     for (AnswerGrid* row : GamePlayManager::instance->answersList) {
@@ -47,7 +33,7 @@ PoppingScene::PoppingScene(int screenWidth, int screenHeight) {
     engine_ = std::make_unique<Engine>(std::move(options));
     scene_ = std::make_unique<Scene>(*engine_, GameSettings{});
     engine_->Frame(kFrame);
-    GameDataManager::questionsData = TenLongAnswers();
+    GameDataManager::questionsData = bench::TenLongAnswers();
     ScreenManager::instance->ShowGamePlayScreen();
     GamePlayManager::instance->HideHowToPlayHelpPopUp();
     RestartPops();
