@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "IconPainter.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -51,6 +52,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::vector<std::filesystem
 
 bool SceneRenderer::Draw(const View& root, double time) {
     exact_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     DrawView(root, {1, 1, 1}, 1, time);
@@ -69,6 +71,10 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
     alpha *= std::clamp(view.alpha, 0.0f, 1.0f);
     if (alpha > 0) {
         DrawImage(view, scale, alpha);
+        if (view.icon) {
+            DrawIcon(renderer_, view.icon->shape, ToSdl(ScreenRect(view)),
+                     ToSdl(view.icon->color, alpha));
+        }
         DrawLabel(view, scale, alpha);
         DrawParticles(view, scale, alpha, time);
     }

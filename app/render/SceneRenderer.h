@@ -1,10 +1,11 @@
 // SceneRenderer: draws the view tree with any SDL renderer: the window's accelerated one on the
 // desktop, the software one of a SoftwarePicture for headless screenshots; both give the same
 // picture. Every shown view is drawn depth first, parents before children and later siblings on
-// top (the hit test's order): its image as a (rounded) rectangle, its label with its font, size,
-// colour and alignment, its particle burst as dots; view alpha multiplies into the whole subtree
-// and scales apply through ScreenRect. Each component kind has one draw function, reached from
-// DrawView; all of them draw with SDL_Renderer calls that every renderer has.
+// top (the hit test's order): its image as a (rounded) rectangle, its icon, its label with its
+// font, size, colour and alignment, its particle burst as dots; view alpha multiplies into the
+// whole subtree and scales apply through ScreenRect. Each component kind has one draw function,
+// reached from DrawView; all of them draw with SDL_Renderer calls that every renderer has, and each
+// finds the renderer's draw blend mode at SDL_BLENDMODE_BLEND and leaves it so.
 //
 // Nothing is rasterised per frame: corner masks and label texts are cached in texture atlases,
 // tinted, faded and scaled as they are drawn. A label whose size changes from one frame to the next

@@ -82,25 +82,25 @@ void Shapes::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colo
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
     // An opaque fill needs no blending, which is most of its cost on a rasteriser in software.
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!corners) {
-        Fill(x, y, width, height);
-        return;
-    }
-    SDL_SetTextureColorMod(atlas_.texture(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(atlas_.texture(), alpha);
-    const int cell = corners->place.w / 2;
-    for (const bool right : {false, true}) {
-        for (const bool bottom : {false, true}) {
-            const SDL_Rect from{corners->place.x + (right ? cell : 0),
-                                corners->place.y + (bottom ? cell : 0), cell, cell};
-            const SDL_Rect to{right ? x + width - cell : x, bottom ? y + height - cell : y, cell,
-                              cell};
-            SDL_RenderCopy(renderer_, atlas_.texture(), &from, &to);
+    const int cell = corners ? corners->place.w / 2 : 0;
+    if (corners) {
+        SDL_SetTextureColorMod(atlas_.texture(), color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(atlas_.texture(), alpha);
+        for (const bool right : {false, true}) {
+            for (const bool bottom : {false, true}) {
+                const SDL_Rect from{corners->place.x + (right ? cell : 0),
+                                    corners->place.y + (bottom ? cell : 0), cell, cell};
+                const SDL_Rect to{right ? x + width - cell : x, bottom ? y + height - cell : y,
+                                  cell, cell};
+                SDL_RenderCopy(renderer_, atlas_.texture(), &from, &to);
+            }
         }
     }
     Fill(x + cell, y, width - 2 * cell, cell);
     Fill(x + cell, y + height - cell, width - 2 * cell, cell);
     Fill(x, y + cell, width, height - 2 * cell);
+    // Whatever is drawn next expects blending.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Shapes::FillDot(float x, float y, float radius, SDL_Color color) {

@@ -8,6 +8,7 @@
 #include "gameplay/Letter.h"
 #include "scene/GameSettings.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -33,6 +34,7 @@ PoppingScene::PoppingScene(int screenWidth, int screenHeight) {
     engine_ = std::make_unique<Engine>(std::move(options));
     scene_ = std::make_unique<Scene>(*engine_, GameSettings{});
     engine_->Frame(kFrame);
+    SplashScreen::instance->Skip();
     GameDataManager::questionsData = bench::TenLongAnswers();
     ScreenManager::instance->ShowGamePlayScreen();
     GamePlayManager::instance->HideHowToPlayHelpPopUp();

@@ -22,6 +22,7 @@
 #include "scene/GameSettings.h"
 #include "scene/Scene.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 namespace {
@@ -126,6 +127,7 @@ class RendererParity : public testing::Test {
         engine_ = std::make_unique<Engine>(std::move(options));
         scene_ = std::make_unique<Scene>(*engine_, GameSettings{});
         engine_->Frame(kFrame);
+        SplashScreen::instance->Skip();
         GameDataManager::questionsData = TenAnswers();
     }
 
