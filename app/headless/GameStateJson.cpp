@@ -41,7 +41,7 @@ Answer GameStateObject(Engine& engine) {
     Answer state = Answer::object();
     state["screen"] = screens ? screens->ActiveScreenIndex() : 0;
     state["settingOn"] = false;  // the settings overlay is still a placeholder
-    state["storeOn"] = false;    // so is the store
+    state["storeOn"] = screens && screens->IsStoreOn();
     state["levelCompleteOn"] = screens && screens->IsLevelCompleteOn();
     state["GameIndex"] = GameDataManager::GameIndex;
     state["levelPackIndex"] = GameDataManager::levelPackIndex;

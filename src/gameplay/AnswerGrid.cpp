@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/CoinManager.h"
 #include "data/GameDataManager.h"
+#include "gameplay/GamePlayManager.h"
 #include "gameplay/Letter.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
@@ -106,6 +108,19 @@ void AnswerGrid::EnableBtnClick() {
 void AnswerGrid::DisableBtnClick() {
     if (button) {
         button->SetActive(false);
+    }
+}
+
+void AnswerGrid::OnButtonClick() {
+    if (CoinManager::instance) {
+        CoinManager::instance->SetCoinValue(CoinManager::instance->GetCoinValue() -
+                                            GamePlayManager::kPower3Cost);
+    }
+    RevealAnswer();
+    if (GamePlayManager* manager = GamePlayManager::instance) {
+        manager->DisablePower3();
+        manager->CheckGameComplete();
+        manager->SetInputTextValue("");
     }
 }
 

@@ -40,6 +40,8 @@ class AnswerGrid : public Behaviour {
     int RemainingLetter() const;
     void EnableBtnClick();
     void DisableBtnClick();
+    // The row chosen for power-up 3: takes its coins, reveals the row and ends the mode.
+    void OnButtonClick();
 
   private:
     Sequence DisableHorizongtalLayout();

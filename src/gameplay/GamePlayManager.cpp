@@ -341,16 +341,6 @@ void GamePlayManager::CheckGameComplete() {
     engine().log().Plain(std::to_string(GameDataManager::GameIndex));
 }
 
-void GamePlayManager::DisablePower3() {
-    isPower3Active = false;
-    if (power3Bg) {
-        power3Bg->SetActive(false);
-    }
-    for (AnswerGrid* row : answersList) {
-        row->DisableBtnClick();
-    }
-}
-
 void GamePlayManager::CountNextLevelPress() {
     if (intervalCounter < adInterval) {
         ++intervalCounter;

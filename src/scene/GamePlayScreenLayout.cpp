@@ -1,11 +1,14 @@
-// GamePlayScreenLayout: the gameplay screen, top to bottom. The lowest part of the screen is left
-// free for the on-screen keyboards.
+// GamePlayScreenLayout: the gameplay screen, top to bottom; below the answer rows the input
+// line, the power-ups and the keyboards (GamePlayBottomArea).
 #include "scene/GamePlayScreenLayout.h"
 
 #include <string>
 
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
+#include "scene/GamePlayBottomArea.h"
+#include "scene/KeyboardsLayout.h"
+#include "scene/PowerUpsLayout.h"
 #include "scene/SceneLook.h"
 #include "screens/GamePlayScreen.h"
 
@@ -17,8 +20,8 @@ constexpr int kRows = 10;
 constexpr float kWidth = 1000;
 constexpr float kQuestionTop = 160, kQuestionHeight = 190;
 constexpr float kRowsTop = 370, kRowHeight = 80, kRowPitch = 86;
-constexpr float kInputTop = 1240, kInputHeight = 110;
-constexpr float kSubmitTop = 1370;
+constexpr float kSubmitWidth = 250, kInputGap = 16;
+constexpr float kInputWidth = 1080 - 2 * bottom::kSideMargin - kSubmitWidth - kInputGap;
 constexpr Vec2 kTileSize{44, 72};
 
 constexpr const char* kHowToPlay = "How To Play";
@@ -90,19 +93,26 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
     }
 }
 
+// The input line and the submit button beside it, one row under the answers.
 void BuildInput(View& screen, GamePlayManager& manager) {
-    View& input =
-        AddLabelledPanel(screen, "inputPanel", kInputTop, kInputHeight, "newInputText", {40, 0});
+    const float left = -540 + bottom::kSideMargin;
+    View& panel = AddTopAnchored(screen, "inputPanel", bottom::kInputTop,
+                                 {kInputWidth, bottom::kInputHeight});
+    panel.localPosition.x = left + kInputWidth / 2;
+    Paint(panel, look::kPanel, 24);
+    View& input = AddStretched(panel, "newInputText", {40, 0});
     Write(input, "|", look::kRegular, 56, look::kInk);
     manager.newInputText = &input;
+    manager.inputPanel = &panel;
 
     View& submit = AddButton(screen, "submitBtn", look::kGo, "SUBMIT", "submitText",
                              [&manager] { manager.SubmitAnswer(); });
     submit.anchorMin = submit.anchorMax = {0.5f, 1};
     submit.pivot = {0.5f, 1};
-    submit.localPosition = {0, -kSubmitTop, 0};
-    submit.size = {460, 110};
-    submit.image->cornerRadius = 55;
+    submit.localPosition = {left + kInputWidth + kInputGap + kSubmitWidth / 2, -bottom::kInputTop,
+                            0};
+    submit.size = {kSubmitWidth, bottom::kInputHeight};
+    submit.image->cornerRadius = bottom::kInputHeight / 2;
 }
 
 void BuildHowToPlay(View& screen, GamePlayManager& manager) {
@@ -134,8 +144,12 @@ GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     const View& tileTemplate = BuildTemplates(screen, manager);
     BuildRows(screen, manager, tileTemplate);
     BuildInput(screen, manager);
+    BuildPowerUps(screen, manager);
+    const auto keyboards = BuildKeyboards(screen, manager);
+    BuildPower3Overlay(screen, manager);
     BuildHowToPlay(screen, manager);
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
+    script.keyboardList = keyboards;
     script.screenId = ScreenManager::ScreenID::GamePlayScreen;
     screen.SetActive(false);
     return script;

@@ -151,12 +151,13 @@ void Scene::BuildTopBar(View& canvas) {
     Paint(bar, look::kTopBar);
 
     ScreenManager& screens = *screenManager_;
-    // The settings and store overlays are still to come; their buttons bind when they do.
+    // The settings overlay is still to come; its button binds when it does.
     screens.settingBtn = &AddTopBarButton(bar, "settingBtn", 0, kTopButtonInset, "=", {});
     screens.backBtn = &AddTopBarButton(bar, "backBtn", 0, kTopButtonInset, "<",
                                        [&screens] { screens.OnBackButtonClick(); });
     screens.backBtn->SetActive(false);
-    screens.shopBtn = &AddTopBarButton(bar, "shopBtn", 1, -kTopButtonInset, "+", {});
+    screens.shopBtn = &AddTopBarButton(bar, "shopBtn", 1, -kTopButtonInset, "+",
+                                       [&screens] { screens.ShowStoreScreen(); });
 
     View& coins = bar.AddChild("coinPanel");
     coins.anchorMin = coins.anchorMax = {1, 0.5f};

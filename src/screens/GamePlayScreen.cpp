@@ -1,6 +1,7 @@
 // GamePlayScreen: set-up on showing, and the physical keyboard.
 #include "screens/GamePlayScreen.h"
 
+#include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LanguageLocale.h"
 #include "platform/Engine.h"
@@ -23,8 +24,32 @@ GamePlayScreen::~GamePlayScreen() {
     }
 }
 
+// The language manager refreshes the keyboard on every language change; the first showing
+// needs it too, since the screen may start after the language was chosen.
 void GamePlayScreen::Start() {
     instance = this;
+    SetKeyboard();
+}
+
+void GamePlayScreen::SetKeyboard() {
+    ActiveKeyboardIndex(KeyboardForLanguage(GameDataManager::GetCurrentLangageIndex()));
+}
+
+void GamePlayScreen::ActiveKeyboardIndex(int indexNo) {
+    for (std::size_t i = 0; i < keyboardList.size(); ++i) {
+        if (keyboardList[i]) {
+            keyboardList[i]->SetActive(static_cast<int>(i) == indexNo);
+        }
+    }
+}
+
+View* GamePlayScreen::ShownKeyboard() const {
+    for (View* keyboard : keyboardList) {
+        if (keyboard && keyboard->activeInHierarchy()) {
+            return keyboard;
+        }
+    }
+    return nullptr;
 }
 
 void GamePlayScreen::SetUp() {
@@ -39,7 +64,11 @@ bool GamePlayScreen::KeyboardCovered() const {
     if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {
         return true;
     }
-    return ScreenManager::instance && ScreenManager::instance->IsLevelCompleteOn();
+    if (manager.isPower3Active) {
+        return true;
+    }
+    return ScreenManager::instance &&
+           (ScreenManager::instance->IsLevelCompleteOn() || ScreenManager::instance->IsStoreOn());
 }
 
 void GamePlayScreen::Update() {

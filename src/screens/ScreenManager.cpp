@@ -37,6 +37,7 @@ ScreenManager::~ScreenManager() {
 
 void ScreenManager::Start() {
     isLevelCompleteOn = false;
+    isStoreOn = false;
     instance = this;
     if (backBtn) {
         resetPosBackBtn = {backBtn->localPosition.x, backBtn->localPosition.y};
@@ -109,7 +110,33 @@ void ScreenManager::ResetTopBarButtons() {
     Place(shopBtn, resetPosShopBtn, 1);
 }
 
+void ScreenManager::ShowStoreScreen() {
+    if (isStoreOn) {
+        HideStoreScreen();
+        return;
+    }
+    SetShown(settingBtn, false);
+    SetShown(backBtn, true);
+    isStoreOn = true;
+    if (ScreenScript* screen = Screen(ScreenID::StoreScreen)) {
+        screen->Show();
+    }
+}
+
+void ScreenManager::HideStoreScreen() {
+    const bool home = activeScreenIndex == ScreenID::HomeScreen;
+    SetShown(settingBtn, home);
+    SetShown(backBtn, !home);
+    isStoreOn = false;
+    if (ScreenScript* screen = Screen(ScreenID::StoreScreen)) {
+        screen->Hide();
+    }
+}
+
 void ScreenManager::ShowLevelCompleteScreen() {
+    if (isStoreOn) {
+        HideStoreScreen();
+    }
     isLevelCompleteOn = true;
     ScreenScript* screen = Screen(ScreenID::LevelComplete);
     if (!screen) {
@@ -130,6 +157,10 @@ void ScreenManager::HideLevelCompleteScreen() {
 
 // Every screen but gameplay puts the top bar's buttons back as it shows.
 void ScreenManager::OnBackButtonClick() {
+    if (isStoreOn) {
+        HideStoreScreen();
+        return;
+    }
     if (isLevelCompleteOn) {
         HideLevelCompleteScreen();
         ShowLevelSelectionScreen();

@@ -56,6 +56,9 @@ class ScreenManager : public Behaviour {
     // Gameplay with the top bar moved and shrunk, then the selected level set up.
     void ShowGamePlayScreen();
     void ResetTopBarButtons();
+    // The store overlay over whatever is shown; a second call closes it.
+    void ShowStoreScreen();
+    void HideStoreScreen();
     // Over the gameplay screen, which stays shown; its set-up runs the level advance.
     void ShowLevelCompleteScreen();
     void HideLevelCompleteScreen();
@@ -63,6 +66,7 @@ class ScreenManager : public Behaviour {
 
     int ActiveScreenIndex() const { return static_cast<int>(activeScreenIndex); }
     bool IsLevelCompleteOn() const { return isLevelCompleteOn; }
+    bool IsStoreOn() const { return isStoreOn; }
 
   private:
     void ShowMainScreen(ScreenID screenID, bool settingsShown);
@@ -70,6 +74,7 @@ class ScreenManager : public Behaviour {
 
     ScreenID activeScreenIndex = ScreenID::HomeScreen;
     bool isLevelCompleteOn = false;
+    bool isStoreOn = false;
 };
 
 }  // namespace topten
