@@ -9,6 +9,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/KeyboardPages.h"
 #include "gameplay/LanguageLocale.h"
+#include "platform/Engine.h"
 #include "platform/Text.h"
 #include "platform/View.h"
 #include "screens/GamePlayScreen.h"
@@ -42,7 +43,11 @@ Answer RunTypeCommand(HeadlessGame& game, const std::string& text) {
     if (text.empty()) {
         return Fail("type needs TEXT");
     }
-    View* shown = GamePlayScreen::instance ? GamePlayScreen::instance->ShownKeyboard() : nullptr;
+    // Through the tree: the screen registers itself only a frame after it was first shown.
+    const View* screenView = FindPath(game.engine().root(), "GamePlayScreen");
+    const GamePlayScreen* screen =
+        screenView ? screenView->GetBehaviour<GamePlayScreen>() : nullptr;
+    View* shown = screen ? screen->ShownKeyboard() : nullptr;
     KeyboardPages* keyboard = shown ? shown->GetBehaviour<KeyboardPages>() : nullptr;
     if (!keyboard) {
         return Fail("no on-screen keyboard is shown");

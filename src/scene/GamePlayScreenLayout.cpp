@@ -87,6 +87,7 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         grid.answerLayout = &layout;
         grid.letterTemplate = &tileTemplate;
         grid.button = &choice;
+        choice.button->onClick = [&grid] { grid.OnButtonClick(); };
         grid.layoutScale = look::kLayoutUnitPixels;
         grid.fontStyleOther = look::kRegular;
         manager.answersList.push_back(&grid);

@@ -18,7 +18,7 @@ namespace topten {
 
 namespace {
 
-constexpr float kWidth = 1080 - 2 * bottom::kSideMargin;
+constexpr float kWidth = 1080 - 12;  // edge to edge, as phone keyboards are
 constexpr float kRowPitch = bottom::kKeyboardHeight / 4;
 constexpr float kKeyGap = 8;
 constexpr float kKeyHeight = kRowPitch - 12;

@@ -24,11 +24,8 @@ GamePlayScreen::~GamePlayScreen() {
     }
 }
 
-// The language manager refreshes the keyboard on every language change; the first showing
-// needs it too, since the screen may start after the language was chosen.
 void GamePlayScreen::Start() {
     instance = this;
-    SetKeyboard();
 }
 
 void GamePlayScreen::SetKeyboard() {
@@ -52,7 +49,10 @@ View* GamePlayScreen::ShownKeyboard() const {
     return nullptr;
 }
 
+// The language manager refreshes the keyboard on every language change, but only once the
+// screen has started; a showing brings it in line with the chosen language at once.
 void GamePlayScreen::SetUp() {
+    SetKeyboard();
     if (GamePlayManager* manager = GamePlayManager::instance) {
         manager->SetUpQuestionData();
         manager->ShowHowToPlayHelpPopUp(false);
