@@ -12,6 +12,7 @@
 #include "GameSession.h"
 #include "GameSetup.h"
 #include "MixerAudio.h"
+#include "TtfTextMeasure.h"
 
 namespace topten {
 
@@ -60,6 +61,7 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     // The clips come with the sound manager; until then there are none and nothing plays.
     setup.audio = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
     setup.openFrontierLevel = true;  // until the menus lead there
+    setup.textMeasure = std::make_unique<TtfTextMeasure>();
     std::unique_ptr<GameSession> session =
         GameSession::Start(options->start, std::move(setup), &error);
     if (!session) {

@@ -1,12 +1,15 @@
 // HeadlessGame: the simulated frame clock and the screenshot.
 #include "HeadlessGame.h"
 
+#include "TtfTextMeasure.h"
 #include "platform/Engine.h"
 
 namespace topten {
 
 std::unique_ptr<HeadlessGame> HeadlessGame::Start(const StartOptions& options, std::string* error) {
-    std::unique_ptr<GameSession> session = GameSession::Start(options, {}, error);
+    SessionSetup setup;
+    setup.textMeasure = std::make_unique<TtfTextMeasure>();  // the screenshots' fonts
+    std::unique_ptr<GameSession> session = GameSession::Start(options, std::move(setup), error);
     if (!session) {
         return nullptr;
     }

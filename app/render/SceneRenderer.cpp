@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "FittedLabel.h"
 #include "Shapes.h"
 #include "platform/View.h"
 
@@ -75,7 +76,11 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
     alpha *= std::clamp(view.alpha, 0.0f, 1.0f);
     if (alpha > 0) {
         DrawImage(view, scale, alpha);
-        DrawLabel(view, scale, alpha);
+        if (view.text && view.text->minFontSize > 0) {
+            DrawFittedLabel(renderer_.get(), fonts_, view, scale, alpha);
+        } else {
+            DrawLabel(view, scale, alpha);
+        }
         DrawParticles(view, scale, alpha, time);
     }
     for (const View* child : view.Children()) {

@@ -14,6 +14,7 @@
 #include "gameplay/InterstitialAd.h"
 #include "gameplay/LanguageLocale.h"
 #include "gameplay/Letter.h"
+#include "gameplay/WrongAnswerShake.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "screens/MessagePopUp.h"
@@ -246,6 +247,9 @@ void GamePlayManager::SubmitAnswer() {
         OnCorrectAnswer(static_cast<int>(*match));
     } else {
         PlayEffect(kWrongAnswer);
+        if (wrongAnswerShake) {
+            wrongAnswerShake->Play();
+        }
     }
     CheckGameComplete();
     engine().log().Error("Total Letter Count:" + std::to_string(totalLetterList.size()));

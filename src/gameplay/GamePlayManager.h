@@ -15,6 +15,7 @@ namespace topten {
 class AnswerGrid;
 class InterstitialAd;
 class Letter;
+class WrongAnswerShake;
 struct Level;
 struct TextLabel;
 
@@ -30,10 +31,10 @@ class GamePlayManager : public Behaviour {
     View* questionText = nullptr;
     View* newInputText = nullptr;  // the typed text followed by the caret "|"
     View* HowToPlayHelpPopUp = nullptr;
-    const View* particleBurstTemplate = nullptr;  // inactive; copied onto instantly revealed tiles
-    View* power3Bg = nullptr;                     // the overlay while power-up 3 waits for a row
-    View* power3MessageText = nullptr;            // its prompt
-    View* inputPanel = nullptr;                   // shakes on a wrong answer
+    const View* particleBurstTemplate = nullptr;   // inactive; copied onto instantly revealed tiles
+    View* power3Bg = nullptr;                      // the overlay while power-up 3 waits for a row
+    View* power3MessageText = nullptr;             // its prompt
+    WrongAnswerShake* wrongAnswerShake = nullptr;  // on the input line
     InterstitialAd* interstitialAd = nullptr;
     int adInterval = 4;
 
@@ -99,7 +100,6 @@ class GamePlayManager : public Behaviour {
     Sequence PlayQuestoinEnterAnimation();
     Sequence waitForAnswerThenUnlockLetters(int answerLength);
     Sequence SaveScreenshot();
-    Sequence ShakeInput();
     // Takes `cost` coins and opens `letters` random letters at once, or opens the store when the
     // balance is below `cost`.
     void BuyLetters(int cost, int letters, const char* clip);

@@ -6,6 +6,7 @@
 
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/WrongAnswerShake.h"
 #include "scene/GamePlayBottomArea.h"
 #include "scene/KeyboardsLayout.h"
 #include "scene/PowerUpsLayout.h"
@@ -23,6 +24,7 @@ constexpr float kRowsTop = 370, kRowHeight = 80, kRowPitch = 86;
 constexpr float kSubmitWidth = 250, kInputGap = 16;
 constexpr float kInputWidth = 1080 - 2 * bottom::kSideMargin - kSubmitWidth - kInputGap;
 constexpr Vec2 kTileSize{44, 72};
+constexpr float kRankRoom = 120;  // the rank number's side of the row, mirrored on the right
 
 constexpr const char* kHowToPlay = "How To Play";
 constexpr const char* kHowToPlayMsg =
@@ -42,7 +44,8 @@ View& AddLabelledPanel(View& screen, const char* panelName, float top, float hei
 void BuildQuestion(View& screen, GamePlayManager& manager) {
     View& question = AddLabelledPanel(screen, "questionPanel", kQuestionTop, kQuestionHeight,
                                       "questionText", {48, 24});
-    Write(question, "", look::kBold, 50, look::kInk);
+    // The longest question the content may hold still fits, in up to four lines.
+    Write(question, "", look::kBold, 50, look::kInk).minFontSize = 30;
     manager.questionText = &question;
 }
 
@@ -76,7 +79,7 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         rank.size = {56, kRowHeight};
         Write(rank, std::to_string(i + 1), look::kBold, 34, look::kAccent);
 
-        View& layout = AddStretched(row, "answerLayout", {120, 0});
+        View& layout = AddStretched(row, "answerLayout", {kRankRoom, 0});
         layout.layout.emplace();
         View& choice = AddStretched(row, "button");
         Paint(choice, Color{look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.35f}, 16, true);
@@ -89,6 +92,7 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         grid.button = &choice;
         choice.button->onClick = [&grid] { grid.OnButtonClick(); };
         grid.layoutScale = look::kLayoutUnitPixels;
+        grid.tileRoom = kWidth - kRankRoom;
         grid.fontStyleOther = look::kRegular;
         manager.answersList.push_back(&grid);
     }
@@ -102,9 +106,12 @@ void BuildInput(View& screen, GamePlayManager& manager) {
     panel.localPosition.x = left + kInputWidth / 2;
     Paint(panel, look::kPanel, 24);
     View& input = AddStretched(panel, "newInputText", {40, 0});
-    Write(input, "|", look::kRegular, 56, look::kInk);
+    // A long input shrinks, then scrolls to keep its end and the caret in view.
+    TextLabel& typed = Write(input, "|", look::kRegular, 56, look::kInk);
+    typed.minFontSize = 36;
+    typed.singleLine = true;
     manager.newInputText = &input;
-    manager.inputPanel = &panel;
+    manager.wrongAnswerShake = &panel.AddBehaviour<WrongAnswerShake>();
 
     View& submit = AddButton(screen, "submitBtn", look::kGo, "SUBMIT", "submitText",
                              [&manager] { manager.SubmitAnswer(); });

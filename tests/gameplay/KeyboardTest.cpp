@@ -185,6 +185,22 @@ TEST_F(KeyboardTest, KeysWaitWhileThePopUpOrTheLevelCompleteOverlayCoversTheKeyb
     EXPECT_EQ(scene_.Played("wrongAnswer"), 0);
 }
 
+TEST_F(KeyboardTest, AMissFlashesAndShakesTheInputLine) {
+    View& panel = *scene_.gameplay().newInputText->parent();
+    const Vec3 rest = panel.localPosition;
+    const Color face = panel.image->color;
+    scene_.Submit("PERU");
+    EXPECT_EQ(panel.image->color, face);  // a found answer does not shake
+    scene_.Submit("QWERTY");
+    EXPECT_NE(panel.image->color, face);
+    scene_.Run(0.08);
+    EXPECT_NE(panel.localPosition.x, rest.x);
+    scene_.Submit("QWERTY");  // again while shaking
+    scene_.Run(0.5);
+    EXPECT_EQ(panel.localPosition, rest);
+    EXPECT_EQ(panel.image->color, face);
+}
+
 TEST_F(KeyboardTest, EscapeIsTheBackKey) {
     View& back = *ScreenManager::instance->backBtn;
     EXPECT_FLOAT_EQ(back.localScale.x, 0.6f);

@@ -80,5 +80,49 @@ TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
     EXPECT_EQ(game.Send("frames 1")["ok"], true);
 }
 
+// A typed text longer than the input line stays inside it, its end and the caret in view.
+TEST(ScreenshotTest, ALongInputStaysInsideItsLine) {
+    ScratchDir dir;
+    SeedQuestionDocument(dir.Path() / "data");
+    std::vector<std::string> options = OfflineOptions(dir.Path() / "data");
+    options.insert(options.end(), {"--start-level", "0,0,0"});
+    HeadlessProcess game(options, dir.Path() / "stderr");
+    ASSERT_EQ(game.Send("tap closeBtn")["ok"], true);
+    ASSERT_EQ(game.Send("type SAINT KITTS AND NEVIS MARSHALL ISLANDS LIECHTENSTEIN WW")["ok"],
+              true);
+    const std::filesystem::path file = dir.Path() / "input.png";
+    ASSERT_EQ(game.Send("screenshot " + file.string())["ok"], true);
+    Picture picture = Load(file);
+    ASSERT_TRUE(picture) << IMG_GetError();
+
+    const Json rect = game.Send("view inputPanel")["view"]["rect"];
+    const int left = rect[0].get<int>(), width = rect[2].get<int>();
+    const int middle = rect[1].get<int>() + rect[3].get<int>() / 2;
+    // Whether any pixel of the columns, around the line's middle, passes the test.
+    auto any = [&picture, middle](int from, int to, auto test) {
+        for (int x = from; x < to; ++x) {
+            for (int y = middle - 20; y <= middle + 20; ++y) {
+                if (test(PixelAt(picture.get(), x, y))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    auto ink = [](SDL_Color pixel) { return pixel.r + pixel.g + pixel.b < 300; };
+    const SDL_Color background = PixelAt(picture.get(), 2, middle);
+    auto notBackground = [background](SDL_Color pixel) {
+        return std::abs(pixel.r - background.r) + std::abs(pixel.g - background.g) +
+                   std::abs(pixel.b - background.b) >
+               6;
+    };
+    EXPECT_TRUE(any(left + 20, left + 60, ink));  // the line is full up to its left edge ...
+    EXPECT_TRUE(any(left + width - 60, left + width - 20, ink));  // ... and to the caret
+    // Between the panel and the submit button, and left of the panel, only the background.
+    const Json submit = game.Send("view submitBtn")["view"]["rect"];
+    EXPECT_FALSE(any(left + width + 2, submit[0].get<int>() - 2, notBackground));
+    EXPECT_FALSE(any(0, left - 2, notBackground));
+}
+
 }  // namespace
 }  // namespace topten::headless::test
