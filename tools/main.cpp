@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lint/ContentLint.h"
+#include "lint/GameKeyboards.h"
 #include "lint/LanguageNames.h"
 #include "lint/QuestionsLint.h"
 #include "reset/RatingsReset.h"
@@ -36,8 +37,7 @@ int Lint(const std::vector<std::string_view>& arguments) {
     if (arguments.size() != 1) {
         return UsageError("lint takes one content directory");
     }
-    // The keyboards' letter sets join here once the game's keyboards exist.
-    const LintReport report = LintContent(std::string(arguments[0]), KeyboardLetters{});
+    const LintReport report = LintContent(std::string(arguments[0]), GameKeyboards());
     for (const Problem& problem : report.problems) {
         std::cout << FormatProblem(problem) << "\n";
     }

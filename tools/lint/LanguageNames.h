@@ -13,6 +13,11 @@ inline constexpr std::array<std::string_view, 12> kLanguageNames = {
     "Swedish", "Turkey", "Polish", "Portuguese", "Italian", "Dutch",
 };
 
+// The ICU locale of each language, in the same order: case rules differ (Turkish "I" and "i").
+inline constexpr std::array<std::string_view, 12> kLanguageLocales = {
+    "en", "da", "fr", "de", "ru", "es", "sv", "tr", "pl", "pt", "it", "nl",
+};
+
 // The index of a language name (exact spelling and case), or nullopt for anything else.
 std::optional<std::size_t> LanguageIndex(std::string_view name);
 
