@@ -43,7 +43,7 @@ inline constexpr std::array<KeyboardLayout, kKeyboardCount> kKeyboardLayouts{{
     // 5: Spanish, accented vowels on page two.
     {"Spanish",
      {{{"Q W E R T Y U I O P", "A S D F G H J K L Ñ", "Z X C V B N M"},
-       {"Á É Í Ó Ú Ü Ñ", "Ç", ""}}}},
+       {"Á É Í Ó Ú Ü Ç", "", ""}}}},
     // 6: Turkish (Q layout: I and İ are two keys).
     {"Turkish", {{{"Q W E R T Y U I O P Ğ Ü", "A S D F G H J K L Ş İ", "Z X C V B N M Ö Ç"}, {}}}},
     // 7: Russian (ЙЦУКЕН).

@@ -81,14 +81,15 @@ void BuildPower3Overlay(View& screen, GamePlayManager& manager) {
     overlay.anchorMax = {1, 0};
     overlay.pivot = {0.5f, 0};
     overlay.size = {0, bottom::kScreenHeight - bottom::kTop};
-    Paint(overlay, look::kShade, 0, true);  // keeps taps off the keyboard
-    View& message = AddTopAnchored(overlay, "power3MessageText", 60, {960, 200});
+    // Nearly opaque, so the prompt reads clearly over the controls it keeps taps off.
+    Paint(overlay, Color{look::kTopBar.r, look::kTopBar.g, look::kTopBar.b, 0.94f}, 0, true);
+    View& message = AddTopAnchored(overlay, "power3MessageText", 70, {960, 160});
     Write(message, "", look::kBold, 56, look::kWhite);
     View& cancel = AddButton(overlay, "power3CancelBtn", look::kAccent, "\u00d7",
                              "power3CancelText", [&manager] { manager.DisablePower3(); });
     cancel.anchorMin = cancel.anchorMax = {0.5f, 1};
     cancel.pivot = {0.5f, 1};
-    cancel.localPosition = {0, -300, 0};
+    cancel.localPosition = {0, -280, 0};
     cancel.size = {140, 140};
     cancel.image->cornerRadius = 70;
     cancel.FindChild("power3CancelText")->text->fontSize = 90;
