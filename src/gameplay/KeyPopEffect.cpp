@@ -9,7 +9,11 @@ void KeyPopEffect::OnEnable() {
     SetHeld(false);
 }
 
+// The preview shows what the key shows now (the page key's caption changes with the page).
 void KeyPopEffect::OnPointerDown() {
+    if (keyPopObj && keyPopObj->text && view().text) {
+        keyPopObj->text->text = view().text->text;
+    }
     SetHeld(true);
 }
 

@@ -132,6 +132,7 @@ View& BuildKeyboard(View& screen, GamePlayManager& manager, const KeyboardLayout
         pageKey.image->color = look::kRow;
         Write(pageKey, std::string(layout.pageKeyCaptions[0]), look::kBold, 40, look::kInk);
         pageKey.button->onClick = [&pages] { pages.TurnPage(); };
+        AddPopEffect(pageKey, 56);
         pages.pageKey = &pageKey;
         pages.pageKeyCaptions.assign(layout.pageKeyCaptions.begin(), layout.pageKeyCaptions.end());
     }

@@ -112,6 +112,10 @@ TEST_F(KeyboardTest, OnScreenKeysDeleteClearSpaceAndTurnThePage) {
     EXPECT_FALSE(scene_.Tap(KeyOf(0, "key_Ł")));  // on the second page
     ASSERT_TRUE(scene_.Tap(*pages.pageKey));
     EXPECT_EQ(pages.pageKey->text->text, "ABC");
+    scene_.Down(*pages.pageKey);  // its preview names the page it turns to now
+    EXPECT_EQ(pages.pageKey->Find("keyPopObj")->text->text, "ABC");
+    scene_.Up(*pages.pageKey);  // a click: back to the letters
+    ASSERT_TRUE(scene_.Tap(*pages.pageKey));
     ASSERT_TRUE(scene_.Tap(KeyOf(0, "key_Ł")));
     ASSERT_TRUE(scene_.Tap(KeyOf(0, "key_Ó")));
     ASSERT_TRUE(scene_.Tap(KeyOf(0, "key_delete")));
