@@ -45,7 +45,7 @@ void BuildQuestion(View& screen, GamePlayManager& manager) {
     View& question = AddLabelledPanel(screen, "questionPanel", kQuestionTop, kQuestionHeight,
                                       "questionText", {48, 24});
     // The longest question the content may hold still fits, in up to four lines.
-    Write(question, "", look::kBold, 50, look::kInk).minFontSize = 30;
+    Write(question, "", look::kBold, 50, look::kInk).minFontSize = 26;
     manager.questionText = &question;
 }
 
