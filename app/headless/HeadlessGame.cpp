@@ -2,12 +2,16 @@
 #include "HeadlessGame.h"
 
 #include "TtfTextMeasure.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 
 namespace topten {
 
 std::unique_ptr<HeadlessGame> HeadlessGame::Start(const StartOptions& options, std::string* error) {
+    // The recording output logs "sound: NAME" for each effect, so scripts can hear without a
+    // device.
     SessionSetup setup;
+    setup.audio = std::make_unique<RecordingAudio>(true);
     setup.textMeasure = std::make_unique<TtfTextMeasure>();  // the screenshots' fonts
     std::unique_ptr<GameSession> session = GameSession::Start(options, std::move(setup), error);
     if (!session) {

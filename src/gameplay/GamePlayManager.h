@@ -15,6 +15,7 @@ namespace topten {
 class AnswerGrid;
 class InterstitialAd;
 class Letter;
+class SoundManager;
 class WrongAnswerShake;
 struct Level;
 struct TextLabel;
@@ -96,13 +97,12 @@ class GamePlayManager : public Behaviour {
     const Level* SelectedLevel() const;
     void ReportDataNotAvailable();
     void UnlockedLettersSetUp();
-    void PlayEffect(const char* clip);
     Sequence PlayQuestoinEnterAnimation();
     Sequence waitForAnswerThenUnlockLetters(int answerLength);
     Sequence SaveScreenshot();
     // Takes `cost` coins and opens `letters` random letters at once, or opens the store when the
     // balance is below `cost`.
-    void BuyLetters(int cost, int letters, const char* clip);
+    void BuyLetters(int cost, int letters, void (SoundManager::*sound)());
 
     bool completionReported_ = true;  // no level set up yet
 };

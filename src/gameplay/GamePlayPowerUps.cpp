@@ -1,5 +1,6 @@
 // GamePlayManager: the three hint power-ups and the power-3 mode. Coins come from the wallet;
 // a balance too small for a power-up opens the store instead of a message.
+#include "audio/SoundManager.h"
 #include "data/CoinManager.h"
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
@@ -29,22 +30,24 @@ void OpenStore() {
 
 }  // namespace
 
-void GamePlayManager::BuyLetters(int cost, int letters, const char* clip) {
+void GamePlayManager::BuyLetters(int cost, int letters, void (SoundManager::*sound)()) {
     if (Balance() < cost) {
         OpenStore();
         return;
     }
     CoinManager::instance->SetCoinValue(Balance() - cost);
-    PlayEffect(clip);
+    if (SoundManager::instance) {
+        (SoundManager::instance->*sound)();
+    }
     UnlockRandomLetters(letters, kHintReveal);
 }
 
 void GamePlayManager::Power1Clicked() {
-    BuyLetters(kPower1Cost, kPower1Letters, "power1Click");
+    BuyLetters(kPower1Cost, kPower1Letters, &SoundManager::Power1ClickSoundPlay);
 }
 
 void GamePlayManager::Power2Clicked() {
-    BuyLetters(kPower2Cost, kPower2Letters, "power2Click");
+    BuyLetters(kPower2Cost, kPower2Letters, &SoundManager::Power2ClickSoundPlay);
 }
 
 // No coins change hands until a row is chosen (AnswerGrid::OnButtonClick).
@@ -53,7 +56,9 @@ void GamePlayManager::Power3Clicked() {
         OpenStore();
         return;
     }
-    PlayEffect("power3Click");
+    if (SoundManager::instance) {
+        SoundManager::instance->Power3ClickSoundPlay();
+    }
     EnablePower3();
 }
 

@@ -38,9 +38,13 @@ TEST_F(TypeCommandTest, AnswersTypedOnTheKeysAMissEachPowerUpAndTheLevelComplete
     ASSERT_EQ(game_->Send("tap submitBtn")["ok"], true);
     EXPECT_TRUE(Revealed(0));
 
+    game_->Send("log");
     Submit("qwerty");
     EXPECT_FALSE(Revealed(1));
     EXPECT_EQ(game_->State()["input"], "QWERTY");  // a miss keeps what was typed
+    const std::string heard = game_->Send("log").dump();
+    EXPECT_NE(heard.find("sound: wrongAnswer"), std::string::npos) << heard;
+    EXPECT_NE(heard.find("sound: keyboardTypeSound"), std::string::npos) << heard;
     ASSERT_EQ(game_->Send("tap key_clear")["ok"], true);
 
     for (const char* text : {"7", "nauru!"}) {
