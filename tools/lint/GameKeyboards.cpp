@@ -3,20 +3,20 @@
 
 #include <string>
 
+#include "data/Languages.h"
 #include "gameplay/KeyboardLayouts.h"
-#include "lint/LanguageNames.h"
 
 namespace topten::content {
 
 KeyboardLetters GameKeyboards() {
     KeyboardLetters keyboards;
-    for (std::size_t language = 0; language < kLanguageNames.size(); ++language) {
+    for (std::size_t language = 0; language < kLanguages.size(); ++language) {
         const KeyboardLayout& layout =
             kKeyboardLayouts[KeyboardForLanguage(static_cast<int>(language))];
         std::string letters;
         ForEachLetterKey(layout, [&letters](std::string_view label) { letters += label; });
-        keyboards.emplace(std::string(kLanguageNames[language]),
-                          MakeLetterSet(letters, std::string(kLanguageLocales[language])));
+        keyboards.emplace(std::string(kLanguages[language].name),
+                          MakeLetterSet(letters, std::string(kLanguages[language].locale)));
     }
     return keyboards;
 }
