@@ -70,16 +70,36 @@ class SceneTest : public testing::Test {
 };
 
 TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
-    for (const char* path :
-         {"GamePlayScreen", "GamePlayScreen/questionText", "GamePlayScreen/newInputText",
-          "GamePlayScreen/submitBtn", "GamePlayScreen/HowToPlayHelpPopUp",
-          "HowToPlayHelpPopUp/closeBtn", "answersList[0]/answerLayout", "answersList[9]/button",
-          "HomeScreen", "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen",
-          "StoreScreen", "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn",
-          "coinValueTextTop", "MessagePopUp/messageText", "power1Btn", "power2Btn", "power3Btn",
-          "power3Bg/power3MessageText", "power3Bg/power3CancelBtn", "keyboardList[0]/key_Q",
-          "keyboardList[0]/pageKey", "keyboardList[7]/key_Ж", "keyboardList[7]/key_delete",
-          "keyboardList[7]/key_clear", "keyboardList[7]/key_space"}) {
+    for (const char* path : {"GamePlayScreen",
+                             "GamePlayScreen/questionText",
+                             "GamePlayScreen/newInputText",
+                             "GamePlayScreen/submitBtn",
+                             "GamePlayScreen/HowToPlayHelpPopUp",
+                             "HowToPlayHelpPopUp/closeBtn",
+                             "answersList[0]/answerLayout",
+                             "answersList[9]/button",
+                             "HomeScreen",
+                             "GameSelectionScreen",
+                             "LevelSelectionScreen",
+                             "SettingScreen",
+                             "StoreScreen",
+                             "LevelCompleteScreen/nextBtn",
+                             "settingBtn",
+                             "backBtn",
+                             "shopBtn",
+                             "coinValueTextTop",
+                             "MessagePopUp/messageText",
+                             "power1Btn",
+                             "power2Btn",
+                             "power3Btn",
+                             "power3Bg/power3MessageText",
+                             "power3Bg/power3CancelBtn",
+                             "keyboardList[0]/key_Q",
+                             "keyboardList[0]/pageKey",
+                             "keyboardList[7]/key_Ж",
+                             "keyboardList[7]/key_delete",
+                             "keyboardList[7]/key_clear",
+                             "keyboardList[7]/key_space"}) {
         Find(path);
     }
     EXPECT_EQ(engine_->root().Find("answersList[10]"), nullptr);
@@ -116,10 +136,10 @@ TEST_F(SceneTest, GameplayReadsTopToBottomAndTheTopBarShrinks) {
     EXPECT_TRUE(back.activeSelf());
 
     float previousBottom = ScreenRect(Find("questionText")).y;
-    for (const char* path : {"questionText", "answersList[0]", "answersList[1]", "answersList[2]",
-                             "newInputText", "power1Btn", "keyboardList[0]/key_Q",
-                             "keyboardList[0]/key_A", "keyboardList[0]/key_Z",
-                             "keyboardList[0]/key_space"}) {
+    for (const char* path :
+         {"questionText", "answersList[0]", "answersList[1]", "answersList[2]", "newInputText",
+          "power1Btn", "keyboardList[0]/key_Q", "keyboardList[0]/key_A", "keyboardList[0]/key_Z",
+          "keyboardList[0]/key_space"}) {
         const Rect rect = ScreenRect(Find(path));
         EXPECT_GE(rect.y, previousBottom) << path;
         EXPECT_LE(rect.y + rect.height, 1920) << path;
