@@ -213,6 +213,10 @@ const std::map<std::string, Handler>& Table() {
         {"up", Pointer(PointerAction::Up)},
         {"key", [](HeadlessGame& game, const std::string& argument,
                    bool&) { return RunKeyCommand(game, argument); }},
+        {"swipe", [](HeadlessGame& game, const std::string& argument,
+                     bool&) { return RunSwipeCommand(game, argument); }},
+        {"back",
+         Alone([](HeadlessGame& game, const std::string&, bool&) { return RunBackCommand(game); })},
         {"clock", SetClock},
         {"net", Net},
         {"view", ViewCommand},
@@ -224,9 +228,7 @@ const std::map<std::string, Handler>& Table() {
         {"quit", Alone(Quit)},
         {"type", [](HeadlessGame& game, const std::string& argument,
                     bool&) { return RunTypeCommand(game, argument); }},
-        // They come with their features: the swipe menu, the back key and the ad manager.
-        {"swipe", NotYet},
-        {"back", NotYet},
+        // It comes with its feature, the ad manager.
         {"ads", NotYet},
     };
     return table;

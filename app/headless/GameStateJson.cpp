@@ -53,7 +53,7 @@ Answer GameStateObject(Engine& engine) {
     const ScreenManager* screens = ScreenManager::instance;
     Answer state = Answer::object();
     state["screen"] = screens ? screens->ActiveScreenIndex() : 0;
-    state["settingOn"] = false;  // the settings overlay is still a placeholder
+    state["settingOn"] = screens && screens->IsSettingOn();
     state["storeOn"] = screens && screens->IsStoreOn();
     state["levelCompleteOn"] = screens && screens->IsLevelCompleteOn();
     state["GameIndex"] = GameDataManager::GameIndex;

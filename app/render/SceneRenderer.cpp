@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "FittedLabel.h"
+#include "IconPainter.h"
 #include "Shapes.h"
 #include "platform/View.h"
 
@@ -123,6 +124,10 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
     alpha *= std::clamp(view.alpha, 0.0f, 1.0f);
     if (alpha > 0) {
         DrawImage(view, scale, alpha);
+        if (view.icon) {
+            DrawIcon(renderer_.get(), view.icon->shape, ToSdl(ScreenRect(view)),
+                     ToSdl(view.icon->color, alpha));
+        }
         if (view.text && view.text->minFontSize > 0) {
             DrawFittedLabel(renderer_.get(), fonts_, view, scale, alpha);
         } else {

@@ -123,8 +123,10 @@ void BuildInput(View& screen, GamePlayManager& manager) {
     submit.image->cornerRadius = bottom::kInputHeight / 2;
 }
 
-void BuildHowToPlay(View& screen, GamePlayManager& manager) {
-    View& popUp = AddStretched(screen, "HowToPlayHelpPopUp");
+}  // namespace
+
+void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager) {
+    View& popUp = AddStretched(popUpLayer, "HowToPlayHelpPopUp");
     Paint(popUp, look::kShade, 0, true);  // the shade keeps taps off the screen below
     View& panel = popUp.AddChild("helpPanel");
     panel.size = {920, 1150};
@@ -144,8 +146,6 @@ void BuildHowToPlay(View& screen, GamePlayManager& manager) {
     manager.HowToPlayHelpPopUp = &popUp;
 }
 
-}  // namespace
-
 GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     View& screen = AddStretched(parent, "GamePlayScreen");
     BuildQuestion(screen, manager);
@@ -155,7 +155,6 @@ GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     BuildPowerUps(screen, manager);
     const auto keyboards = BuildKeyboards(screen, manager);
     BuildPower3Overlay(screen, manager);
-    BuildHowToPlay(screen, manager);
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
     script.keyboardList = keyboards;
     script.screenId = ScreenManager::ScreenID::GamePlayScreen;

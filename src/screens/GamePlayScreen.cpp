@@ -59,6 +59,13 @@ void GamePlayScreen::SetUp() {
     }
 }
 
+void GamePlayScreen::OnDisable() {
+    if (GamePlayManager* manager = GamePlayManager::instance;
+        manager && manager->HowToPlayHelpPopUp && !manager->HowToPlayHelpPopUp->destroyed()) {
+        manager->HowToPlayHelpPopUp->SetActive(false);
+    }
+}
+
 bool GamePlayScreen::KeyboardCovered() const {
     const GamePlayManager& manager = *GamePlayManager::instance;
     if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {
@@ -67,8 +74,9 @@ bool GamePlayScreen::KeyboardCovered() const {
     if (manager.isPower3Active) {
         return true;
     }
-    return ScreenManager::instance &&
-           (ScreenManager::instance->IsLevelCompleteOn() || ScreenManager::instance->IsStoreOn());
+    const ScreenManager* screens = ScreenManager::instance;
+    return screens &&
+           (screens->IsLevelCompleteOn() || screens->IsStoreOn() || screens->IsSettingOn());
 }
 
 void GamePlayScreen::Update() {
