@@ -1,6 +1,7 @@
 // GamePlayScreen: set-up on showing, and the physical keyboard.
 #include "screens/GamePlayScreen.h"
 
+#include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LanguageLocale.h"
 #include "localisation/LanguageManager.h"
@@ -28,7 +29,31 @@ void GamePlayScreen::Start() {
     instance = this;
 }
 
+void GamePlayScreen::SetKeyboard() {
+    ActiveKeyboardIndex(KeyboardForLanguage(GameDataManager::GetCurrentLangageIndex()));
+}
+
+void GamePlayScreen::ActiveKeyboardIndex(int indexNo) {
+    for (std::size_t i = 0; i < keyboardList.size(); ++i) {
+        if (keyboardList[i]) {
+            keyboardList[i]->SetActive(static_cast<int>(i) == indexNo);
+        }
+    }
+}
+
+View* GamePlayScreen::ShownKeyboard() const {
+    for (View* keyboard : keyboardList) {
+        if (keyboard && keyboard->activeInHierarchy()) {
+            return keyboard;
+        }
+    }
+    return nullptr;
+}
+
+// The language manager refreshes the keyboard on every language change; a showing brings it in
+// line with the chosen language as well.
 void GamePlayScreen::SetUp() {
+    SetKeyboard();
     if (GamePlayManager* manager = GamePlayManager::instance) {
         manager->SetUpQuestionData();
         manager->ShowHowToPlayHelpPopUp(false);
@@ -39,6 +64,7 @@ void GamePlayScreen::OnLanguageChangeEvent() {
     if (const LanguageManager* strings = LanguageManager::instance) {
         SetLabelText(gameTitleText, strings->gameNameText);
     }
+    SetKeyboard();
 }
 
 void GamePlayScreen::OnDisable() {
@@ -51,6 +77,9 @@ void GamePlayScreen::OnDisable() {
 bool GamePlayScreen::KeyboardCovered() const {
     const GamePlayManager& manager = *GamePlayManager::instance;
     if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {
+        return true;
+    }
+    if (manager.isPower3Active) {
         return true;
     }
     const ScreenManager* screens = ScreenManager::instance;

@@ -8,7 +8,9 @@
 #include "ScreenScene.h"
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
+#include "gameplay/KeyboardLayouts.h"
 #include "platform/Rest.h"
+#include "screens/GamePlayScreen.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
@@ -170,11 +172,15 @@ TEST(LanguageSwitchTest, ASwitchDuringPlayChangesTheTextsButNotTheQuestionShown)
     const std::string question = scene.Find("GamePlayScreen/questionText").text->text;
     ASSERT_FALSE(question.empty());
     EXPECT_EQ(scene.Find("GamePlayScreen/gameTitleText").text->text, "TOP 10");
+    GamePlayScreen& screen = *GamePlayScreen::instance;
+    EXPECT_EQ(screen.ShownKeyboard(), screen.keyboardList[KeyboardForLanguage(0)]);
     ScreenManager::instance->ShowSettingScreen();
     scene.Run(0.1);
     ASSERT_TRUE(scene.Tap("languageBtn"));
     ASSERT_TRUE(scene.Tap("option[4]"));
     EXPECT_EQ(scene.Find("GamePlayScreen/gameTitleText").text->text, "Топ 10");
+    EXPECT_EQ(screen.ShownKeyboard(), screen.keyboardList[KeyboardForLanguage(4)]);
+    EXPECT_NE(KeyboardForLanguage(4), KeyboardForLanguage(0));
     EXPECT_EQ(scene.Find("GamePlayScreen/questionText").text->text, question)
         << "the question stays until the next set-up";
     EXPECT_EQ(scene.Find("SettingScreen/musicText").text->text, "Музыка");
