@@ -52,7 +52,7 @@ void BuildQuestion(View& screen, GamePlayManager& manager) {
 View& BuildTemplates(View& screen, GamePlayManager& manager) {
     View& tile = screen.AddChild("letterTemplate");
     tile.size = kTileSize;
-    Write(tile, "_", look::kDisplay, 48, look::kInk).bold = true;
+    Write(tile, "_", look::kLetters, 48, look::kInk);
     tile.SetActive(false);
 
     View& burst = screen.AddChild("particleBurst");
@@ -150,7 +150,8 @@ GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     // The game's name sits in the top bar, left of the coin counter.
     View& title = AddTopAnchored(screen, "gameTitleText", 25, {380, 90});
     title.localPosition.x = -70;
-    Write(title, "", look::kDisplay, 52, look::kCoin).bold = true;
+    // Not in Comfortaa, whose Cyrillic п reads as n ("Топ" as "Ton"); long names shrink to fit.
+    Write(title, "", look::kBold, 50, look::kCoin).minFontSize = 30;
     BuildQuestion(screen, manager);
     const View& tileTemplate = BuildTemplates(screen, manager);
     BuildRows(screen, manager, tileTemplate);

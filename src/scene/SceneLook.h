@@ -18,6 +18,9 @@ namespace look {
 inline constexpr const char* kRegular = "NotoSans-Regular";
 inline constexpr const char* kBold = "NotoSans-Bold";
 inline constexpr const char* kDisplay = "Comfortaa";
+// The letter tiles of every language but English (which takes the font manager's face): single
+// letters need plain shapes, and Comfortaa's Cyrillic reads like Greek (р, л, г).
+inline constexpr const char* kLetters = "NotoSansDisplay-Bold";
 
 inline constexpr Color kBackground{0.10f, 0.15f, 0.32f, 1};
 inline constexpr Color kTopBar{0.06f, 0.09f, 0.22f, 1};
