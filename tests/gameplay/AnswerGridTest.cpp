@@ -40,7 +40,7 @@ TEST_F(AnswerGridTest, TilesSpreadOverTheRowAndShrinkOnlyPastTheTightestSpacing)
     };
     // The layout's units (font 12 or 11, spacing -1.8 or -4.9) at four pixels each are where
     // the tiles start and how tight they may pack before the font shrinks.
-    for (const Case& c : {Case{0, "NotoSans-Regular"}, Case{3, "Comfortaa"}}) {
+    for (const Case& c : {Case{0, "NotoSans-Regular"}, Case{3, "NotoSansDisplay-Bold"}}) {
         SCOPED_TRACE(c.language);
         Start(c.language);
         scene_.Run(0.1);  // laid out
