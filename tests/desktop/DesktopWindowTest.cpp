@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -28,8 +29,11 @@ struct SurfaceDeleter {
 };
 using Picture = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // The window's program with `options`, on the dummy drivers; its exit status.
-int RunWindow(const topten::test::TempDirectory& dir, const std::vector<std::string>& options) {
+int RunWindow(const topten::test::TempDirectory& dir, const std::vector<std::string>& options,
+              const Environment& locale = {}) {
     topten::test::ChildSetup setup;
     setup.arguments = {TOPTEN_BINARY, "--data-dir",        (dir.Path() / "data").string(),
                        "--offline",   "--database",        "http://127.0.0.1:1/",
@@ -37,6 +41,7 @@ int RunWindow(const topten::test::TempDirectory& dir, const std::vector<std::str
     setup.arguments.insert(setup.arguments.end(), options.begin(), options.end());
     setup.errorFile = dir.Path() / "stderr";
     setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    setup.environment.insert(setup.environment.end(), locale.begin(), locale.end());
     topten::test::ChildProcess game(setup);
     return game.Wait(kExitTimeout);
 }
@@ -106,6 +111,26 @@ TEST(DesktopWindowTest, OpensAtTheSplashThenHome) {
     const SDL_Color play = PixelAt(picture.get(), 250, 430);  // 300 below the centre, a third
     EXPECT_GT(play.g, 150);
     EXPECT_LT(play.r, 100);
+}
+
+// A first run takes the user's locale as the device language, unless --system-language says
+// otherwise.
+TEST(DesktopWindowTest, TheFirstRunPicksTheLanguageOfTheLocale) {
+    const Environment swedish = {
+        {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "sv_SE.UTF-8"}};
+    struct Case {
+        std::vector<std::string> options;
+        const char* stored;
+    };
+    for (const Case& c : {Case{{}, R"("CurrentLanguageIndex":6)"},
+                          Case{{"--system-language", "German"}, R"("CurrentLanguageIndex":3)"}}) {
+        topten::test::TempDirectory dir;
+        std::vector<std::string> options = {"--quit-after", "0.5"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(RunWindow(dir, options, swedish), 0);
+        EXPECT_NE(ReadAll(dir.Path() / "data" / "prefs.json").find(c.stored), std::string::npos)
+            << c.stored;
+    }
 }
 
 // The frontier level opens as a start level (one beyond the shipped levels says so); another
