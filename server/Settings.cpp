@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "Cors.h"
+
 namespace topten::server {
 
 namespace {
@@ -11,7 +13,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
-    "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n";
+    "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
+    "         [--allow-origin ORIGIN]...\n";
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number min, Number max, Number& out) {
@@ -65,6 +68,9 @@ ParsedSettings ParseSettings(int argc, char** argv) {
         } else if (name == "--token-lifetime") {
             ok = ParseNumber<std::int64_t>(value, 1, 366LL * 24 * 3600,
                                            settings.tokenLifetimeSeconds);
+        } else if (name == "--allow-origin") {
+            settings.allowedOrigins.emplace_back(value);
+            ok = !value.empty();
         } else if (name == "--threads") {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.threads);
         } else {
@@ -79,6 +85,9 @@ ParsedSettings ParseSettings(int argc, char** argv) {
     }
     if (settings.tlsCert.has_value() != settings.tlsKey.has_value()) {
         return fail("--tls-cert and --tls-key go together");
+    }
+    if (settings.allowedOrigins.empty()) {
+        settings.allowedOrigins.emplace_back(kDefaultWebOrigin);
     }
     if (!adminFileGiven) {
         settings.adminSecretFile = settings.dataDir / "admin-secret";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace topten::server {
 
@@ -21,6 +22,9 @@ struct Settings {
     std::size_t maxBodyBytes = 16 * 1024 * 1024;
     std::int64_t tokenLifetimeSeconds = 3600;
     std::size_t threads = 32;
+    // Page origins whose browser requests are answered with CORS headers (--allow-origin, once
+    // per origin); the loopback origin of the browser build when none is given.
+    std::vector<std::string> allowedOrigins;
 };
 
 struct ParsedSettings {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "CorsHttp.h"
 #include "DatabaseApi.h"
 #include "Http.h"
 #include "IdentityApi.h"
@@ -42,14 +43,15 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const Settings& settings) {
     return server;
 }
 
-void Configure(httplib::Server& server, const Settings& settings) {
+void Configure(httplib::Server& server, const Settings& settings, const CorsPolicy& cors) {
     // httplib takes ownership of the pool it is handed.
     const auto threads = settings.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server.set_keep_alive_max_count(1000);
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(settings.maxBodyBytes);
-    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    server.set_error_handler([&cors](const httplib::Request& request, httplib::Response& response) {
+        AddCorsHeaders(cors, request, response);
         if (!response.body.empty()) {
             return;
         }
@@ -65,7 +67,10 @@ void Configure(httplib::Server& server, const Settings& settings) {
     });
     // Only writes read their bodies within the limit, so nothing else may bring a chunked one.
     server.set_pre_routing_handler(
-        [](const httplib::Request& request, httplib::Response& response) {
+        [&cors](const httplib::Request& request, httplib::Response& response) {
+            if (AnswerPreflight(cors, request, response)) {
+                return httplib::Server::HandlerResponse::Handled;
+            }
             const bool chunked =
                 request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
             const bool takesBody = request.method == "PUT" || request.method == "PATCH" ||
@@ -76,6 +81,10 @@ void Configure(httplib::Server& server, const Settings& settings) {
             SendJson(response, 400, {{"error", "This request takes no body."}});
             response.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
+        });
+    server.set_post_routing_handler(
+        [&cors](const httplib::Request& request, httplib::Response& response) {
+            AddCorsHeaders(cors, request, response);
         });
     server.set_exception_handler(
         [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
@@ -131,7 +140,8 @@ int Run(const Settings& settings) {
     if (!server) {
         return Fail("cannot load the TLS certificate or key");
     }
-    Configure(*server, settings);
+    const CorsPolicy cors(settings.allowedOrigins);
+    Configure(*server, settings, cors);
     identity.Register(*server);
     database.Register(*server);
 

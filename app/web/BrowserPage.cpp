@@ -23,8 +23,9 @@ EM_JS(char*, QueryAsLines, (), {
     return allocateUTF8(lines.join("\n"));
 });
 
-EM_JS(int, ViewportWidth, (), { return window.innerWidth; });
-EM_JS(int, ViewportHeight, (), { return window.innerHeight; });
+// The canvas fills the page (see index.html).
+EM_JS(int, ViewportWidth, (), { return Math.round(Module.canvas.getBoundingClientRect().width); });
+EM_JS(int, ViewportHeight, (), { return Math.round(Module.canvas.getBoundingClientRect().height); });
 
 // The probe element's padding is env(safe-area-inset-*) (see shell.html).
 EM_JS(float, SafeInset, (int side), {

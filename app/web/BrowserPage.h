@@ -1,7 +1,7 @@
 // BrowserPage: what the game asks of the page it runs in.
 //   PageArguments()   - the page address's query as start options: ?database=URL&offline
 //                       becomes --database URL --offline
-//   ViewportSize()    - the page's visible size in CSS pixels
+//   ViewportSize()    - the canvas's size in CSS pixels: the page's visible size
 //   SafeAreaInsets()  - the notch and rounded-corner insets the browser reports, CSS pixels
 //   MountStorage(fn)  - the data folder in the browser's persistent storage (IndexedDB), loaded
 //                       before `fn` runs; from then on every file renamed into it (the end of an

@@ -17,6 +17,9 @@
 #include "WebAudio.h"
 #include "WebGame.h"
 
+// Brings in the JavaScript SDL needs (sdl-library.js).
+extern "C" void topten_sdl_runtime();
+
 namespace topten {
 
 namespace {
@@ -35,6 +38,7 @@ EM_JS(void, RegisterQuery, (void* query, void* game), {
         _free(answer);
         return JSON.parse(result);
     };
+    Module.toptenReadyAt = performance.now();
     Module.toptenReady = true;
     if (Module.onGameReady) Module.onGameReady();
 });
@@ -68,6 +72,7 @@ void StartGame() {
     options->screenWidth = viewport.width;
     options->screenHeight = viewport.height;
 
+    topten_sdl_runtime();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }

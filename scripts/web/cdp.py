@@ -77,7 +77,8 @@ class Browser:
                 args = message["params"]["args"]
                 self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
             elif message.get("method") == "Runtime.exceptionThrown":
-                self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"])[:500])
+                details = message["params"]["exceptionDetails"]
+                self.console.append("exception: " + details.get("exception", {}).get("description", details["text"]))
             if message.get("id") == ask:
                 if "error" in message:
                     raise RuntimeError(f"{method}: {message['error']}")

@@ -6,9 +6,9 @@
 # built once: a warm run only prints the folder. The cold run is the slow step (a few minutes:
 # the source download, then ICU and HarfBuzz dominate the compile).
 #
-#   scripts/web-deps.sh        prints the prefix to build against (lib/, include/, lib/cmake/)
+#   scripts/web/deps.sh        prints the prefix to build against (lib/, include/, lib/cmake/)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 jobs=${TOPTEN_WEB_JOBS:-8}
 
 # Source package of each library, found through the desktop's package that carries it.
@@ -17,13 +17,13 @@ declare -A carrier=(
   [libsdl2]=libsdl2-dev [libsdl2-ttf]=libsdl2-ttf-dev [libsdl2-image]=libsdl2-image-dev
   [libsdl2-mixer]=libsdl2-mixer-dev [icu]=libicu-dev
 )
-[ -d /usr/share/cmake/nlohmann_json ] || { echo "web-deps: nlohmann-json3-dev is missing" >&2; exit 1; }
+[ -d /usr/share/cmake/nlohmann_json ] || { echo "web deps: nlohmann-json3-dev is missing" >&2; exit 1; }
 order=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer icu)
 
 declare -A version
 for source in "${order[@]}"; do
   version[$source]=$(dpkg-query -W -f='${source:Version}' "${carrier[$source]}" 2>/dev/null) || {
-    echo "web-deps: ${carrier[$source]} is not installed (scripts/setup.sh installs it)" >&2
+    echo "web deps: ${carrier[$source]} is not installed (scripts/setup.sh installs it)" >&2
     exit 1
   }
 done
@@ -42,7 +42,7 @@ if [ -f "$cache/done" ]; then
   exit 0
 fi
 
-say() { echo "web-deps: $*" >&2; }
+say() { echo "web deps: $*" >&2; }
 say "building the WebAssembly libraries once into $cache (slow: several minutes)"
 rm -rf "$cache"
 mkdir -p "$sources" "$cache/build" "$prefix"
