@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-comfortaa
   wrk xvfb
+  emscripten chromium python3-websocket
 )
 
 missing=()

@@ -25,6 +25,12 @@ bash "$root/scripts/setup.sh"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 prefix="$("$root/scripts/web/deps.sh")"
 build="$root/build/web"
+# A rebuilt library cache has another folder: what the last configure found there is stale.
+if [ "$(cat "$build/.deps-prefix" 2>/dev/null)" != "$prefix" ]; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+mkdir -p "$build"
+echo "$prefix" >"$build/.deps-prefix"
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DICU_ROOT="$prefix" -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
