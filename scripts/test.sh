@@ -21,13 +21,14 @@ if [ -x build/release/tools/topten-content ]; then
   echo "== content lint"
   build/release/tools/topten-content lint content
 fi
-# The browser build and its tests: the text tables of the suite under node, then the game in
+# The browser build and its tests: the suite's text tables and the fetch transport's address
+# rules as WebAssembly under node, then the game in
 # headless Chromium. The first run builds the libraries into a cache outside the clone.
 if command -v em++ >/dev/null && command -v chromium >/dev/null && [ -x /usr/bin/python3 ]; then
   echo "== browser build"
   bash scripts/web.sh --build-only
   echo "== browser tests"
-  node build/web/app/web/text-test.js --gtest_brief=1
+  node build/web/app/web/web-tests.js --gtest_brief=1
   /usr/bin/python3 scripts/web/test.py --site build/web/app/web \
     --server build/release/server/topten-server --content content \
     --screenshots build/web/screenshots

@@ -27,9 +27,25 @@ struct FreeText {
     void operator()(char* text) const { std::free(text); }
 };
 
+// 127.0.0.0/8 as the browser writes it ("127.1" and "2130706433" come out as 127.0.0.1).
+bool IsLoopbackIpv4(const std::string& host) {
+    if (host.rfind("127.", 0) != 0) {
+        return false;
+    }
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.') {
+            ++dots;
+        } else if (c < '0' || c > '9') {
+            return false;  // a name such as 127.0.0.1.example.com
+        }
+    }
+    return dots == 3;
+}
+
 // The browser has already folded the other spellings of these addresses into these forms.
 bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    return host == "localhost" || host == "[::1]" || IsLoopbackIpv4(host);
 }
 
 }  // namespace
