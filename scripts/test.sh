@@ -22,8 +22,8 @@ if [ -x build/release/tools/topten-content ]; then
   build/release/tools/topten-content lint content
 fi
 # The browser build and its tests: the suite's text tables and the fetch transport's address
-# rules as WebAssembly under node, then the game in
-# headless Chromium. The first run builds the libraries into a cache outside the clone.
+# rules as WebAssembly under node, then the game in headless Chromium. The first run builds the
+# libraries into a cache outside the clone.
 if command -v em++ >/dev/null && command -v chromium >/dev/null && [ -x /usr/bin/python3 ]; then
   echo "== browser build"
   bash scripts/web.sh --build-only
