@@ -52,12 +52,17 @@ EM_JS(void, MountIndexedDb, (const char* folder, StorageReady ready), {
             if (storage.again) { storage.again = false; save(); }
         });
     };
-    const rename = FS.rename;
-    FS.rename = function (from, to) {
-        const result = rename.apply(this, arguments);
-        if (to.startsWith(root + "/")) save();
-        return result;
+    // An atomic write ends with a rename into the folder; a file set aside or removed changes it too.
+    const saveAfter = (name, changedPath) => {
+        const original = FS[name];
+        FS[name] = function () {
+            const result = original.apply(this, arguments);
+            if (changedPath(arguments).startsWith(root + "/")) save();
+            return result;
+        };
     };
+    saveAfter("rename", (args) => args[1]);
+    saveAfter("unlink", (args) => args[0]);
     FS.syncfs(true, (error) => {
         if (error) console.error("topten: loading the data folder failed", error);
         getWasmTableEntry(ready)();

@@ -5,7 +5,7 @@
 //   SafeAreaInsets()  - the notch and rounded-corner insets the browser reports, CSS pixels
 //   MountStorage(fn)  - the data folder in the browser's persistent storage (IndexedDB), loaded
 //                       before `fn` runs; from then on every file renamed into it (the end of an
-//                       atomic write) is saved back
+//                       atomic write) or removed from it is saved back
 #pragma once
 
 #include <string>
