@@ -33,6 +33,15 @@ class Browser:
             flags.append("--no-sandbox")  # Chromium refuses to sandbox as root
         self.process = subprocess.Popen([find_chromium(), *flags, "about:blank"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.socket = None
+        try:
+            self.connect(timeout)
+        except Exception:
+            self.close()
+            raise
+        self.viewport(width, height)
+
+    def connect(self, timeout):
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + timeout
         while not (os.path.exists(port_file) and open(port_file).read().strip()):
@@ -48,11 +57,11 @@ class Browser:
         self.console = []
         self.send("Runtime.enable")
         self.send("Page.enable")
-        self.viewport(width, height)
 
     def close(self):
         try:
-            self.socket.close()
+            if self.socket:
+                self.socket.close()
         finally:
             self.process.terminate()
             try:
