@@ -114,9 +114,12 @@ def play(browser, page):
           f"{time.monotonic() - started:.1f} s")
 
     help_close = view(browser, "closeBtn")
-    if help_close and help_close["shown"]:
-        browser.tap(*view_centre(browser, "closeBtn"))
-        time.sleep(0.3)
+    check(help_close and help_close["shown"], "the level opens with its help")
+    browser.tap(*view_centre(browser, "closeBtn"))
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline and view(browser, "closeBtn")["shown"]:
+        time.sleep(0.1)
+    check(not view(browser, "closeBtn")["shown"], "a touch on its close button closed it")
 
     answer = level["currentAnswers"][0]
     browser.type_text(answer)
