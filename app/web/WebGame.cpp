@@ -54,6 +54,8 @@ void WebGame::HandleEvents() {
             events_.Feed(event, engine.input(), device.screenWidth, device.screenHeight);
         if (outcome.request == WindowRequest::Reshow) {
             window_->PresentAgain();
+        } else if (outcome.request == WindowRequest::Resize) {
+            viewportChanged_ = true;
         }
     }
 }
@@ -61,6 +63,10 @@ void WebGame::HandleEvents() {
 // SDL keeps the canvas at the page's size (CSS pixels); the scene follows, with the browser's
 // insets as its safe area.
 void WebGame::FollowViewport() {
+    if (!viewportChanged_) {
+        return;  // the page's layout is read only when it changed, not every frame
+    }
+    viewportChanged_ = false;
     const CssSize size = ViewportSize();
     const int width = std::max(1, size.width), height = std::max(1, size.height);
     Device& device = session_->engine().device();

@@ -39,6 +39,7 @@ class WebGame {
     std::unique_ptr<SceneRenderer> renderer_;
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
+    bool viewportChanged_ = true;  // the first frame and each resize or turn
 };
 
 }  // namespace topten

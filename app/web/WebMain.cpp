@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,13 +29,14 @@ constexpr const char* kDataFolder = "/data";
 constexpr const char* kSettingsFile = "/settings/game.json";
 
 // clang-format off
-// The page's hook for its tests: Module.toptenQuery("state") answers a JSON text.
+// The page's hook for its tests: Module.toptenQuery("state") answers WebGame::Query's JSON as an
+// object.
 EM_JS(void, RegisterQuery, (void* query, void* game), {
     Module.toptenQuery = (what) => {
         const text = stringToNewUTF8(what);
         const answer = getWasmTableEntry(query)(game, text);
         _free(text);
-        const result = UTF8ToString(answer);
+        const result = answer ? UTF8ToString(answer) : "null";
         _free(answer);
         return JSON.parse(result);
     };
@@ -47,8 +49,10 @@ EM_JS(void, RegisterQuery, (void* query, void* game), {
 char* Query(WebGame* game, const char* what) {
     const std::string answer = game->Query(what);
     char* text = static_cast<char*>(std::malloc(answer.size() + 1));
-    std::copy(answer.c_str(), answer.c_str() + answer.size() + 1, text);
-    return text;
+    if (text != nullptr) {
+        std::copy(answer.c_str(), answer.c_str() + answer.size() + 1, text);
+    }
+    return text;  // the page frees it
 }
 
 void Frame(void* game) {
