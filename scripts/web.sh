@@ -40,14 +40,14 @@ PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" cmake --build "$build" -j "${TOPTEN_WE
 site="$build/app/web"
 sizes() { # what a browser downloads, each file and all, compressed as a web server would
   local total=0
-  for file in index.html index.js index.wasm index.data; do
+  for file in index.html index.js index.wasm index.data music.js music.data; do
     local raw packed
     raw=$(stat -c %s "$site/$file")
     packed=$(gzip -9 -c "$site/$file" | wc -c)
     total=$((total + packed))
     printf 'web: %-10s %8d bytes, %8d gzipped\n' "$file" "$raw" "$packed"
   done
-  printf 'web: download %d bytes gzipped\n' "$total"
+  printf 'web: download %d bytes gzipped (music.* after the game is playable)\n' "$total"
 }
 sizes
 [ "$build_only" = yes ] && exit 0

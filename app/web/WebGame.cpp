@@ -35,6 +35,7 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
 
 void WebGame::Frame() {
     HandleEvents();
+    audio_.Update();
     FollowViewport();
     const double now = emscripten_get_now();
     session_->Frame(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));

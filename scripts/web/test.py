@@ -4,8 +4,9 @@
             --content content [--screenshots DIR]
 
 On a phone-sized page (412 x 915, touch) the game loads its questions and the player's level; the
-test closes the help with a tap, types the first answer and taps submit, sees its row open, waits
-until the data folder is saved to the browser's storage, reloads, and finds the row still open.
+test closes the help with a tap (which also starts the sound), types the first answer on the
+physical keyboard and taps submit, sees its row open, waits until the data folder is saved to the
+browser's storage, reloads, and finds the row still open.
 It reports the download size and the time to an interactive scene, and saves screenshots at the
 phone size and at a desktop size. Exit status 0 when every step held.
 """
@@ -50,9 +51,8 @@ def stop(process):
         process.kill()
 
 
-def download_size(site):
-    return sum(len(gzip.compress(open(os.path.join(site, name), "rb").read(), 9))
-               for name in ("index.html", "index.js", "index.wasm", "index.data"))
+def gzipped_size(site, names):
+    return sum(len(gzip.compress(open(os.path.join(site, name), "rb").read(), 9)) for name in names)
 
 
 def state(browser):
@@ -120,6 +120,9 @@ def play(browser, page):
     while time.monotonic() < deadline and view(browser, "closeBtn")["shown"]:
         time.sleep(0.1)
     check(not view(browser, "closeBtn")["shown"], "a touch on its close button closed it")
+    sound = browser.wait_for("Module.SDL2 && Module.SDL2.audioContext &&"
+                             " Module.SDL2.audioContext.state === 'running'", timeout=5)
+    check(sound, "sound started with that first touch")
 
     answer = level["currentAnswers"][0]
     browser.type_text(answer)
@@ -144,7 +147,9 @@ def main():
     parser.add_argument("--screenshots")
     options = parser.parse_args()
 
-    print(f"web test: download {download_size(options.site)} bytes gzipped")
+    before = gzipped_size(options.site, ("index.html", "index.js", "index.wasm", "index.data"))
+    music = gzipped_size(options.site, ("music.js", "music.data"))
+    print(f"web test: download {before} bytes gzipped before play, {music} more for the music")
     data = tempfile.mkdtemp(prefix="topten-web-test-")
     site, site_url = start([sys.executable, os.path.join(os.path.dirname(__file__), "serve.py"),
                             options.site])

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "audio/SoundManager.h"
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
+#include "data/Languages.h"
 #include "data/OfflineDataManager.h"
 #include "data/PlayerRecord.h"
 #include "gameplay/AnswerGrid.h"
@@ -27,12 +29,6 @@ constexpr const char* kCaret = "|";
 constexpr const char* kIntervalCounterKey = "intervalCounter";
 constexpr const char* kHelpDisplayedKey = "isHelpDisplayed";
 constexpr const char* kDataNotAvailable = "Data Not Available. Comming Soon!";
-
-// Sound effects, by clip name.
-constexpr const char* kKeyboardTypeSound = "keyboardTypeSound";
-constexpr const char* kCorrectAnswer = "correctAnswer";
-constexpr const char* kWrongAnswer = "wrongAnswer";
-constexpr const char* kLevelComplete = "levelComplete";
 
 // A correct answer opens random letters only while the pool holds at least this many.
 constexpr std::size_t kPoolForBatch = 4;
@@ -80,8 +76,7 @@ int GamePlayManager::Compute(const std::string& s, const std::string& t) {
 
 int GamePlayManager::CurrentLanguageIndex() {
     const int index = GameDataManager::user ? GameDataManager::user->currentLanguageIndex : 0;
-    const int count = static_cast<int>(GameDataManager::languageNames.size());
-    return index >= 0 && index < count ? index : 0;
+    return static_cast<int>(KnownLanguageIndex(index));
 }
 
 const Level* GamePlayManager::SelectedLevel() const {
@@ -96,7 +91,8 @@ void GamePlayManager::SetUpQuestionData() {
     totalLetterList.clear();
     completionReported_ = true;
     const Level* level = SelectedLevel();
-    if (!level) {
+    // A level with nothing to guess would count as solved at once and move the frontier on.
+    if (!level || level->Answers.empty() || answersList.empty()) {
         ReportDataNotAvailable();
         return;
     }
@@ -217,7 +213,9 @@ void GamePlayManager::RegisterKeyPress(const TextLabel& btnText) {
 }
 
 void GamePlayManager::PressKey(const std::string& keyLabel) {
-    PlayEffect(kKeyboardTypeSound);
+    if (SoundManager::instance) {
+        SoundManager::instance->KyboardTypingSoundPlay();
+    }
     std::string typed = GetInputTextValue();
     if (keyLabel == "delete") {
         if (typed.empty()) {
@@ -245,7 +243,9 @@ void GamePlayManager::SubmitAnswer() {
     if (match) {
         OnCorrectAnswer(static_cast<int>(*match));
     } else {
-        PlayEffect(kWrongAnswer);
+        if (SoundManager::instance) {
+            SoundManager::instance->WrongAnswerPlay();
+        }
     }
     CheckGameComplete();
     engine().log().Error("Total Letter Count:" + std::to_string(totalLetterList.size()));
@@ -259,7 +259,9 @@ void GamePlayManager::OnCorrectAnswer(int i) {
     if (row.isRevealed) {
         engine().log().Error("Answer Already Found");
     } else {
-        PlayEffect(kCorrectAnswer);
+        if (SoundManager::instance) {
+            SoundManager::instance->CorrectAnswerPlay();
+        }
         row.RevealAnswer();
         if (totalLetterList.size() >= kPoolForBatch) {
             const int length = static_cast<int>(Utf8ToUtf16(row.GetAnswer()).size());
@@ -307,7 +309,7 @@ void GamePlayManager::RemoveFromPool(const Letter& letter, bool isOpenOnStart) {
         CurrentProgressEntry(*GameDataManager::user)
             .UnlockedLettersIndexList.push_back(static_cast<int>(found - totalLetterList.begin()));
         if (OfflineDataManager::instance) {
-            OfflineDataManager::instance->SaveOfflineUserData();
+            OfflineDataManager::instance->SaveOfflineUserDataAtEndOfFrame();
         }
     }
     totalLetterList.erase(found);
@@ -334,7 +336,9 @@ void GamePlayManager::CheckGameComplete() {
         return;
     }
     completionReported_ = true;
-    PlayEffect(kLevelComplete);
+    if (SoundManager::instance) {
+        SoundManager::instance->LevelCompleteSoundPlay();
+    }
     if (ScreenManager::instance) {
         ScreenManager::instance->ShowLevelCompleteScreen();
     }
@@ -380,12 +384,6 @@ Sequence GamePlayManager::PlayQuestoinEnterAnimation() {
         co_await WaitSeconds(kFadeStepSeconds);
     }
     label.color.a = 1;
-}
-
-void GamePlayManager::PlayEffect(const char* clip) {
-    if (GameDataManager::isSoundOn()) {
-        engine().audio().PlayOneShot(clip);
-    }
 }
 
 }  // namespace topten

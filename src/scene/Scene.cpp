@@ -4,16 +4,20 @@
 #include <string>
 #include <utility>
 
+#include "audio/SoundManager.h"
 #include "backend/FirebaseAnalyticsInit.h"
 #include "backend/FirebaseManager.h"
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSettings.h"
+#include "scene/InstanceSlots.h"
 #include "scene/SceneLook.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LevelCompleteScreen.h"
@@ -29,6 +33,8 @@ using ScreenID = ScreenManager::ScreenID;
 constexpr float kTopBarHeight = 140;
 constexpr float kTopButton = 110;
 constexpr float kTopButtonInset = 90;  // from the screen's side to the button's centre
+// The music sits under the effects, which play at full volume.
+constexpr float kMusicVolume = 0.6f;
 
 // A screen whose own class is still to come: a titled page that can be shown and hidden.
 ScreenScript& AddPlaceholderScreen(View& parent, const char* name, ScreenID id, const char* title) {
@@ -64,6 +70,9 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     BuildTopBar(canvas);
     BuildMessageBanner(canvas);
     BuildLetterbox(scaler);
+    soundManager_->gameScreen =
+        &screenManager_->screenList[static_cast<std::size_t>(ScreenID::GamePlayScreen)]->view();
+    AddButtonClickSounds(canvas);
     scaler.Fit();  // placed before the first frame, for whoever measures the views
 }
 
@@ -71,13 +80,9 @@ Scene::~Scene() {
     for (View* view : views_) {
         view->Destroy();
     }
-    CoinManager::instance = nullptr;
-    OfflineDataManager::instance = nullptr;
-    GamePlayManager::instance = nullptr;
-    ScreenManager::instance = nullptr;
-    GamePlayScreen::instance = nullptr;
-    LevelCompleteScreen::instance = nullptr;
-    MessagePopUp::instance = nullptr;
+    for (const InstanceSlot& slot : kInstanceSlots) {
+        slot.clear();
+    }
 }
 
 View& Scene::AddTopLevel(std::string name) {
@@ -94,7 +99,8 @@ void Scene::BuildManagers(const GameSettings& settings) {
 
     // Backend: after the player record exists, so a start without network finds the cache.
     // The language pop-up's rows join langBtnList when that pop-up is built.
-    managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>().ApplySettings(settings);
+    ApplyBackendSettings(settings,
+                         managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>());
     managers.AddChild("FirebaseAnalyticsInit").AddBehaviour<FirebaseAnalyticsInit>();
 
     gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();
@@ -102,6 +108,30 @@ void Scene::BuildManagers(const GameSettings& settings) {
     gamePlayManager_->interstitialAd = &interstitialAd_;
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
+    BuildSoundManager(managers.AddChild("SoundManager"));
+}
+
+// Each clip is the file of the same name in the sound folder.
+void Scene::BuildSoundManager(View& view) {
+    AudioSource& music = view.AddBehaviour<AudioSource>();
+    music.loop = true;
+    music.volume = kMusicVolume;
+    SoundManager& sounds = view.AddBehaviour<SoundManager>();
+    for (auto [clip, name] : {std::pair{&sounds.btnClick, "btnClick"},
+                              {&sounds.correctAnswer, "correctAnswer"},
+                              {&sounds.wrongAnswer, "wrongAnswer"},
+                              {&sounds.letterReveal, "letterReveal"},
+                              {&sounds.power1Click, "power1Click"},
+                              {&sounds.power2Click, "power2Click"},
+                              {&sounds.power3Click, "power3Click"},
+                              {&sounds.levelComplete, "levelComplete"},
+                              {&sounds.keyboardTypeSound, "keyboardTypeSound"},
+                              {&sounds.coinAwardedSound, "coinAwardedSound"},
+                              {&sounds.gamePlayMusic, "gamePlayMusic"},
+                              {&sounds.MenuMusic, "MenuMusic"}}) {
+        *clip = name;
+    }
+    soundManager_ = &sounds;
 }
 
 void Scene::BuildScreens(View& screens) {

@@ -11,6 +11,7 @@
 //                            record exists and before the gameplay (see BuildManagers)
 //   4. GamePlayManager     - reads the interstitial counter
 //   5. ScreenManager       - records the top bar's places
+//   6. SoundManager        - with the music source on its view
 // then the canvas "Screens" (the 1080 x 1920 reference screen, scaled to fit the device's
 // screen) with every screen, the top bar and the message banner, and the letterbox bands.
 #pragma once
@@ -27,6 +28,7 @@ class CoinManager;
 class Engine;
 class GamePlayManager;
 class ScreenManager;
+class SoundManager;
 class View;
 struct GameSettings;
 
@@ -43,6 +45,7 @@ class Scene {
   private:
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
+    void BuildSoundManager(View& view);
     void BuildScreens(View& canvas);
     void BuildTopBar(View& canvas);
     void BuildMessageBanner(View& canvas);
@@ -54,6 +57,7 @@ class Scene {
     CoinManager* coinManager_ = nullptr;
     GamePlayManager* gamePlayManager_ = nullptr;
     ScreenManager* screenManager_ = nullptr;
+    SoundManager* soundManager_ = nullptr;
 };
 
 }  // namespace topten
