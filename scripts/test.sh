@@ -30,7 +30,7 @@ fi
 # libraries into a cache outside the clone.
 if command -v em++ >/dev/null && command -v chromium >/dev/null && [ -x /usr/bin/python3 ]; then
   echo "== browser build"
-  bash scripts/web.sh --build-only
+  TOPTEN_WARNINGS_AS_ERRORS=ON bash scripts/web.sh --build-only
   echo "== browser tests"
   node build/web/app/web/web-tests.js --gtest_brief=1
   /usr/bin/python3 scripts/web/test.py --site build/web/app/web \

@@ -8,6 +8,7 @@
 # build is build/web/app/web (index.html, index.js, index.wasm, index.data). The libraries it
 # links are built from Debian's source packages once into ${XDG_CACHE_HOME:-~/.cache}/topten-web
 # (scripts/web/deps.sh): that first run is the slow step, several minutes; later runs reuse it.
+# TOPTEN_WARNINGS_AS_ERRORS=ON makes compile warnings fatal, as the test command does.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 port=8765
@@ -34,6 +35,7 @@ echo "$prefix" >"$build/.deps-prefix"
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DICU_ROOT="$prefix" -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
+  -DTOPTEN_WARNINGS_AS_ERRORS="${TOPTEN_WARNINGS_AS_ERRORS:-OFF}" \
   >"$build.configure.log" 2>&1 || { cat "$build.configure.log" >&2; exit 1; }
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" cmake --build "$build" -j "${TOPTEN_WEB_JOBS:-8}"
 

@@ -30,14 +30,10 @@ constexpr InstanceSlot SlotOf(const char* className) {
 }
 
 inline constexpr std::array kInstanceSlots{
-    SlotOf<CoinManager>("CoinManager"),
-    SlotOf<OfflineDataManager>("OfflineDataManager"),
-    SlotOf<FirebaseManager>("FirebaseManager"),
-    SlotOf<GamePlayManager>("GamePlayManager"),
-    SlotOf<ScreenManager>("ScreenManager"),
-    SlotOf<SoundManager>("SoundManager"),
-    SlotOf<GamePlayScreen>("GamePlayScreen"),
-    SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
+    SlotOf<CoinManager>("CoinManager"),         SlotOf<OfflineDataManager>("OfflineDataManager"),
+    SlotOf<FirebaseManager>("FirebaseManager"), SlotOf<GamePlayManager>("GamePlayManager"),
+    SlotOf<ScreenManager>("ScreenManager"),     SlotOf<SoundManager>("SoundManager"),
+    SlotOf<GamePlayScreen>("GamePlayScreen"),   SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
     SlotOf<MessagePopUp>("MessagePopUp"),
 };
 
