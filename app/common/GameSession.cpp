@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "scene/Scene.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -45,9 +46,7 @@ std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, Ses
 
 GameSession::GameSession(const StartOptions& options, const GameSettings& settings,
                          SessionSetup setup)
-    : options_(options),
-      startLevel_(options.startLevel),
-      openFrontierLevel_(setup.openFrontierLevel) {
+    : options_(options), startLevel_(options.startLevel) {
     auto transport = std::make_unique<FrontEndRest>(TransportOptions(settings));
     FrontEndRest& rest = *transport;
 
@@ -85,14 +84,13 @@ void GameSession::Frame(double dt) {
 }
 
 void GameSession::OpenStartLevelWhenLoaded() {
-    if ((!startLevel_ && !openFrontierLevel_) || !GameDataManager::questionsData ||
-        !GameDataManager::user || !ScreenManager::instance) {
+    if (!startLevel_ || !GameDataManager::questionsData || !GameDataManager::user ||
+        !ScreenManager::instance) {
         return;
     }
     const LevelSelection frontier = FrontierLevel(*GameDataManager::user);
-    const LevelSelection level = startLevel_.value_or(frontier);
+    const LevelSelection level = *startLevel_;
     startLevel_.reset();
-    openFrontierLevel_ = false;
     const bool allUnlocked =
         FirebaseManager::instance && FirebaseManager::instance->isAllLevelUnlocked;
     if (level != frontier && !allUnlocked) {
@@ -102,6 +100,10 @@ void GameSession::OpenStartLevelWhenLoaded() {
                         "," + std::to_string(frontier.pack) + "," + std::to_string(frontier.level) +
                         " and not every level is unlocked (isAllLevelUnlocked)";
         return;
+    }
+    // The splash ends without handing over to home, so the level stays in front.
+    if (SplashScreen::instance) {
+        SplashScreen::instance->Skip();
     }
     // As the level list does: the selection first, then the gameplay screen sets it up.
     GameDataManager::GameIndex = level.game;

@@ -212,6 +212,10 @@ const std::map<std::string, Handler>& Table() {
         {"up", Pointer(PointerAction::Up)},
         {"key", [](HeadlessGame& game, const std::string& argument,
                    bool&) { return RunKeyCommand(game, argument); }},
+        {"swipe", [](HeadlessGame& game, const std::string& argument,
+                     bool&) { return RunSwipeCommand(game, argument); }},
+        {"back",
+         Alone([](HeadlessGame& game, const std::string&, bool&) { return RunBackCommand(game); })},
         {"clock", SetClock},
         {"net", Net},
         {"view", ViewCommand},
@@ -221,11 +225,8 @@ const std::map<std::string, Handler>& Table() {
         {"log", Alone(LogCommand)},
         {"screenshot", Screenshot},
         {"quit", Alone(Quit)},
-        // They come with their features: the on-screen keyboard, the swipe menu, the back key
-        // and the ad manager.
+        // They come with their features: the on-screen keyboard and the ad manager.
         {"type", NotYet},
-        {"swipe", NotYet},
-        {"back", NotYet},
         {"ads", NotYet},
     };
     return table;

@@ -27,6 +27,13 @@ EM_JS(char*, QueryAsLines, (), {
 EM_JS(int, ViewportWidth, (), { return Math.round(Module.canvas.getBoundingClientRect().width); });
 EM_JS(int, ViewportHeight, (), { return Math.round(Module.canvas.getBoundingClientRect().height); });
 
+EM_JS(void, ShowStatusText, (const char* text), {
+    const status = document.getElementById("status");
+    if (!status) return;
+    status.textContent = UTF8ToString(text);
+    status.style.display = "flex";
+});
+
 // The probe element's padding is env(safe-area-inset-*) (see shell.html).
 EM_JS(float, SafeInset, (int side), {
     const probe = document.getElementById("safe-area");
@@ -92,6 +99,10 @@ CssSize ViewportSize() {
 
 Insets SafeAreaInsets() {
     return {SafeInset(0), SafeInset(1), SafeInset(2), SafeInset(3)};
+}
+
+void ShowPageMessage(const std::string& text) {
+    ShowStatusText(text.c_str());
 }
 
 void MountStorage(const char* folder, StorageReady ready) {

@@ -40,6 +40,13 @@ void WebGame::Frame() {
     const double now = emscripten_get_now();
     session_->Frame(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;
+    if (const std::optional<std::string>& refusal = session_->startRefusal()) {
+        // As the desktop ends: the level asked for in the address cannot be opened.
+        std::fprintf(stderr, "topten: %s\n", refusal->c_str());
+        ShowPageMessage(*refusal);
+        emscripten_cancel_main_loop();
+        return;
+    }
     DrawWhenChanged();
 }
 

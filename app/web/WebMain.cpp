@@ -88,7 +88,6 @@ void StartGame() {
     auto audio = std::make_unique<WebAudio>("/sounds");
     WebAudio& unlock = *audio;
     setup.audio = std::move(audio);
-    setup.openFrontierLevel = true;  // until the menus lead there
     std::unique_ptr<GameSession> session = GameSession::Start(*options, std::move(setup), &error);
     if (!session) {
         return Fail(error);

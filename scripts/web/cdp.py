@@ -123,8 +123,20 @@ class Browser:
         return None
 
     def tap(self, x, y):
-        point = [{"x": x, "y": y}]
+        point = [{"x": x, "y": y, "id": 0}]
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def swipe(self, x1, y1, x2, y2, steps=12, seconds=0.25):
+        """A finger put down at (x1, y1), drawn to (x2, y2) over `seconds`, and lifted."""
+        self.send("Input.dispatchTouchEvent", type="touchStart",
+                  touchPoints=[{"x": x1, "y": y1, "id": 0}])
+        for step in range(1, steps + 1):
+            time.sleep(seconds / steps)
+            x = x1 + (x2 - x1) * step / steps
+            y = y1 + (y2 - y1) * step / steps
+            self.send("Input.dispatchTouchEvent", type="touchMove",
+                      touchPoints=[{"x": x, "y": y, "id": 0}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def type_text(self, text):

@@ -3,12 +3,13 @@
     test.py --site build/web/app/web --server build/release/server/topten-server
             --content content [--screenshots DIR]
 
-On a phone-sized page (412 x 915, touch) the game loads its questions and the player's level; the
-test closes the help with a tap (which also starts the sound), types the first answer on the
-physical keyboard and taps submit, sees its row open, waits until the data folder is saved to the
-browser's storage, reloads, and finds the row still open.
-It reports the download size and the time to an interactive scene, and saves screenshots at the
-phone size and at a desktop size. Exit status 0 when every step held.
+On a phone-sized page (412 x 915, touch) the test walks the menus by touch: play on the home screen
+(which also starts the sound), a swipe to the next game and back, the first pack, the first level;
+it closes the level's help, types the first answer on the physical keyboard, taps submit and sees
+the answer's row open; it waits until the data folder is saved to the browser's storage, reloads,
+walks back to the level and finds the row still open. It reports the download size and the time
+to the first frame and to the home screen, and saves screenshots of each screen at the phone size
+and of the level at a desktop size. Exit status 0 when every step held.
 """
 import argparse
 import gzip
@@ -25,7 +26,7 @@ import cdp  # noqa: E402
 
 PHONE = (412, 915)
 DESKTOP = (1280, 800)
-GAMEPLAY_SCREEN = 3
+HOME_SCREEN, GAMES_SCREEN, LEVELS_SCREEN, GAMEPLAY_SCREEN = 0, 1, 2, 3
 
 
 class Failure(Exception):
@@ -51,6 +52,18 @@ def stop(process):
         process.kill()
 
 
+def write_content(shipped, folder):
+    """The shipped content with English's game twice over, so the game list has a page to swipe
+    to."""
+    shutil.copytree(shipped, folder)
+    english = os.path.join(folder, "questions", "English.json")
+    with open(english) as text:
+        document = json.load(text)
+    document["GamePacks"] = document["GamePacks"] * 2
+    with open(english, "w") as text:
+        json.dump(document, text)
+
+
 def gzipped_size(site, names):
     return sum(len(gzip.compress(open(os.path.join(site, name), "rb").read(), 9)) for name in names)
 
@@ -65,30 +78,45 @@ def view(browser, name):
     return answer if answer and "rect" in answer else None
 
 
-def view_centre(browser, name):
-    found = view(browser, name)
-    if not found:
-        raise Failure(f"no view {name}")
-    x, y, width, height = found["rect"]
-    return x + width / 2, y + height / 2
-
-
 def check(condition, what):
     if not condition:
         raise Failure(what)
     print(f"web test: {what}: ok")
 
 
-def wait_for_level(browser, timeout=60):
-    """Waits until the level is set up: question data and the player's record are loaded."""
+def wait_until(condition, what, timeout=30):
+    """Polls `condition` until it holds; a Failure naming `what` after `timeout` seconds."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        current = state(browser)
-        if current and current["questionsLoaded"] and current["screen"] == GAMEPLAY_SCREEN \
-                and current["currentAnswers"]:
-            return current
+        value = condition()
+        if value:
+            return value
         time.sleep(0.1)
-    raise Failure("the level did not open")
+    raise Failure(what)
+
+
+def settled_view(browser, name, still_for=0.6):
+    """The view once shown and still for `still_for` seconds (buttons rise into place after a
+    pause, pages slide)."""
+    def still():
+        seen = [view(browser, name)]
+        for _ in range(4):
+            time.sleep(still_for / 4)
+            seen.append(view(browser, name))
+        if all(v and v["shown"] and v["rect"] == seen[0]["rect"] for v in seen):
+            return seen[-1]
+        return None
+    return wait_until(still, f"{name} did not come to rest")
+
+
+def tap_view(browser, name):
+    x, y, width, height = settled_view(browser, name)["rect"]
+    browser.tap(x + width / 2, y + height / 2)
+
+
+def on_screen(browser, number, what):
+    return wait_until(lambda: (state(browser) or {}).get("screen") == number and state(browser),
+                      what, timeout=60)
 
 
 def wait_until_saved(browser, timeout=30):
@@ -103,39 +131,62 @@ def wait_until_saved(browser, timeout=30):
     raise Failure("the data folder was not saved")
 
 
-def play(browser, page):
+def play(browser, page, shoot):
+    """Home, games, pack, level; one answer typed and submitted; the answer's text. `shoot(name)`
+    saves a screenshot."""
     started = time.monotonic()
     browser.open(page)
     if not browser.wait_for("typeof Module === 'object' && Module.toptenReady", timeout=60):
         raise Failure("the game did not start")
     ready_ms = browser.evaluate("Module.toptenReadyAt")
-    level = wait_for_level(browser)
-    print(f"web test: interactive after {ready_ms:.0f} ms (page time), level open after "
+    on_screen(browser, HOME_SCREEN, "the home screen did not open")
+    wait_until(lambda: not (view(browser, "SplashScreen") or {"shown": False})["shown"],
+               "the splash stayed", 30)
+    settled_view(browser, "playBtn")
+    shoot("home")
+    print(f"web test: first frame after {ready_ms:.0f} ms (page time), home screen ready after "
           f"{time.monotonic() - started:.1f} s")
 
-    help_close = view(browser, "closeBtn")
-    check(help_close and help_close["shown"], "the level opens with its help")
-    browser.tap(*view_centre(browser, "closeBtn"))
-    deadline = time.monotonic() + 5
-    while time.monotonic() < deadline and view(browser, "closeBtn")["shown"]:
-        time.sleep(0.1)
-    check(not view(browser, "closeBtn")["shown"], "a touch on its close button closed it")
-    sound = browser.wait_for("Module.SDL2 && Module.SDL2.audioContext &&"
-                             " Module.SDL2.audioContext.state === 'running'", timeout=5)
-    check(sound, "sound started with that first touch")
+    tap_view(browser, "playBtn")
+    check(on_screen(browser, GAMES_SCREEN, "no game list"), "a touch on play opened the games")
+    settled_view(browser, "page[0]/card/packGroups[0]/packBtn[0]")
+    shoot("games")
+    check(browser.wait_for("Module.SDL2 && Module.SDL2.audioContext &&"
+                           " Module.SDL2.audioContext.state === 'running'", timeout=5),
+          "sound started with that first touch")
+    # A third of the width, as a thumb flicks a page on.
+    width, height = browser.evaluate("[innerWidth, innerHeight]")
+    browser.swipe(width * 0.65, height * 0.5, width * 0.3, height * 0.5)
+    check(wait_until(lambda: state(browser)["GameIndex"] == 1, "no swipe", 5),
+          "a swipe turned to the next game")
+    browser.swipe(width * 0.3, height * 0.5, width * 0.65, height * 0.5)
+    check(wait_until(lambda: state(browser)["GameIndex"] == 0, "no swipe back", 5),
+          "a swipe back turned to the first game")
 
+    tap_view(browser, "page[0]/card/packGroups[0]/packBtn[0]")
+    check(on_screen(browser, LEVELS_SCREEN, "no level list"), "a touch on the pack opened its levels")
+    settled_view(browser, "levelRows[0]")
+    shoot("levels")
+    tap_view(browser, "levelRows[0]")
+    level = on_screen(browser, GAMEPLAY_SCREEN, "no level")
+    check(level["currentAnswers"], "a touch on the first level opened it")
+
+    tap_view(browser, "closeBtn")  # the how-to-play help of a first game
+    wait_until(lambda: not view(browser, "closeBtn")["shown"], "the help stayed open", 5)
     answer = level["currentAnswers"][0]
     browser.type_text(answer)
-    time.sleep(0.2)
-    typed = state(browser)["input"]
-    check(typed.replace(" ", "").lower() == answer.replace(" ", "").lower(),
-          f"typed {answer!r} shows as {typed!r}")
-    browser.tap(*view_centre(browser, "submitBtn"))
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline and not state(browser)["revealed"][0]:
+    def letters(text):
+        return text.replace(" ", "").lower()
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline and letters(state(browser)["input"]) != letters(answer):
         time.sleep(0.1)
-    check(state(browser)["revealed"][0], "the answer's row opened")
+    typed = state(browser)["input"]
+    check(letters(typed) == letters(answer), f"typed {answer!r} shows as {typed!r}")
+    tap_view(browser, "submitBtn")
+    check(wait_until(lambda: state(browser)["revealed"][0], "the row stayed closed", 10),
+          "the answer's row opened")
     wait_until_saved(browser)
+    shoot("level")
     return answer
 
 
@@ -156,25 +207,36 @@ def main():
     server = None
     try:
         origin = site_url.rstrip("/")
-        server, server_url = start([options.server, "--data", data, "--port", "0", "--seed",
-                                    options.content, "--allow-origin", origin])
+        content = os.path.join(data, "content")
+        write_content(options.content, content)
+        server, server_url = start([options.server, "--data", os.path.join(data, "server"),
+                                    "--port", "0", "--seed", content, "--allow-origin", origin])
         page = f"{site_url}index.html?database={server_url}&identity={server_url.rstrip('/')}"
+        def shoot(name):
+            if options.screenshots:
+                os.makedirs(options.screenshots, exist_ok=True)
+                browser.screenshot(os.path.join(options.screenshots, name + ".png"))
+
         with cdp.Browser(*PHONE) as browser:
             browser.viewport(*PHONE, mobile=True)
             try:
-                play(browser, page)
-                if options.screenshots:
-                    os.makedirs(options.screenshots, exist_ok=True)
-                    browser.screenshot(os.path.join(options.screenshots, "phone-412x915.png"))
+                play(browser, page, lambda name: shoot(f"phone-412x915-{name}"))
                 browser.reload()
                 if not browser.wait_for("typeof Module === 'object' && Module.toptenReady", 60):
                     raise Failure("the game did not start again")
-                after = wait_for_level(browser)
+                on_screen(browser, HOME_SCREEN, "no home screen after the reload")
+                wait_until(lambda: not view(browser, "SplashScreen")["shown"], "the splash stayed")
+                tap_view(browser, "playBtn")
+                on_screen(browser, GAMES_SCREEN, "no game list after the reload")
+                tap_view(browser, "page[0]/card/packGroups[0]/packBtn[0]")
+                on_screen(browser, LEVELS_SCREEN, "no level list after the reload")
+                tap_view(browser, "levelRows[0]")
+                after = on_screen(browser, GAMEPLAY_SCREEN, "no level after the reload")
                 check(after["revealed"][0], "after a reload the row is still open")
                 if options.screenshots:
                     browser.viewport(*DESKTOP)
                     time.sleep(1)
-                    browser.screenshot(os.path.join(options.screenshots, "desktop-1280x800.png"))
+                    shoot("desktop-1280x800-level")
             except Failure:
                 print("web test: the page's console:\n  " + "\n  ".join(browser.console[-30:]))
                 raise

@@ -63,7 +63,8 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, const Gam
               ReadField(doc, "isAllLevelUnlocked", s.isAllLevelUnlocked, error) &&
               ReadField(doc, "initialCoins", s.initialCoins, error) &&
               ReadField(doc, "adInterval", s.adInterval, error) &&
-              ReadField(doc, "timeIntervalForRewardAd", s.timeIntervalForRewardAd, error);
+              ReadField(doc, "timeIntervalForRewardAd", s.timeIntervalForRewardAd, error) &&
+              ReadField(doc, "splashSeconds", s.splashSeconds, error);
     if (!ok) {
         return std::nullopt;
     }

@@ -27,6 +27,7 @@ struct GameSettings {
     int initialCoins = 20;
     int adInterval = 4;
     int timeIntervalForRewardAd = 30;  // minutes between two rewarded ads in the store
+    double splashSeconds = 1.5;        // game seconds the splash stays
 
     // Overwrites the fields named in a JSON object; nullopt (with the reason in *error) when the
     // text is not such an object or a value has the wrong type. Unknown keys are ignored.

@@ -10,10 +10,16 @@
 #include "data/CoinManager.h"
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "localisation/LanguageManager.h"
 #include "screens/GamePlayScreen.h"
+#include "screens/GameSelectionScreen.h"
+#include "screens/HomeScreen.h"
 #include "screens/LevelCompleteScreen.h"
+#include "screens/LevelSelectionScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
+#include "screens/SettingScreen.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -30,10 +36,20 @@ constexpr InstanceSlot SlotOf(const char* className) {
 }
 
 inline constexpr std::array kInstanceSlots{
-    SlotOf<CoinManager>("CoinManager"),         SlotOf<OfflineDataManager>("OfflineDataManager"),
-    SlotOf<FirebaseManager>("FirebaseManager"), SlotOf<GamePlayManager>("GamePlayManager"),
-    SlotOf<ScreenManager>("ScreenManager"),     SlotOf<SoundManager>("SoundManager"),
-    SlotOf<GamePlayScreen>("GamePlayScreen"),   SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
+    SlotOf<LanguageManager>("LanguageManager"),
+    SlotOf<CoinManager>("CoinManager"),
+    SlotOf<OfflineDataManager>("OfflineDataManager"),
+    SlotOf<FirebaseManager>("FirebaseManager"),
+    SlotOf<GamePlayManager>("GamePlayManager"),
+    SlotOf<ScreenManager>("ScreenManager"),
+    SlotOf<SoundManager>("SoundManager"),
+    SlotOf<SplashScreen>("SplashScreen"),
+    SlotOf<HomeScreen>("HomeScreen"),
+    SlotOf<GameSelectionScreen>("GameSelectionScreen"),
+    SlotOf<LevelSelectionScreen>("LevelSelectionScreen"),
+    SlotOf<GamePlayScreen>("GamePlayScreen"),
+    SlotOf<SettingScreen>("SettingScreen"),
+    SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
     SlotOf<MessagePopUp>("MessagePopUp"),
 };
 

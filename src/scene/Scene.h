@@ -5,15 +5,19 @@
 // build one scene after another. The engine must outlive the scene.
 //
 // Start order (the managers' views come first in the tree, and start steps run in tree order):
-//   1. CoinManager         - the wallet, which a new player record reads
-//   2. OfflineDataManager  - loads or creates the player record
-//   3. (backend)           - FirebaseManager and FirebaseAnalyticsInit belong here, after the
-//                            record exists and before the gameplay (see BuildManagers)
-//   4. GamePlayManager     - reads the interstitial counter
-//   5. ScreenManager       - records the top bar's places
-//   6. SoundManager        - with the music source on its view
-// then the canvas "Screens" (the 1080 x 1920 reference screen, scaled to fit the device's
-// screen) with every screen, the top bar and the message banner, and the letterbox bands.
+//   1. LanguageManager     - the interface texts of the stored language
+//   2. CoinManager         - the wallet, which a new player record reads
+//   3. OfflineDataManager  - loads or creates the player record
+//   4. FirebaseManager, FirebaseAnalyticsInit - after the record exists
+//   5. GamePlayManager     - reads the interstitial counter
+//   6. ScreenManager       - records the top bar's places
+//   7. SoundManager        - with the music source on its view
+//   8. SafeAreaDetection   - watches the device's safe area
+// then the canvas "Screens" (covering the screen, in units of the 1080 x 1920 reference screen)
+// holding, bottom to top: the top bar, the four main screens, the three overlays, the pop-up
+// layer, the splash - each fitted to the safe area - and the message banner. Modal pop-ups lie
+// above the top bar, so they dim and block it too; the settings and store overlays leave it in
+// reach.
 #pragma once
 
 #include <string>
@@ -23,7 +27,6 @@
 
 namespace topten {
 
-class CanvasScaler;
 class CoinManager;
 class Engine;
 class GamePlayManager;
@@ -46,10 +49,8 @@ class Scene {
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
     void BuildSoundManager(View& view);
-    void BuildScreens(View& canvas);
-    void BuildTopBar(View& canvas);
+    void BuildScreens(View& canvas, const GameSettings& settings);
     void BuildMessageBanner(View& canvas);
-    void BuildLetterbox(CanvasScaler& scaler);
 
     Engine& engine_;
     RecordingInterstitialAd interstitialAd_;

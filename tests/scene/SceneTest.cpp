@@ -20,6 +20,7 @@
 #include "screens/LevelCompleteScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 namespace {
@@ -35,6 +36,7 @@ class SceneTest : public testing::Test {
         settings_.initialCoins = 13;
         scene_ = std::make_unique<Scene>(*engine_, settings_);
         engine_->Frame(kFrame);
+        SplashScreen::instance->Skip();  // its shade would take every tap
     }
     ~SceneTest() override { scene_.reset(); }
 
@@ -72,11 +74,11 @@ class SceneTest : public testing::Test {
 TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
     for (const char* path :
          {"GamePlayScreen", "GamePlayScreen/questionText", "GamePlayScreen/newInputText",
-          "GamePlayScreen/submitBtn", "GamePlayScreen/HowToPlayHelpPopUp",
-          "HowToPlayHelpPopUp/closeBtn", "answersList[0]/answerLayout", "answersList[9]/button",
-          "HomeScreen", "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen",
-          "StoreScreen", "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn",
-          "coinValueTextTop", "MessagePopUp/messageText"}) {
+          "GamePlayScreen/submitBtn", "PopUps/HowToPlayHelpPopUp", "HowToPlayHelpPopUp/closeBtn",
+          "answersList[0]/answerLayout", "answersList[9]/button", "HomeScreen",
+          "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen", "StoreScreen",
+          "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn", "coinValueTextTop",
+          "MessagePopUp/messageText"}) {
         Find(path);
     }
     EXPECT_EQ(engine_->root().Find("answersList[10]"), nullptr);
@@ -111,9 +113,9 @@ TEST_F(SceneTest, GameplayReadsTopToBottomAndTheTopBarShrinks) {
     EXPECT_FALSE(Find("settingBtn").activeSelf());
     EXPECT_TRUE(back.activeSelf());
 
-    float previousBottom = ScreenRect(Find("questionText")).y;
-    for (const char* path : {"questionText", "answersList[0]", "answersList[1]", "answersList[2]",
-                             "newInputText", "submitBtn"}) {
+    float previousBottom = ScreenRect(Find("GamePlayScreen/questionText")).y;
+    for (const char* path : {"GamePlayScreen/questionText", "answersList[0]", "answersList[1]",
+                             "answersList[2]", "newInputText", "submitBtn"}) {
         const Rect rect = ScreenRect(Find(path));
         EXPECT_GE(rect.y, previousBottom) << path;
         EXPECT_LE(rect.y + rect.height, 1920) << path;
@@ -148,8 +150,11 @@ TEST_F(SceneTest, TheMessageBannerSlidesInAndBack) {
 }
 
 TEST_F(SceneTest, TearingDownClearsEveryInstance) {
-    Find("GamePlayScreen").SetActive(true);  // the screens' scripts start when first shown
-    Find("LevelCompleteScreen").SetActive(true);
+    // The screens' scripts start when first shown.
+    for (const char* screen : {"HomeScreen", "GameSelectionScreen", "LevelSelectionScreen",
+                               "GamePlayScreen", "SettingScreen", "LevelCompleteScreen"}) {
+        Find(screen).SetActive(true);
+    }
     engine_->Frame(kFrame);
     for (const InstanceSlot& slot : kInstanceSlots) {
         ASSERT_TRUE(slot.isSet()) << slot.className;
