@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, checks the layering and the formatting, then builds
 # (warnings fatal) and runs the whole suite twice, once as shipped and once under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer, and runs the server's fuzz targets for a few seconds each in
+# between.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,5 +40,7 @@ if command -v em++ >/dev/null && command -v chromium >/dev/null && [ -x /usr/bin
 else
   echo "== browser tests skipped: emscripten or chromium is not installed"
 fi
+echo "== server fuzz targets"
+bash fuzz/run.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DTOPTEN_SANITIZE=ON
