@@ -19,10 +19,12 @@ namespace topten {
 class AudioOutput;
 class Engine;
 class Scene;
+class TextMeasure;
 
 // What the front-end adds to the start options.
 struct SessionSetup {
-    std::unique_ptr<AudioOutput> audio;  // the recording stand-in when null
+    std::unique_ptr<AudioOutput> audio;        // the recording stand-in when null
+    std::unique_ptr<TextMeasure> textMeasure;  // the engine's estimate when null
 };
 
 class GameSession {

@@ -13,6 +13,7 @@
 #include "HeadlessGame.h"
 #include "InputCommands.h"
 #include "NumberText.h"
+#include "TypeCommand.h"
 #include "ViewJson.h"
 #include "platform/Engine.h"
 
@@ -225,8 +226,9 @@ const std::map<std::string, Handler>& Table() {
         {"log", Alone(LogCommand)},
         {"screenshot", Screenshot},
         {"quit", Alone(Quit)},
-        // They come with their features: the on-screen keyboard and the ad manager.
-        {"type", NotYet},
+        {"type", [](HeadlessGame& game, const std::string& argument,
+                    bool&) { return RunTypeCommand(game, argument); }},
+        // It comes with its feature, the ad manager.
         {"ads", NotYet},
     };
     return table;

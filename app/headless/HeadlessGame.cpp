@@ -1,6 +1,7 @@
 // HeadlessGame: the simulated frame clock and the screenshot.
 #include "HeadlessGame.h"
 
+#include "TtfTextMeasure.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 
@@ -11,6 +12,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::Start(const StartOptions& options, s
     // device.
     SessionSetup setup;
     setup.audio = std::make_unique<RecordingAudio>(true);
+    setup.textMeasure = std::make_unique<TtfTextMeasure>();  // the screenshots' fonts
     std::unique_ptr<GameSession> session = GameSession::Start(options, std::move(setup), error);
     if (!session) {
         return nullptr;
@@ -26,12 +28,12 @@ void HeadlessGame::RunTimedFrame() {
 
 bool HeadlessGame::SaveScreenshot(const std::filesystem::path& file, std::string* error) {
     const Device& device = engine().device();
-    if (!renderer_ || renderer_->width() != device.screenWidth ||
-        renderer_->height() != device.screenHeight) {
-        renderer_ = std::make_unique<SceneRenderer>(device.screenWidth, device.screenHeight);
+    if (!picture_ || picture_->width() != device.screenWidth ||
+        picture_->height() != device.screenHeight) {
+        picture_ = std::make_unique<SoftwarePicture>(device.screenWidth, device.screenHeight);
     }
-    renderer_->Draw(engine().root(), engine().clock().time());
-    return renderer_->SavePng(file, error);
+    picture_->Draw(engine().root(), engine().clock().time());
+    return picture_->SavePng(file, error);
 }
 
 }  // namespace topten

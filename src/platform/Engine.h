@@ -1,7 +1,7 @@
 // Engine: owns the scene and every service the game reaches, and runs the frame loop.
 //   EngineOptions - what a front-end or test chooses (data folder, seed, services, screen)
 //   Engine        - root(), log(), prefs(), device(), clock(), wallClock(), random(), tweens(),
-//                   input(), rest(), audio(), analytics(), sequences()
+//                   input(), rest(), audio(), analytics(), sequences(), textMeasure()
 // Frame(dt) runs, in this order:
 //    1. advance the game clock and the wall clock by dt
 //    2. handle the queued input (hits, pointer handlers, clicks, this frame's key states)
@@ -33,6 +33,7 @@
 #include "platform/Random.h"
 #include "platform/Rest.h"
 #include "platform/Sequence.h"
+#include "platform/TextMeasure.h"
 #include "platform/Tween.h"
 #include "platform/View.h"
 
@@ -48,6 +49,7 @@ struct EngineOptions {
     bool consoleLog = true;
     // FileAnalytics writing dataDirectory / "analytics.jsonl" when null (in memory without one)
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<TextMeasure> textMeasure;  // EstimatedTextMeasure when null
 };
 
 class Engine {
@@ -72,6 +74,7 @@ class Engine {
     AudioOutput& audio() { return *audio_; }
     Analytics& analytics() { return *analytics_; }
     SequenceRunner& sequences() { return sequences_; }
+    TextMeasure& textMeasure() { return *textMeasure_; }
 
   private:
     friend class View;
@@ -92,6 +95,7 @@ class Engine {
     std::unique_ptr<Rest> rest_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<TextMeasure> textMeasure_;
     Input input_;
     Tweens tweens_;
     SequenceRunner sequences_;
