@@ -26,6 +26,18 @@ bash "$root/scripts/setup.sh"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 prefix="$("$root/scripts/web/deps.sh")"
 build="$root/build/web"
+# The header-only libraries as the desktop has them installed, in a folder of their own: the
+# system's include folder must not reach the WebAssembly compiler.
+# Copied with their times, so an unchanged header rebuilds nothing.
+headers="$root/build/web-headers"
+rm -rf "$headers"
+mkdir -p "$headers/include" "$headers/share/cmake/RapidJSON"
+cp -a /usr/include/nlohmann /usr/include/rapidjson "$headers/include/"
+cp -a /usr/share/cmake/nlohmann_json "$headers/share/cmake/"
+cp -a /usr/share/cmake/RapidJSON/RapidJSONConfigVersion.cmake "$headers/share/cmake/RapidJSON/"
+# Debian's RapidJSON package names /usr/include itself; this one names the copy.
+echo 'set(RAPIDJSON_INCLUDE_DIRS "${CMAKE_CURRENT_LIST_DIR}/../../../include")' \
+  >"$headers/share/cmake/RapidJSON/RapidJSONConfig.cmake"
 # A rebuilt library cache has another folder: what the last configure found there is stale.
 if [ "$(cat "$build/.deps-prefix" 2>/dev/null)" != "$prefix" ]; then
   rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
@@ -33,7 +45,8 @@ fi
 mkdir -p "$build"
 echo "$prefix" >"$build/.deps-prefix"
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix;$headers" \
+  -DCMAKE_PREFIX_PATH="$prefix;$headers" \
   -DICU_ROOT="$prefix" -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
   -DTOPTEN_WARNINGS_AS_ERRORS="${TOPTEN_WARNINGS_AS_ERRORS:-OFF}" \
   >"$build.configure.log" 2>&1 || { cat "$build.configure.log" >&2; exit 1; }

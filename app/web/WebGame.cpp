@@ -29,7 +29,10 @@ bool IsFirstTouchKind(const SDL_Event& event) {
 
 WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWindow> window,
                  WebAudio& audio)
-    : session_(std::move(session)), window_(std::move(window)), audio_(audio) {
+    : session_(std::move(session)),
+      window_(std::move(window)),
+      audio_(audio),
+      scene_(window_->renderer()) {
     lastFrameMs_ = emscripten_get_now();
 }
 
@@ -61,7 +64,7 @@ void WebGame::HandleEvents() {
         const WindowEvent outcome =
             events_.Feed(event, engine.input(), device.screenWidth, device.screenHeight);
         if (outcome.request == WindowRequest::Reshow) {
-            window_->PresentAgain();
+            shownSignature_.reset();
         } else if (outcome.request == WindowRequest::Resize) {
             viewportChanged_ = true;
         }
@@ -86,13 +89,7 @@ void WebGame::FollowViewport() {
     device.screenWidth = width;
     device.screenHeight = height;
     device.safeArea = safeArea;
-    if (!renderer_ || renderer_->width() != width || renderer_->height() != height) {
-        renderer_ = std::make_unique<SceneRenderer>(width, height);
-        shownSignature_.reset();
-        if (!renderer_->ok()) {
-            std::fprintf(stderr, "topten: %s\n", renderer_->error().c_str());
-        }
-    }
+    shownSignature_.reset();
 }
 
 void WebGame::DrawWhenChanged() {
@@ -102,10 +99,10 @@ void WebGame::DrawWhenChanged() {
         return;
     }
     shownSignature_ = signature;
-    renderer_->Draw(engine.root(), engine.clock().time());
-    if (const SDL_Surface* picture = renderer_->picture()) {
-        window_->Present(*picture);
+    if (!scene_.Draw(engine.root(), engine.clock().time())) {
+        shownSignature_.reset();  // a label drawn from a stand-in size: sharper next frame
     }
+    window_->Present();
 }
 
 std::string WebGame::Query(const std::string& what) {

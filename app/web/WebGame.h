@@ -37,7 +37,7 @@ class WebGame {
     std::unique_ptr<DesktopWindow> window_;
     WebAudio& audio_;
     EventFeed events_;
-    std::unique_ptr<SceneRenderer> renderer_;
+    SceneRenderer scene_;  // on the window's renderer: WebGL through SDL
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
     bool viewportChanged_ = true;  // the first frame and each resize or turn

@@ -15,6 +15,7 @@
 #include "DesktopWindow.h"
 #include "GameSession.h"
 #include "StartOptions.h"
+#include "TtfTextMeasure.h"
 #include "WebAudio.h"
 #include "WebGame.h"
 
@@ -88,6 +89,7 @@ void StartGame() {
     auto audio = std::make_unique<WebAudio>("/sounds");
     WebAudio& unlock = *audio;
     setup.audio = std::move(audio);
+    setup.textMeasure = std::make_unique<TtfTextMeasure>();
     std::unique_ptr<GameSession> session = GameSession::Start(*options, std::move(setup), &error);
     if (!session) {
         return Fail(error);

@@ -122,10 +122,16 @@ class Browser:
             time.sleep(step)
         return None
 
-    def tap(self, x, y):
-        point = [{"x": x, "y": y, "id": 0}]
-        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+    def press(self, x, y):
+        """A finger put down at (x, y) and held there."""
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y, "id": 0}])
+
+    def release(self):
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def tap(self, x, y):
+        self.press(x, y)
+        self.release()
 
     def swipe(self, x1, y1, x2, y2, steps=12, seconds=0.25):
         """A finger put down at (x1, y1), drawn to (x2, y2) over `seconds`, and lifted."""
@@ -138,11 +144,6 @@ class Browser:
             self.send("Input.dispatchTouchEvent", type="touchMove",
                       touchPoints=[{"x": x, "y": y, "id": 0}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-    def type_text(self, text):
-        for character in text:
-            self.send("Input.dispatchKeyEvent", type="keyDown", text=character, key=character)
-            self.send("Input.dispatchKeyEvent", type="keyUp", key=character)
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries for WebAssembly from Debian's source packages: zlib,
 # libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image, SDL2_mixer and ICU's common library.
+# (The header-only JSON libraries need no build: scripts/web.sh takes the installed ones.)
 # The versions are those of the desktop's -dev packages, so both builds link the same code. The
 # result goes to a cache outside the clone, keyed by those versions and by this recipe, and is
 # built once: a warm run only prints the folder. The cold run is the slow step (a few minutes:
@@ -17,7 +18,6 @@ declare -A carrier=(
   [libsdl2]=libsdl2-dev [libsdl2-ttf]=libsdl2-ttf-dev [libsdl2-image]=libsdl2-image-dev
   [libsdl2-mixer]=libsdl2-mixer-dev [icu]=libicu-dev
 )
-[ -d /usr/share/cmake/nlohmann_json ] || { echo "web deps: nlohmann-json3-dev is missing" >&2; exit 1; }
 order=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer icu)
 
 declare -A version
@@ -139,11 +139,6 @@ PC
 pc_file SDL2_ttf "${version[libsdl2-ttf]}" "-lSDL2_ttf -lharfbuzz -lfreetype"
 pc_file SDL2_image "${version[libsdl2-image]}" "-lSDL2_image -lpng16 -lz"
 pc_file SDL2_mixer "${version[libsdl2-mixer]}" "-lSDL2_mixer"
-# nlohmann-json is headers only: the desktop's installed copy, with its relocatable CMake package.
-cp -r /usr/include/nlohmann "$prefix/include/"
-mkdir -p "$prefix/share/cmake"
-cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
-
 touch "$cache/done"
 say "done"
 echo "$prefix"

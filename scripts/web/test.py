@@ -5,11 +5,12 @@
 
 On a phone-sized page (412 x 915, touch) the test walks the menus by touch: play on the home screen
 (which also starts the sound), a swipe to the next game and back, the first pack, the first level;
-it closes the level's help, types the first answer on the physical keyboard, taps submit and sees
-the answer's row open; it waits until the data folder is saved to the browser's storage, reloads,
-walks back to the level and finds the row still open. It reports the download size and the time
-to the first frame and to the home screen, and saves screenshots of each screen at the phone size
-and of the level at a desktop size. Exit status 0 when every step held.
+it closes the level's help, holds a key to see its preview, types the first answer on the
+on-screen keyboard, taps submit and sees the answer's row open; it waits until the data folder is
+saved to the browser's storage, reloads, walks back to the level and finds the row still open. It
+reports the download size and the time to the first frame and to the home screen, and saves
+screenshots of each screen at the phone size and of the level at a desktop size. Exit status 0
+when every step held.
 """
 import argparse
 import gzip
@@ -109,9 +110,36 @@ def settled_view(browser, name, still_for=0.6):
     return wait_until(still, f"{name} did not come to rest")
 
 
+def centre(found):
+    x, y, width, height = found["rect"]
+    return x + width / 2, y + height / 2
+
+
 def tap_view(browser, name):
-    x, y, width, height = settled_view(browser, name)["rect"]
-    browser.tap(x + width / 2, y + height / 2)
+    browser.tap(*centre(settled_view(browser, name)))
+
+
+def shown_keyboard(browser):
+    """The path of the on-screen keyboard on show."""
+    for index in range(16):
+        found = view(browser, f"keyboardList[{index}]")
+        if found is None:
+            break
+        if found["shown"]:
+            return f"keyboardList[{index}]"
+    raise Failure("no on-screen keyboard is shown")
+
+
+def type_on_screen(browser, text):
+    """Taps the on-screen keys of `text` (English: a key per capital letter, key_space)."""
+    keyboard = shown_keyboard(browser)
+    for character in text:
+        name = "key_space" if character == " " else "key_" + character.upper()
+        key = view(browser, f"{keyboard}/{name}")
+        if not key or not key["shown"]:
+            raise Failure(f"no shown key {name}")
+        browser.tap(*centre(key))
+        time.sleep(0.05)
 
 
 def on_screen(browser, number, what):
@@ -174,7 +202,18 @@ def play(browser, page, shoot):
     tap_view(browser, "closeBtn")  # the how-to-play help of a first game
     wait_until(lambda: not view(browser, "closeBtn")["shown"], "the help stayed open", 5)
     answer = level["currentAnswers"][0]
-    browser.type_text(answer)
+    # Holding a key shows its preview above the finger until it lets go.
+    keyboard = shown_keyboard(browser)
+    first_key = f"{keyboard}/key_{answer[0].upper()}"
+    browser.press(*centre(settled_view(browser, first_key)))
+    check(wait_until(lambda: view(browser, first_key + "/keyPopObj")["shown"], "no preview", 5),
+          "holding a key shows its preview")
+    browser.release()
+    wait_until(lambda: not view(browser, first_key + "/keyPopObj")["shown"], "the preview stayed",
+               5)
+    tap_view(browser, f"{keyboard}/key_clear")
+    wait_until(lambda: state(browser)["input"] == "", "the clear key left text", 5)
+    type_on_screen(browser, answer)
     def letters(text):
         return text.replace(" ", "").lower()
     deadline = time.monotonic() + 5
