@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev
   fonts-noto-core fonts-comfortaa
   wrk xvfb nginx-light python3
+  emscripten chromium python3-websocket
 )
 
 missing=()

@@ -26,6 +26,20 @@ if [ -x build/release/tools/topten-content ]; then
   echo "== content lint"
   build/release/tools/topten-content lint content
 fi
+# The browser build and its tests: the suite's text tables and the fetch transport's address
+# rules as WebAssembly under node, then the game in headless Chromium. The first run builds the
+# libraries into a cache outside the clone.
+if command -v em++ >/dev/null && command -v chromium >/dev/null && [ -x /usr/bin/python3 ]; then
+  echo "== browser build"
+  TOPTEN_WARNINGS_AS_ERRORS=ON bash scripts/web.sh --build-only
+  echo "== browser tests"
+  node build/web/app/web/web-tests.js --gtest_brief=1
+  /usr/bin/python3 scripts/web/test.py --site build/web/app/web \
+    --server build/release/server/topten-server --content content \
+    --screenshots build/web/screenshots
+else
+  echo "== browser tests skipped: emscripten or chromium is not installed"
+fi
 echo "== server fuzz targets"
 bash fuzz/run.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

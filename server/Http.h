@@ -33,6 +33,8 @@ struct HttpResponse {
     std::shared_ptr<const std::string> body;  // JSON text; none for an empty reply
     std::string etag;
     bool close = false;  // end the connection once this reply is sent
+    // Further headers, such as the answers to a web page's cross-origin requests.
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 // What a service makes of a request from its head alone: a refusal, or the largest body it takes.

@@ -60,6 +60,9 @@ WireResponse ToWire(const HttpResponse& reply, const HttpRequest& request, unsig
     if (!reply.etag.empty()) {
         wire.set(http::field::etag, reply.etag);
     }
+    for (const auto& [name, value] : reply.headers) {
+        wire.set(name, value);
+    }
     wire.keep_alive(keepAlive && !reply.close);
     if (request.method == "HEAD") {
         // The length the GET would send, and no body.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "Cors.h"
+
 namespace topten::server {
 
 namespace {
@@ -16,7 +18,8 @@ constexpr std::string_view kUsage =
     "         [--max-header-bytes N] [--max-player-body-bytes N] [--max-leaves-per-write N]\n"
     "         [--writes-per-second N] [--sign-ups-per-minute N] [--max-database-bytes N]\n"
     "         [--max-connections N] [--max-connections-per-client N]\n"
-    "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--reply-cache-bytes N]\n";
+    "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--reply-cache-bytes N]\n"
+    "         [--allow-origin ORIGIN]...\n";
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number min, Number max, Number& out) {
@@ -111,6 +114,9 @@ ParsedSettings ParseSettings(int argc, char** argv) {
         } else if (name == "--token-lifetime") {
             ok = ParseNumber<std::int64_t>(value, 1, 366LL * 24 * 3600,
                                            settings.tokenLifetimeSeconds);
+        } else if (name == "--allow-origin") {
+            settings.allowedOrigins.emplace_back(value);
+            ok = !value.empty();
         } else if (name == "--threads") {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.threads);
         } else if (const auto limit = ParseLimit(name, value, settings.limits)) {
@@ -127,6 +133,9 @@ ParsedSettings ParseSettings(int argc, char** argv) {
     }
     if (settings.tlsCert.has_value() != settings.tlsKey.has_value()) {
         return fail("--tls-cert and --tls-key go together");
+    }
+    if (settings.allowedOrigins.empty()) {
+        settings.allowedOrigins.emplace_back(kDefaultWebOrigin);
     }
     if (!adminFileGiven) {
         settings.adminSecretFile = settings.dataDir / "admin-secret";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace topten::server {
 
@@ -37,6 +38,9 @@ struct Settings {
     std::int64_t tokenLifetimeSeconds = 3600;
     std::size_t threads = 32;
     Limits limits;
+    // Page origins whose browser requests are answered with CORS headers (--allow-origin, once
+    // per origin); the loopback origin of the browser build when none is given.
+    std::vector<std::string> allowedOrigins;
 };
 
 struct ParsedSettings {

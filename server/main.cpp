@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "CorsHandler.h"
 #include "DatabaseApi.h"
 #include "Http.h"
 #include "HttpServer.h"
@@ -103,7 +104,9 @@ int Run(const Settings& settings) {
     DatabaseApi database(*store, tokens, *adminSecret, settings.maxBodyBytes, settings.limits,
                          refusals);
     Router router(identity, database);
-    HttpServer server(settings, router, refusals);
+    const CorsPolicy cors(settings.allowedOrigins);
+    CorsHandler services(cors, router);
+    HttpServer server(settings, services, refusals);
 
     // Signals are taken by one waiting thread, started before any other thread exists.
     sigset_t stopSignals;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "CurlRest.h"
+#include "FrontEndRest.h"
 #include "GameSetup.h"
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
@@ -47,8 +47,8 @@ std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, Ses
 GameSession::GameSession(const StartOptions& options, const GameSettings& settings,
                          SessionSetup setup)
     : options_(options), startLevel_(options.startLevel) {
-    auto transport = std::make_unique<CurlRest>(TransportOptions(settings));
-    CurlRest& curl = *transport;
+    auto transport = std::make_unique<FrontEndRest>(TransportOptions(settings));
+    FrontEndRest& rest = *transport;
 
     EngineOptions engineOptions;
     engineOptions.dataDirectory = options_.dataDirectory.value_or(DefaultDataDirectory());
@@ -61,7 +61,7 @@ GameSession::GameSession(const StartOptions& options, const GameSettings& settin
     engineOptions.screenHeight = options_.screenHeight;
     engineOptions.consoleLog = false;  // echoed to stderr after each frame instead
     engine_ = std::make_unique<Engine>(std::move(engineOptions));
-    curl.SetLog(&engine_->log());
+    rest.SetLog(&engine_->log());
 
     Device& device = engine_->device();
     device.systemLanguage = options_.systemLanguage;

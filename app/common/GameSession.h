@@ -1,10 +1,10 @@
 // GameSession: the real game as both front-ends run it: the settings with the command line's
-// overrides, the libcurl transport, the engine and the scene, built from the start options. The
-// first frame (the start steps) runs at start with no game time. The game opens at the splash;
-// with a level asked for at start, it opens that level instead, once the question data and the
-// player record are loaded. Like the level list, it opens only the frontier level, or any level
-// when every level is unlocked; any other is refused, and the front-end ends with status 2. After
-// every frame it copies the new log lines to stderr.
+// overrides, the transport (libcurl, or fetch in the browser), the engine and the scene, built
+// from the start options. The first frame (the start steps) runs at start with no game time. The
+// game opens at the splash; with a level asked for at start, it opens that level instead, once the
+// question data and the player record are loaded. Like the level list, it opens only the frontier
+// level, or any level when every level is unlocked; any other is refused, and the front-end ends
+// with status 2. After every frame it copies the new log lines to stderr.
 #pragma once
 
 #include <memory>

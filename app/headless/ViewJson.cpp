@@ -1,8 +1,6 @@
 // ViewJson: path lookup and the view objects.
 #include "ViewJson.h"
 
-#include <charconv>
-
 #include "NumberText.h"
 #include "platform/View.h"
 
@@ -13,10 +11,7 @@ namespace {
 // A float as the double with the same shortest decimal form (0.6f gives 0.6, not
 // 0.6000000238418579).
 double Tidy(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return ParseNumber(std::string_view(text, static_cast<std::size_t>(written.ptr - text)))
-        .value_or(value);
+    return ParseNumber(ShortestText(value)).value_or(value);
 }
 
 // Every member but the children.

@@ -1,25 +1,23 @@
-// Entropy: hex tokens from getrandom(2).
+// Entropy: hex tokens from getentropy(3), which Linux and the browser build (the browser's
+// crypto.getRandomValues) both have; it hands out at most 256 bytes a call.
 #include "platform/Entropy.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <vector>
 
 namespace topten {
 
 std::optional<std::string> RandomHexToken(std::size_t bytes) {
     std::vector<unsigned char> buffer(bytes);
-    std::size_t filled = 0;
-    while (filled < bytes) {
-        ssize_t n = ::getrandom(buffer.data() + filled, bytes - filled, 0);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
+    constexpr std::size_t kLargestCall = 256;
+    for (std::size_t filled = 0; filled < bytes;) {
+        const std::size_t n = std::min(kLargestCall, bytes - filled);
+        if (::getentropy(buffer.data() + filled, n) != 0) {
             return std::nullopt;
         }
-        filled += static_cast<std::size_t>(n);
+        filled += n;
     }
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string token;

@@ -88,8 +88,8 @@ void Preferences::DeleteKey(const std::string& key) {
 
 nlohmann::json Preferences::Snapshot() const {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
     }
     return json;
 }

@@ -8,11 +8,11 @@ namespace topten {
 
 std::string RestResponse::Header(const std::string& name) const {
     auto sameName = [&name](const auto& header) {
-        return std::ranges::equal(header.first, name, [](unsigned char a, unsigned char b) {
-            return std::tolower(a) == std::tolower(b);
-        });
+        return std::equal(
+            header.first.begin(), header.first.end(), name.begin(), name.end(),
+            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
     };
-    auto found = std::ranges::find_if(headers, sameName);
+    auto found = std::find_if(headers.begin(), headers.end(), sameName);
     return found == headers.end() ? std::string() : found->second;
 }
 

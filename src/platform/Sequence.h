@@ -10,13 +10,14 @@
 // coroutine frame is destroyed and it never resumes.
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/Coroutine.h"
 
 namespace topten {
 

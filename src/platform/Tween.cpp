@@ -79,7 +79,7 @@ void Tweens::CancelAll(const View& view) {
 }
 
 bool Tweens::IsRunning(TweenId id) const {
-    return std::ranges::any_of(tweens_, [id](const Tween& t) { return t.id == id; });
+    return std::any_of(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id; });
 }
 
 TweenId Tweens::Add(View& view, Property property, Vec3 to, float duration, float delay,

@@ -1,0 +1,74 @@
+// WebAudio: nothing until the first touch, then the mixer; music once its tracks are here.
+#include "WebAudio.h"
+
+#include <system_error>
+
+namespace topten {
+
+void WebAudio::Unlock() {
+    if (mixer_) {
+        return;
+    }
+    mixer_ = std::make_unique<MixerAudio>(clipFolder_);
+    if (log_ != nullptr) {
+        mixer_->SetLog(*log_);
+    }
+    mixer_->SetMusicVolume(musicVolume_);
+    Update();
+}
+
+bool WebAudio::TrackArrived(const std::string& clip) const {
+    std::error_code ec;
+    for (const char* extension : {".wav", ".ogg"}) {
+        if (std::filesystem::is_regular_file(clipFolder_ / (clip + extension), ec)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WebAudio::Update() {
+    if (!musicStarted_ && !music_.empty() && mixer_ && TrackArrived(music_)) {
+        musicStarted_ = true;
+        mixer_->PlayMusic(music_, loop_);
+    }
+}
+
+void WebAudio::PlayOneShot(const std::string& clip, float volume) {
+    if (mixer_) {
+        mixer_->PlayOneShot(clip, volume);
+    }
+}
+
+void WebAudio::PlayMusic(const std::string& clip, bool loop) {
+    music_ = clip;
+    loop_ = loop;
+    musicStarted_ = false;
+    if (mixer_) {
+        mixer_->StopMusic();
+    }
+    Update();
+}
+
+void WebAudio::StopMusic() {
+    music_.clear();
+    if (mixer_) {
+        mixer_->StopMusic();
+    }
+}
+
+void WebAudio::SetMusicVolume(float volume) {
+    musicVolume_ = volume;
+    if (mixer_) {
+        mixer_->SetMusicVolume(volume);
+    }
+}
+
+void WebAudio::SetLog(Log& log) {
+    log_ = &log;
+    if (mixer_) {
+        mixer_->SetLog(log);
+    }
+}
+
+}  // namespace topten

@@ -1,0 +1,46 @@
+// WebGame: one frame of the game in the browser, run by the browser's animation frames. Each
+// frame feeds SDL's events to the game (the first touch also unlocks audio), follows the canvas
+// to the page's size and orientation with the browser's safe area, runs the game for the real
+// time since the last frame (at most 0.1 s) and draws when the scene would look different. A level
+// asked for in the page's address that may not be opened stops the game with the reason shown.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "DesktopWindow.h"
+#include "EventFeed.h"
+#include "GameSession.h"
+#include "SceneRenderer.h"
+#include "WebAudio.h"
+
+namespace topten {
+
+class WebGame {
+  public:
+    WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWindow> window,
+            WebAudio& audio);
+
+    void Frame();
+    // The page's test hooks: "state" is the headless protocol's state object, "view PATH" a
+    // view's object; a JSON text.
+    std::string Query(const std::string& what);
+
+  private:
+    void HandleEvents();
+    void FollowViewport();
+    void DrawWhenChanged();
+
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<DesktopWindow> window_;
+    WebAudio& audio_;
+    EventFeed events_;
+    SceneRenderer scene_;  // on the window's renderer: WebGL through SDL
+    std::optional<std::uint64_t> shownSignature_;
+    double lastFrameMs_ = 0;
+    bool viewportChanged_ = true;  // the first frame and each resize or turn
+};
+
+}  // namespace topten
