@@ -1,5 +1,6 @@
 // GameSession: the real game as both front-ends run it: the settings with the command line's
-// overrides, the libcurl transport, the engine and the scene, built from the start options. The
+// overrides, the libcurl transport, the engine, the ad network and consent stand-ins and the
+// scene, built from the start options. The
 // first frame (the start steps) runs at start with no game time. After every frame it opens the
 // level asked for at start once the question data and the player record are loaded (as the
 // level list would), and copies the new log lines to stderr.
@@ -17,6 +18,8 @@ namespace topten {
 class AudioOutput;
 class Engine;
 class Scene;
+class StandInAdNetwork;
+class StandInConsent;
 
 // What the front-end adds to the start options.
 struct SessionSetup {
@@ -35,6 +38,8 @@ class GameSession {
     GameSession& operator=(const GameSession&) = delete;
 
     Engine& engine() { return *engine_; }
+    StandInAdNetwork& ads() { return *ads_; }
+    StandInConsent& consent() { return *consent_; }
     const StartOptions& options() const { return options_; }
 
     void Frame(double dt);
@@ -46,6 +51,9 @@ class GameSession {
 
     StartOptions options_;
     std::unique_ptr<Engine> engine_;
+    // The SDK stand-ins: installed in the engine before the scene exists, gone after it.
+    std::unique_ptr<StandInAdNetwork> ads_;
+    std::unique_ptr<StandInConsent> consent_;
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;
     bool openFrontierLevel_;

@@ -13,6 +13,7 @@
 #include "HeadlessGame.h"
 #include "InputCommands.h"
 #include "NumberText.h"
+#include "StandInAdNetwork.h"
 #include "ViewJson.h"
 #include "platform/Engine.h"
 
@@ -97,6 +98,23 @@ Answer Net(HeadlessGame& game, const std::string& argument, bool&) {
     }
     game.engine().device().reachability =
         argument == "on" ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
+    return Ok();
+}
+
+// The stand-in ad network: its fill from now on, or the player on the advertisement on screen.
+Answer Ads(HeadlessGame& game, const std::string& argument, bool&) {
+    StandInAdNetwork& ads = game.session().ads();
+    if (argument == "fill" || argument == "nofill") {
+        ads.SetFill(argument == "fill");
+        return Ok();
+    }
+    if (argument != "watch" && argument != "close") {
+        return Fail("ads needs fill, nofill, watch or close");
+    }
+    if (!(argument == "watch" ? ads.Watch() : ads.Close())) {
+        return Fail("no advertisement on screen");
+    }
+    game.RunInstantFrame();  // the reward and the close reach the game, as a tap's effect does
     return Ok();
 }
 
@@ -219,12 +237,11 @@ const std::map<std::string, Handler>& Table() {
         {"log", Alone(LogCommand)},
         {"screenshot", Screenshot},
         {"quit", Alone(Quit)},
-        // They come with their features: the on-screen keyboard, the swipe menu, the back key
-        // and the ad manager.
+        {"ads", Ads},
+        // They come with their features: the on-screen keyboard, the swipe menu and the back key.
         {"type", NotYet},
         {"swipe", NotYet},
         {"back", NotYet},
-        {"ads", NotYet},
     };
     return table;
 }

@@ -12,7 +12,6 @@
 namespace topten {
 
 class AnswerGrid;
-class InterstitialAd;
 class Letter;
 struct Level;
 struct TextLabel;
@@ -28,7 +27,6 @@ class GamePlayManager : public Behaviour {
     View* HowToPlayHelpPopUp = nullptr;
     const View* particleBurstTemplate = nullptr;  // inactive; copied onto instantly revealed tiles
     View* power3Bg = nullptr;
-    InterstitialAd* interstitialAd = nullptr;
     int adInterval = 4;
 
     std::string currentQuestion = "The 10 smallest countries";

@@ -11,6 +11,8 @@
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "platform/Engine.h"
+#include "rewards/AdManager_Admob.h"
+#include "rewards/GDPRScript.h"
 #include "scene/CanvasScaler.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSettings.h"
@@ -71,6 +73,8 @@ Scene::~Scene() {
     for (View* view : views_) {
         view->Destroy();
     }
+    AdManager_Admob::instance = nullptr;
+    GDPRScript::instance = nullptr;
     CoinManager::instance = nullptr;
     OfflineDataManager::instance = nullptr;
     GamePlayManager::instance = nullptr;
@@ -86,6 +90,16 @@ View& Scene::AddTopLevel(std::string name) {
 
 void Scene::BuildManagers(const GameSettings& settings) {
     View& managers = AddTopLevel("Managers");
+    AdManager_Admob& ads = managers.AddChild("AdManager_Admob").AddBehaviour<AdManager_Admob>();
+    ads._androidGameId = settings.adAndroidAppId;
+    ads._iOSGameId = settings.adIOSAppId;
+    ads._bannerID = settings.bannerAdID;
+    ads._interstitialID = settings.interstitialAdID;
+    ads._rewardedVideoID = settings.rewardedAdID;
+    ads.Awake();
+    managers.AddChild("GDPRScript").AddBehaviour<GDPRScript>().testDeviceHashedId =
+        settings.consentTestDeviceHashedId;
+
     coinManager_ = &managers.AddChild("CoinManager").AddBehaviour<CoinManager>();
     coinManager_->initialCoins = settings.initialCoins;
 
@@ -99,7 +113,6 @@ void Scene::BuildManagers(const GameSettings& settings) {
 
     gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();
     gamePlayManager_->adInterval = settings.adInterval;
-    gamePlayManager_->interstitialAd = &interstitialAd_;
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
 }

@@ -4,7 +4,9 @@
 // it down removes its views and clears every manager's and screen's `instance`, so a process can
 // build one scene after another. The engine must outlive the scene.
 //
+// The ad manager is created with the scene and initialises the advertising SDK at once.
 // Start order (the managers' views come first in the tree, and start steps run in tree order):
+//   0. GDPRScript          - the consent step, beside the ad manager
 //   1. CoinManager         - the wallet, which a new player record reads
 //   2. OfflineDataManager  - loads or creates the player record
 //   3. (backend)           - FirebaseManager and FirebaseAnalyticsInit belong here, after the
@@ -17,8 +19,6 @@
 
 #include <string>
 #include <vector>
-
-#include "gameplay/InterstitialAd.h"
 
 namespace topten {
 
@@ -37,9 +37,6 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The interstitial requests made so far (the stand-in until the ad manager exists).
-    const RecordingInterstitialAd& interstitialAd() const { return interstitialAd_; }
-
   private:
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
@@ -49,7 +46,6 @@ class Scene {
     void BuildLetterbox(CanvasScaler& scaler);
 
     Engine& engine_;
-    RecordingInterstitialAd interstitialAd_;
     std::vector<View*> views_;  // the scene's top-level views, in tree order
     CoinManager* coinManager_ = nullptr;
     GamePlayManager* gamePlayManager_ = nullptr;

@@ -71,7 +71,7 @@ TEST_F(ProtocolTest, FailedCommandsChangeNothingAndTheSessionGoesOn) {
 }
 
 TEST_F(ProtocolTest, CommandsOfFeaturesStillToComeSaySo) {
-    for (const char* command : {"type MONACO", "swipe 0 0 100 100", "back", "ads watch"}) {
+    for (const char* command : {"type MONACO", "swipe 0 0 100 100", "back"}) {
         EXPECT_EQ(game_->SendRaw(command), R"({"ok": false, "error": "not available yet"})")
             << command;
     }
