@@ -183,12 +183,13 @@ void AdManager_Admob::ShowRewardedVideoAd(std::function<void()> onRewarded) {
         return;
     }
     // The SDK may report one reward twice; the player earns it once.
-    rewardedAd->Show([action = std::move(onRewarded), given = false](const AdReward&) mutable {
-        if (!given && action) {
-            given = true;
-            action();
-        }
-    });
+    rewardedAd->Show(
+        lifetime_.Guard([action = std::move(onRewarded), given = false](const AdReward&) mutable {
+            if (!given && action) {
+                given = true;
+                action();
+            }
+        }));
 }
 
 void AdManager_Admob::RegisternterstitialEventHandlers(FullScreenAd& ad) {

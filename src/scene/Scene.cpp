@@ -12,11 +12,15 @@
 #include "gameplay/GamePlayManager.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
+#include "rewards/DailyGiftManager.h"
 #include "rewards/GDPRScript.h"
+#include "rewards/StoreScreen.h"
 #include "scene/CanvasScaler.h"
+#include "scene/DailyGiftLayout.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSettings.h"
 #include "scene/SceneLook.h"
+#include "scene/StoreScreenLayout.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LevelCompleteScreen.h"
 #include "screens/MessagePopUp.h"
@@ -62,8 +66,9 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     // The canvas is the screens' parent, so the controls' paths read "Screens/GamePlayScreen/...".
     View& canvas = AddTopLevel("Screens");
     CanvasScaler& scaler = canvas.AddBehaviour<CanvasScaler>();
-    BuildScreens(canvas);
+    BuildScreens(canvas, settings.timeIntervalForRewardAd);
     BuildTopBar(canvas);
+    BuildDailyGiftPopUps(canvas, *dailyGiftManager_);
     BuildMessageBanner(canvas);
     BuildLetterbox(scaler);
     scaler.Fit();  // placed before the first frame, for whoever measures the views
@@ -75,6 +80,8 @@ Scene::~Scene() {
     }
     AdManager_Admob::instance = nullptr;
     GDPRScript::instance = nullptr;
+    DailyGiftManager::instance = nullptr;
+    StoreScreen::instance = nullptr;
     CoinManager::instance = nullptr;
     OfflineDataManager::instance = nullptr;
     GamePlayManager::instance = nullptr;
@@ -115,9 +122,10 @@ void Scene::BuildManagers(const GameSettings& settings) {
     gamePlayManager_->adInterval = settings.adInterval;
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
+    dailyGiftManager_ = &managers.AddChild("DailyGiftManager").AddBehaviour<DailyGiftManager>();
 }
 
-void Scene::BuildScreens(View& screens) {
+void Scene::BuildScreens(View& screens, int timeIntervalForRewardAd) {
     auto& list = screenManager_->screenList;
     auto slot = [&list](ScreenID id) -> ScreenScript*& {
         return list[static_cast<std::size_t>(id)];
@@ -131,8 +139,9 @@ void Scene::BuildScreens(View& screens) {
     slot(ScreenID::GamePlayScreen) = &BuildGamePlayScreen(screens, *gamePlayManager_);
     slot(ScreenID::SettingScreen) =
         &AddPlaceholderScreen(screens, "SettingScreen", ScreenID::SettingScreen, "Settings");
-    slot(ScreenID::StoreScreen) =
-        &AddPlaceholderScreen(screens, "StoreScreen", ScreenID::StoreScreen, "Store");
+    storeScreen_ = &BuildStoreScreen(screens, timeIntervalForRewardAd);
+    slot(ScreenID::StoreScreen) = storeScreen_;
+    BuildCollectCoinsButton(slot(ScreenID::HomeScreen)->view(), *dailyGiftManager_);
 
     View& levelComplete = AddStretched(screens, "LevelCompleteScreen");
     Paint(levelComplete, look::kShade, 0, true);
@@ -169,7 +178,19 @@ void Scene::BuildTopBar(View& canvas) {
     screens.backBtn = &AddTopBarButton(bar, "backBtn", 0, kTopButtonInset, "<",
                                        [&screens] { screens.OnBackButtonClick(); });
     screens.backBtn->SetActive(false);
-    screens.shopBtn = &AddTopBarButton(bar, "shopBtn", 1, -kTopButtonInset, "+", {});
+    // Until the screen manager opens the store itself: a toggle, with the countdown restarted
+    // at every opening once the store has started.
+    StoreScreen& store = *storeScreen_;
+    screens.shopBtn = &AddTopBarButton(bar, "shopBtn", 1, -kTopButtonInset, "+", [&store] {
+        if (store.view().activeSelf()) {
+            store.Hide();
+            return;
+        }
+        store.Show();
+        if (StoreScreen::instance) {
+            StoreScreen::instance->CheckTimer();
+        }
+    });
 
     View& coins = bar.AddChild("coinPanel");
     coins.anchorMin = coins.anchorMax = {1, 0.5f};

@@ -13,6 +13,7 @@
 //                            record exists and before the gameplay (see BuildManagers)
 //   4. GamePlayManager     - reads the interstitial counter
 //   5. ScreenManager       - records the top bar's places
+//   6. DailyGiftManager    - hides its pop-ups
 // then the canvas "Screens" (the 1080 x 1920 reference screen, scaled to fit the device's
 // screen) with every screen, the top bar and the message banner, and the letterbox bands.
 #pragma once
@@ -24,6 +25,8 @@ namespace topten {
 
 class CanvasScaler;
 class CoinManager;
+class DailyGiftManager;
+class StoreScreen;
 class Engine;
 class GamePlayManager;
 class ScreenManager;
@@ -40,7 +43,7 @@ class Scene {
   private:
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
-    void BuildScreens(View& canvas);
+    void BuildScreens(View& canvas, int timeIntervalForRewardAd);
     void BuildTopBar(View& canvas);
     void BuildMessageBanner(View& canvas);
     void BuildLetterbox(CanvasScaler& scaler);
@@ -50,6 +53,8 @@ class Scene {
     CoinManager* coinManager_ = nullptr;
     GamePlayManager* gamePlayManager_ = nullptr;
     ScreenManager* screenManager_ = nullptr;
+    DailyGiftManager* dailyGiftManager_ = nullptr;
+    StoreScreen* storeScreen_ = nullptr;
 };
 
 }  // namespace topten

@@ -51,4 +51,27 @@ View& AddButton(View& parent, std::string name, Color color, std::string caption
     return button;
 }
 
+View& AddModalPanel(View& parent, std::string name, Vec2 panelSize) {
+    View& shade = AddStretched(parent, std::move(name));
+    Paint(shade, look::kShade, 0, true);
+    shade.SetActive(false);
+    View& panel = shade.AddChild("panel");
+    panel.size = panelSize;
+    Paint(panel, look::kPanel, 40, true);
+    return panel;
+}
+
+View& AddPanelButton(View& parent, std::string name, Color color, std::string caption, float x,
+                     float fromBottom, Vec2 size, std::function<void()> onClick) {
+    std::string captionName = name + "Text";
+    View& button = AddButton(parent, std::move(name), color, std::move(caption),
+                             std::move(captionName), std::move(onClick));
+    button.anchorMin = button.anchorMax = {0.5f, 0};
+    button.pivot = {0.5f, 0};
+    button.localPosition = {x, fromBottom, 0};
+    button.size = size;
+    button.image->cornerRadius = size.y / 2;
+    return button;
+}
+
 }  // namespace topten

@@ -40,6 +40,13 @@ View& AddStretched(View& parent, std::string name, Vec2 inset = {0, 0});
 void Paint(View& view, Color color, float cornerRadius = 0, bool takesHits = false);
 TextLabel& Write(View& view, std::string text, const char* font, int fontSize, Color color,
                  TextLabel::Align align = TextLabel::Align::Center);
+// A modal pop-up: a shade over its whole parent that keeps taps off what lies below, hidden,
+// with a rounded panel named "panel" of `panelSize` in its middle; returns the panel.
+View& AddModalPanel(View& parent, std::string name, Vec2 panelSize);
+// A rounded button with a centred caption, `fromBottom` pixels above the bottom edge of `parent`
+// and `x` off its centre line.
+View& AddPanelButton(View& parent, std::string name, Color color, std::string caption, float x,
+                     float fromBottom, Vec2 size, std::function<void()> onClick);
 // A rounded button with a centred caption child named `captionName`.
 View& AddButton(View& parent, std::string name, Color color, std::string caption,
                 std::string captionName, std::function<void()> onClick);
