@@ -13,7 +13,7 @@ class LifetimeToken {
     template <class F>
     auto Guard(F callback) const {
         return [alive = std::weak_ptr<const int>(token_),
-                callback = std::move(callback)](auto&&... arguments) mutable {
+                callback = std::move(callback)](auto&&... arguments) {
             if (!alive.expired()) {
                 callback(std::forward<decltype(arguments)>(arguments)...);
             }

@@ -182,14 +182,14 @@ void AdManager_Admob::ShowRewardedVideoAd(std::function<void()> onRewarded) {
         LoadRewardedVideoAd();
         return;
     }
-    // The SDK may report one reward twice; the player earns it once.
-    rewardedAd->Show(
-        lifetime_.Guard([action = std::move(onRewarded), given = false](const AdReward&) mutable {
-            if (!given && action) {
-                given = true;
-                action();
-            }
-        }));
+    // The SDK may report one reward twice (and copies its callback); the player earns it once.
+    auto given = std::make_shared<bool>(false);
+    rewardedAd->Show(lifetime_.Guard([action = std::move(onRewarded), given](const AdReward&) {
+        if (!*given && action) {
+            *given = true;
+            action();
+        }
+    }));
 }
 
 void AdManager_Admob::RegisternterstitialEventHandlers(FullScreenAd& ad) {
