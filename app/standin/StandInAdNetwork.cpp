@@ -259,10 +259,10 @@ void StandInAdNetwork::Redraw() {
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, left) - 1e-6));
     std::string line;
     if (showing_->rewarded()) {
-        line =
-            showing_->rewardReported() ? "Reward earned" : "Reward in " + std::to_string(seconds);
+        line = showing_->rewardReported() ? "Reward earned"
+                                          : "Reward in " + std::to_string(seconds) + " s";
     } else {
-        line = seconds > 0 ? "Ends in " + std::to_string(seconds) : "Ended";
+        line = seconds > 0 ? "Ends in " + std::to_string(seconds) + " s" : "Ended";
     }
     Overlay().countdownText->text->text = line;
 }

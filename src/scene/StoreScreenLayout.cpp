@@ -11,6 +11,16 @@ namespace topten {
 namespace {
 
 constexpr Color kOfferCard{0.90f, 0.93f, 1.00f, 1};
+constexpr Color kResting{0.55f, 0.58f, 0.68f, 1};
+
+// The offer button greys out while the offer rests, so the countdown does not read as a control.
+class OfferButtonLook : public Behaviour {
+  public:
+    void Update() override {
+        View& button = view();
+        button.image->color = button.button->interactable ? look::kGo : kResting;
+    }
+};
 
 }  // namespace
 
@@ -41,6 +51,7 @@ StoreScreen& BuildStoreScreen(View& parent, int timeIntervalForRewardAd) {
     View& timer = AddPanelButton(offer, "timerBtn", look::kGo, texts.playText, 0, 70, {440, 140},
                                  [&store] { store.ShowRwAdFromStore(); });
     store.timerBtn = &timer;
+    timer.AddBehaviour<OfferButtonLook>();
     store.playText = timer.FindChild("timerBtnText");
     store.playText->name = "playText";
     store.playText->text->fontSize = 60;
