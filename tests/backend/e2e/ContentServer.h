@@ -1,5 +1,5 @@
 // A topten-server of its own for one test: a temporary data directory, seeded with the shipped
-// content, and admin reads of any node.
+// content, and admin reads and removals of any node.
 #pragma once
 
 #include <string>
@@ -17,6 +17,8 @@ class ContentServer {
     const std::string& Url() const { return process_.Url(); }
     // The node at `encodedPath` (segments already percent-encoded), read with the admin secret.
     server::test::Json Read(const std::string& encodedPath);
+    // Deletes that node with the admin secret; true when the server acknowledged it.
+    bool Remove(const std::string& encodedPath);
 
   private:
     TempDirectory data_;

@@ -66,13 +66,14 @@ TEST_F(BackendEndToEnd, AStartWithoutNetworkSignsUpAndLoadsTheCacheAtOnce) {
     EXPECT_TRUE(game.Settle());
 }
 
-// Danish has no question data on the server: its download is a failure.
+// Danish question data removed from the server: its download is a failure.
 constexpr int kDanish = 1;
 const char* const kDanishQuestions = "/GameQuestionsData/DanishLanguageData/.json?auth=";
 
 TEST_F(BackendEndToEnd, AFailedDownloadFallsBackToTheCache) {
     GameOptions options = Options("cached");
     options.languageIndex = kDanish;
+    ASSERT_TRUE(server_.Remove("GameQuestionsData/DanishLanguageData"));
     WriteCachedQuestions(options.dataDirectory, "Cached question");
     GameUnderTest& game = StartGame(options);
     ASSERT_TRUE(game.RunUntil(
@@ -87,6 +88,7 @@ TEST_F(BackendEndToEnd, AFailedDownloadFallsBackToTheCache) {
 TEST_F(BackendEndToEnd, AnEmptyCacheAsksAgainAtGrowingIntervals) {
     GameOptions options = Options("empty");
     options.languageIndex = kDanish;
+    ASSERT_TRUE(server_.Remove("GameQuestionsData/DanishLanguageData"));
     GameUnderTest& game = StartGame(options);
     ASSERT_TRUE(game.RunUntil([&] { return game.traffic().Count("GET", kDanishQuestions) > 0; }));
     // Sent at about 0 s, then 1, 3 and 7 s later; the next one would wait until about 15 s.
