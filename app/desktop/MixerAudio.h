@@ -1,6 +1,7 @@
-// MixerAudio: the game's audio output on SDL2_mixer. A clip is the file NAME.ogg or NAME.wav in
-// the clip folder, loaded on first use; a clip without a file, or a device that cannot open,
-// plays nothing and says nothing.
+// MixerAudio: the game's audio output on SDL2_mixer. A clip is the file NAME.wav (or NAME.ogg) in
+// the clip folder, loaded on first use. A clip whose file is missing or unreadable is logged once
+// and stays silent; a device that cannot open plays nothing and says so once. Enough channels
+// are mixed that a burst of key presses never cuts an effect short.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -21,10 +22,11 @@ class MixerAudio : public AudioOutput {
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    void PlayOneShot(const std::string& clip) override;
-    void PlayMusic(const std::string& clip) override;
+    void PlayOneShot(const std::string& clip, float volume) override;
+    void PlayMusic(const std::string& clip, bool loop) override;
     void StopMusic() override;
-    void SetMusicMuted(bool muted) override;
+    void SetMusicVolume(float volume) override;
+    void SetLog(Log& log) override;
 
   private:
     struct MixerDeleter {
@@ -36,11 +38,30 @@ class MixerAudio : public AudioOutput {
 
     // The clip's file, or an empty path when it has none.
     std::filesystem::path ClipFile(const std::string& clip) const;
+    // The clip loaded by `load` on first use, or null (logged on the first try) when it cannot
+    // be had; either way the answer is kept.
+    template <class Ptr, class Loader>
+    typename Ptr::pointer Load(std::map<std::string, Ptr>& loaded, const std::string& clip,
+                               Loader load) {
+        auto found = loaded.find(clip);
+        if (found == loaded.end()) {
+            const std::filesystem::path file = ClipFile(clip);
+            Ptr item(file.empty() ? nullptr : load(file.c_str()));
+            if (!item) {
+                ReportMissing(clip, file);
+            }
+            found = loaded.emplace(clip, std::move(item)).first;
+        }
+        return found->second.get();
+    }
+    void ReportMissing(const std::string& clip, const std::filesystem::path& file);
 
     std::filesystem::path clipFolder_;
     bool open_ = false;
+    std::string openError_;
+    Log* log_ = nullptr;
     std::map<std::string, ChunkPtr> chunks_;  // null where the clip has no usable file
-    MusicPtr music_;
+    std::map<std::string, MusicPtr> tracks_;  // the same for music, kept for switching back
 };
 
 }  // namespace topten

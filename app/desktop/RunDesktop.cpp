@@ -57,7 +57,7 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     std::fprintf(stderr, "topten: drawing with SDL's %s renderer\n", window.RendererName().c_str());
 
     SessionSetup setup;
-    // The clips come with the sound manager; until then there are none and nothing plays.
+    // The clips are copied beside the program when it is built.
     setup.audio = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
     setup.openFrontierLevel = true;  // until the menus lead there
     std::unique_ptr<GameSession> session =

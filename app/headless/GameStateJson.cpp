@@ -1,10 +1,12 @@
 // GameStateJson: screen and overlays, selection, wallet, record, level in play, network, time.
 #include "GameStateJson.h"
 
+#include "audio/SoundManager.h"
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
 #include "screens/ScreenManager.h"
@@ -34,6 +36,17 @@ void AddLevelInPlay(Answer& state) {
     state["intervalCounter"] = manager ? manager->intervalCounter : 0;
 }
 
+// The music source's clip (null before it has one) and mute flag.
+Answer MusicObject() {
+    const AudioSource* source = SoundManager::instance
+                                    ? SoundManager::instance->view().GetBehaviour<AudioSource>()
+                                    : nullptr;
+    Answer music = Answer::object();
+    music["clip"] = source && !source->clip().empty() ? Answer(source->clip()) : Answer();
+    music["muted"] = source && source->mute();
+    return music;
+}
+
 }  // namespace
 
 Answer GameStateObject(Engine& engine) {
@@ -55,6 +68,7 @@ Answer GameStateObject(Engine& engine) {
     AddLevelInPlay(state);
     state["pending"] = engine.rest().Pending();
     state["time"] = engine.clock().time();
+    state["music"] = MusicObject();
     return state;
 }
 

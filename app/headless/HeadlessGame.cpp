@@ -1,12 +1,17 @@
 // HeadlessGame: the simulated frame clock and the screenshot.
 #include "HeadlessGame.h"
 
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 
 namespace topten {
 
 std::unique_ptr<HeadlessGame> HeadlessGame::Start(const StartOptions& options, std::string* error) {
-    std::unique_ptr<GameSession> session = GameSession::Start(options, {}, error);
+    // The recording output logs "sound: NAME" for each effect, so scripts can hear without a
+    // device.
+    SessionSetup setup;
+    setup.audio = std::make_unique<RecordingAudio>(true);
+    std::unique_ptr<GameSession> session = GameSession::Start(options, std::move(setup), error);
     if (!session) {
         return nullptr;
     }

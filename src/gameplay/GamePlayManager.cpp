@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "audio/SoundManager.h"
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
@@ -27,12 +28,6 @@ constexpr const char* kCaret = "|";
 constexpr const char* kIntervalCounterKey = "intervalCounter";
 constexpr const char* kHelpDisplayedKey = "isHelpDisplayed";
 constexpr const char* kDataNotAvailable = "Data Not Available. Comming Soon!";
-
-// Sound effects, by clip name.
-constexpr const char* kKeyboardTypeSound = "keyboardTypeSound";
-constexpr const char* kCorrectAnswer = "correctAnswer";
-constexpr const char* kWrongAnswer = "wrongAnswer";
-constexpr const char* kLevelComplete = "levelComplete";
 
 // A correct answer opens random letters only while the pool holds at least this many.
 constexpr std::size_t kPoolForBatch = 4;
@@ -217,7 +212,9 @@ void GamePlayManager::RegisterKeyPress(const TextLabel& btnText) {
 }
 
 void GamePlayManager::PressKey(const std::string& keyLabel) {
-    PlayEffect(kKeyboardTypeSound);
+    if (SoundManager::instance) {
+        SoundManager::instance->KyboardTypingSoundPlay();
+    }
     std::string typed = GetInputTextValue();
     if (keyLabel == "delete") {
         if (typed.empty()) {
@@ -245,7 +242,9 @@ void GamePlayManager::SubmitAnswer() {
     if (match) {
         OnCorrectAnswer(static_cast<int>(*match));
     } else {
-        PlayEffect(kWrongAnswer);
+        if (SoundManager::instance) {
+            SoundManager::instance->WrongAnswerPlay();
+        }
     }
     CheckGameComplete();
     engine().log().Error("Total Letter Count:" + std::to_string(totalLetterList.size()));
@@ -259,7 +258,9 @@ void GamePlayManager::OnCorrectAnswer(int i) {
     if (row.isRevealed) {
         engine().log().Error("Answer Already Found");
     } else {
-        PlayEffect(kCorrectAnswer);
+        if (SoundManager::instance) {
+            SoundManager::instance->CorrectAnswerPlay();
+        }
         row.RevealAnswer();
         if (totalLetterList.size() >= kPoolForBatch) {
             const int length = static_cast<int>(Utf8ToUtf16(row.GetAnswer()).size());
@@ -334,7 +335,9 @@ void GamePlayManager::CheckGameComplete() {
         return;
     }
     completionReported_ = true;
-    PlayEffect(kLevelComplete);
+    if (SoundManager::instance) {
+        SoundManager::instance->LevelCompleteSoundPlay();
+    }
     if (ScreenManager::instance) {
         ScreenManager::instance->ShowLevelCompleteScreen();
     }
@@ -380,12 +383,6 @@ Sequence GamePlayManager::PlayQuestoinEnterAnimation() {
         co_await WaitSeconds(kFadeStepSeconds);
     }
     label.color.a = 1;
-}
-
-void GamePlayManager::PlayEffect(const char* clip) {
-    if (GameDataManager::isSoundOn()) {
-        engine().audio().PlayOneShot(clip);
-    }
 }
 
 }  // namespace topten

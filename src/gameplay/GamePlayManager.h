@@ -80,7 +80,6 @@ class GamePlayManager : public Behaviour {
     const Level* SelectedLevel() const;
     void ReportDataNotAvailable();
     void UnlockedLettersSetUp();
-    void PlayEffect(const char* clip);
     Sequence PlayQuestoinEnterAnimation();
     Sequence waitForAnswerThenUnlockLetters(int answerLength);
     Sequence SaveScreenshot();

@@ -1,6 +1,7 @@
-// Audio: what the game asks of the sound device.
-//   AudioOutput    - interface: one-shot clips and one music track, by clip name
-//   RecordingAudio - stand-in that records every call (tests, headless runs)
+// Audio: what the game asks of the sound device, by clip name.
+//   AudioOutput    - interface: one-shot clips that overlap freely, and one music track
+//   RecordingAudio - stand-in that records every call (tests, headless runs); it can also log a
+//                    line "sound: NAME" for each one-shot, for scripts that read the log
 #pragma once
 
 #include <string>
@@ -8,42 +9,45 @@
 
 namespace topten {
 
+class Log;
+
 class AudioOutput {
   public:
     virtual ~AudioOutput() = default;
-    virtual void PlayOneShot(const std::string& clip) = 0;
+    // Plays `clip` once at `volume` (0..1), over the music and any other one-shot.
+    virtual void PlayOneShot(const std::string& clip, float volume) = 0;
     // Starts `clip` from its beginning, replacing the music that played.
-    virtual void PlayMusic(const std::string& clip) = 0;
+    virtual void PlayMusic(const std::string& clip, bool loop) = 0;
     virtual void StopMusic() = 0;
-    virtual void SetMusicMuted(bool muted) = 0;
+    // The music's volume (0..1), kept across tracks; 0 plays on silently.
+    virtual void SetMusicVolume(float volume) = 0;
+    // The engine hands over its log as soon as it has one, for problems worth reporting.
+    virtual void SetLog(Log& log) { (void)log; }
 };
 
 class RecordingAudio : public AudioOutput {
   public:
-    void PlayOneShot(const std::string& clip) override { calls_.push_back("PlayOneShot " + clip); }
-    void PlayMusic(const std::string& clip) override {
-        music_ = clip;
-        calls_.push_back("PlayMusic " + clip);
-    }
-    void StopMusic() override {
-        music_.clear();
-        calls_.push_back("StopMusic");
-    }
-    void SetMusicMuted(bool muted) override {
-        musicMuted_ = muted;
-        calls_.push_back(muted ? "SetMusicMuted on" : "SetMusicMuted off");
-    }
+    explicit RecordingAudio(bool logOneShots = false) : logOneShots_(logOneShots) {}
 
-    // Every call in order, e.g. "PlayOneShot click", "PlayMusic menu", "StopMusic".
+    void PlayOneShot(const std::string& clip, float volume) override;
+    void PlayMusic(const std::string& clip, bool loop) override;
+    void StopMusic() override;
+    void SetMusicVolume(float volume) override;
+    void SetLog(Log& log) override { log_ = &log; }
+
+    // Every call in order: "PlayOneShot NAME", "PlayMusic NAME", "StopMusic",
+    // "SetMusicVolume 0.5".
     const std::vector<std::string>& Calls() const { return calls_; }
     // The clip playing now, empty when stopped.
     const std::string& music() const { return music_; }
-    bool musicMuted() const { return musicMuted_; }
+    float musicVolume() const { return musicVolume_; }
 
   private:
     std::vector<std::string> calls_;
     std::string music_;
-    bool musicMuted_ = false;
+    float musicVolume_ = 1;
+    bool logOneShots_;
+    Log* log_ = nullptr;
 };
 
 }  // namespace topten

@@ -68,6 +68,7 @@ Engine::Engine(EngineOptions options)
       tweens_(clock_),
       sequences_(clock_),
       root_(new View(*this, nullptr, "root")) {
+    audio_->SetLog(log_);
     device_.dataDirectory = options.dataDirectory;
     device_.screenWidth = options.screenWidth;
     device_.screenHeight = options.screenHeight;

@@ -1,6 +1,7 @@
 // DailyGiftManager: the wait for an advertisement, the gift, the offer and the final pop-up.
 #include "rewards/DailyGiftManager.h"
 
+#include "audio/SoundManager.h"
 #include "data/CoinManager.h"
 #include "platform/View.h"
 #include "rewards/AdManager_Admob.h"
@@ -47,6 +48,9 @@ Sequence DailyGiftManager::CheckRewardStatus() {
 }
 
 void DailyGiftManager::GiveGift() {
+    if (SoundManager::instance) {
+        SoundManager::instance->CoinAwardedSoundPlay();
+    }
     CoinManager& coins = *CoinManager::instance;
     coins.SetCoinValue(coins.GetCoinValue() + kGiftCoins);
     const RewardTexts texts;

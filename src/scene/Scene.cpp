@@ -4,17 +4,20 @@
 #include <string>
 #include <utility>
 
+#include "audio/SoundManager.h"
 #include "backend/FirebaseAnalyticsInit.h"
 #include "backend/FirebaseManager.h"
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/DailyGiftManager.h"
 #include "rewards/GDPRScript.h"
 #include "rewards/StoreScreen.h"
+#include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
 #include "scene/DailyGiftLayout.h"
 #include "scene/GamePlayScreenLayout.h"
@@ -35,6 +38,8 @@ using ScreenID = ScreenManager::ScreenID;
 constexpr float kTopBarHeight = 140;
 constexpr float kTopButton = 110;
 constexpr float kTopButtonInset = 90;  // from the screen's side to the button's centre
+// The music sits under the effects, which play at full volume.
+constexpr float kMusicVolume = 0.6f;
 
 // A screen whose own class is still to come: a titled page that can be shown and hidden.
 ScreenScript& AddPlaceholderScreen(View& parent, const char* name, ScreenID id, const char* title) {
@@ -71,6 +76,9 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     BuildDailyGiftPopUps(canvas, *dailyGiftManager_);
     BuildMessageBanner(canvas);
     BuildLetterbox(scaler);
+    soundManager_->gameScreen =
+        &screenManager_->screenList[static_cast<std::size_t>(ScreenID::GamePlayScreen)]->view();
+    AddButtonClickSounds(canvas);
     scaler.Fit();  // placed before the first frame, for whoever measures the views
 }
 
@@ -86,6 +94,7 @@ Scene::~Scene() {
     OfflineDataManager::instance = nullptr;
     GamePlayManager::instance = nullptr;
     ScreenManager::instance = nullptr;
+    SoundManager::instance = nullptr;
     GamePlayScreen::instance = nullptr;
     LevelCompleteScreen::instance = nullptr;
     MessagePopUp::instance = nullptr;
@@ -122,7 +131,31 @@ void Scene::BuildManagers(const GameSettings& settings) {
     gamePlayManager_->adInterval = settings.adInterval;
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
+    BuildSoundManager(managers.AddChild("SoundManager"));
     dailyGiftManager_ = &managers.AddChild("DailyGiftManager").AddBehaviour<DailyGiftManager>();
+}
+
+// Each clip is the file of the same name in the sound folder.
+void Scene::BuildSoundManager(View& view) {
+    AudioSource& music = view.AddBehaviour<AudioSource>();
+    music.loop = true;
+    music.volume = kMusicVolume;
+    SoundManager& sounds = view.AddBehaviour<SoundManager>();
+    for (auto [clip, name] : {std::pair{&sounds.btnClick, "btnClick"},
+                              {&sounds.correctAnswer, "correctAnswer"},
+                              {&sounds.wrongAnswer, "wrongAnswer"},
+                              {&sounds.letterReveal, "letterReveal"},
+                              {&sounds.power1Click, "power1Click"},
+                              {&sounds.power2Click, "power2Click"},
+                              {&sounds.power3Click, "power3Click"},
+                              {&sounds.levelComplete, "levelComplete"},
+                              {&sounds.keyboardTypeSound, "keyboardTypeSound"},
+                              {&sounds.coinAwardedSound, "coinAwardedSound"},
+                              {&sounds.gamePlayMusic, "gamePlayMusic"},
+                              {&sounds.MenuMusic, "MenuMusic"}}) {
+        *clip = name;
+    }
+    soundManager_ = &sounds;
 }
 
 void Scene::BuildScreens(View& screens, int timeIntervalForRewardAd) {

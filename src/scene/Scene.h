@@ -13,7 +13,8 @@
 //                            record exists and before the gameplay (see BuildManagers)
 //   4. GamePlayManager     - reads the interstitial counter
 //   5. ScreenManager       - records the top bar's places
-//   6. DailyGiftManager    - hides its pop-ups
+//   6. SoundManager        - with the music source on its view
+//   7. DailyGiftManager    - hides its pop-ups
 // then the canvas "Screens" (the 1080 x 1920 reference screen, scaled to fit the device's
 // screen) with every screen, the top bar and the message banner, and the letterbox bands.
 #pragma once
@@ -30,6 +31,7 @@ class StoreScreen;
 class Engine;
 class GamePlayManager;
 class ScreenManager;
+class SoundManager;
 class View;
 struct GameSettings;
 
@@ -43,6 +45,7 @@ class Scene {
   private:
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
+    void BuildSoundManager(View& view);
     void BuildScreens(View& canvas, int timeIntervalForRewardAd);
     void BuildTopBar(View& canvas);
     void BuildMessageBanner(View& canvas);
@@ -55,6 +58,7 @@ class Scene {
     ScreenManager* screenManager_ = nullptr;
     DailyGiftManager* dailyGiftManager_ = nullptr;
     StoreScreen* storeScreen_ = nullptr;
+    SoundManager* soundManager_ = nullptr;
 };
 
 }  // namespace topten

@@ -58,6 +58,7 @@ TEST(DailyGift, TheWaitEndsWhenAnAdvertisementIsReadyOrAfterEightSeconds) {
         EXPECT_EQ(scene.Shown("rewardPopUpForMore"), c.offer);
         EXPECT_EQ(scene.Shown("rewardCollectedFinal"), !c.offer);
         EXPECT_EQ(scene.Coins(), before + 2);
+        EXPECT_EQ(scene.Played("coinAwardedSound"), 1);
         EXPECT_FALSE(scene.Shown("collectCoinsBtn"));
         EXPECT_EQ(scene.Text(c.offer ? "dailyReward1Text" : "dailyReward2Text"),
                   "Daily Reward Collected");
@@ -111,6 +112,8 @@ TEST(DailyGift, TheAnswerToTheOfferDecidesTheExtraCoins) {
         if (c.answer == Answer::YesWatched) {
             EXPECT_EQ(scene.CoinsInPlayerFile(), before + 4);
         }
+        // Only the gift of the day rings; the advertisement's coins come silently.
+        EXPECT_EQ(scene.Played("coinAwardedSound"), 1);
         EXPECT_FALSE(scene.Shown("collectCoinsBtn"));
     }
 }

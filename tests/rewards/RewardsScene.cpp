@@ -64,6 +64,11 @@ int RewardsScene::CoinsInPlayerFile() const {
     return doc.is_object() && doc.contains("coins") ? doc["coins"].get<int>() : -1;
 }
 
+int RewardsScene::Played(const std::string& clip) const {
+    const auto& calls = dynamic_cast<RecordingAudio&>(engine_->audio()).Calls();
+    return static_cast<int>(std::count(calls.begin(), calls.end(), "PlayOneShot " + clip));
+}
+
 int RewardsScene::CountLogged(LogLevel level, const std::string& text) const {
     int count = 0;
     for (const LogLine& line : engine_->log().All()) {

@@ -44,6 +44,8 @@ class RewardsScene {
     int Coins() const;
     // The balance in the player record file.
     int CoinsInPlayerFile() const;
+    // How often the sound effect was played.
+    int Played(const std::string& clip) const;
     int CountLogged(LogLevel level, const std::string& text) const;
     bool Logged(LogLevel level, const std::string& text) const {
         return CountLogged(level, text) > 0;
