@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TenLongAnswers.h"
 #include "data/GameDataManager.h"
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
@@ -21,19 +22,6 @@ constexpr double kFrame = 1.0 / 60;
 // animating in every measured frame.
 constexpr int kFramesPerPop = 60;
 
-QuestionsData TenLongAnswers() {
-    Level level;
-    level.Question = "The 10 longest rivers of the world";
-    for (int i = 0; i < 10; ++i) {
-        level.Answers.push_back("RIVER NUMBER " + std::string(8, static_cast<char>('A' + i)));
-    }
-    QuestionsData questions;
-    questions.GamePacks.resize(1);
-    questions.GamePacks[0].Packs.resize(1);
-    questions.GamePacks[0].Packs[0].Levels = {level};
-    return questions;
-}
-
 void RestartPops() {
     for (AnswerGrid* row : GamePlayManager::instance->answersList) {
         for (Letter* letter : row->letterList) {
@@ -49,7 +37,7 @@ void BM_GameplayFrameWhileEveryTileAnimates(benchmark::State& state) {
     {
         Scene scene(engine, GameSettings{});
         engine.Frame(kFrame);
-        GameDataManager::questionsData = TenLongAnswers();
+        GameDataManager::questionsData = bench::TenLongAnswers();
         ScreenManager::instance->ShowGamePlayScreen();
         GamePlayManager::instance->HideHowToPlayHelpPopUp();
         RestartPops();

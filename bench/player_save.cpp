@@ -1,16 +1,23 @@
 // One durable save of the player record (serialise, write a temporary file, fsync, rename, fsync
-// the folder) with 200 letters in the revealed-letter list, as a revealed letter triggers it.
+// the folder) with 200 letters in the revealed-letter list, as a revealed letter triggers it; and
+// the whole frame in which a correct answer's batch opens a dozen letters on the frontier level.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "TenLongAnswers.h"
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/Letter.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
+#include "scene/GameSettings.h"
+#include "scene/Scene.h"
+#include "screens/ScreenManager.h"
 
 namespace {
 
@@ -68,5 +75,39 @@ void BM_PlayerRecordToJson(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerRecordToJson)->Unit(benchmark::kMicrosecond);
+
+constexpr int kLettersOfOneAnswer = 12;
+
+// The frame of a correct answer: a dozen letters open at once on the frontier level, each one
+// recorded in the player record, which is then saved.
+void BM_FrameOpeningADozenLetters(benchmark::State& state) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("topten-bench-frame-" + std::to_string(getpid()));
+    std::filesystem::remove_all(directory);
+    EngineOptions options;
+    options.dataDirectory = directory;
+    options.consoleLog = false;
+    Engine engine(std::move(options));
+    {
+        Scene scene(engine, GameSettings{});
+        engine.Frame(1.0 / 60);
+        GameDataManager::questionsData = bench::TenLongAnswers();
+        ScreenManager::instance->ShowGamePlayScreen();
+        GamePlayManager& gameplay = *GamePlayManager::instance;
+        gameplay.HideHowToPlayHelpPopUp();
+        engine.Frame(1.0 / 60);
+        for (auto _ : state) {
+            state.PauseTiming();
+            GameDataManager::user->userLanguageUnlockDatas[0].UnlockedLettersIndexList.clear();
+            gameplay.SetUpQuestionData();
+            engine.Frame(0);
+            state.ResumeTiming();
+            gameplay.UnlockRandomLetters(kLettersOfOneAnswer, Letter::kInstantReveal);
+            engine.Frame(1.0 / 60);
+        }
+    }
+    std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_FrameOpeningADozenLetters)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

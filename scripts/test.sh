@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, then builds and runs the whole suite twice, once as
-# shipped and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Runs every test: installs what is missing, checks the layering and the formatting, then builds
+# (warnings fatal) and runs the whole suite twice, once as shipped and once under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=$(nproc)
 
+echo "== source checks"
+bash scripts/check-source.sh
+
 run_suite() {
   local name=$1; shift
   echo "== $name build"
-  cmake -S . -B "build/$name" -G Ninja "$@" >/dev/null
+  cmake -S . -B "build/$name" -G Ninja -DTOPTEN_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "build/$name" -j "$jobs"
   echo "== $name tests"
   ctest --test-dir "build/$name" --output-on-failure -j "$jobs" --timeout 600

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Languages.h"
 #include "lint/ContentLint.h"
-#include "lint/LanguageNames.h"
 #include "lint/QuestionsLint.h"
 #include "reset/RatingsReset.h"
 
@@ -112,7 +112,7 @@ int ResetRatingsCommand(const std::vector<std::string_view>& arguments) {
     }
     request.database = *database.url;
     request.language = options["--language"];
-    if (!LanguageIndex(request.language)) {
+    if (!topten::LanguageIndexOf(request.language)) {
         return UsageError("unknown language \"" + request.language + "\"");
     }
     if (!ParseGames(options["--games"], request)) {

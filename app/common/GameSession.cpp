@@ -7,6 +7,7 @@
 #include "GameSetup.h"
 #include "StandInAdNetwork.h"
 #include "StandInConsent.h"
+#include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
 #include "platform/Engine.h"
@@ -103,9 +104,20 @@ void GameSession::OpenStartLevelWhenLoaded() {
         !GameDataManager::user || !ScreenManager::instance) {
         return;
     }
-    const LevelSelection level = startLevel_ ? *startLevel_ : FrontierLevel(*GameDataManager::user);
+    const LevelSelection frontier = FrontierLevel(*GameDataManager::user);
+    const LevelSelection level = startLevel_.value_or(frontier);
     startLevel_.reset();
     openFrontierLevel_ = false;
+    const bool allUnlocked =
+        FirebaseManager::instance && FirebaseManager::instance->isAllLevelUnlocked;
+    if (level != frontier && !allUnlocked) {
+        startRefusal_ = "--start-level " + std::to_string(level.game) + "," +
+                        std::to_string(level.pack) + "," + std::to_string(level.level) +
+                        " is not the player's frontier level " + std::to_string(frontier.game) +
+                        "," + std::to_string(frontier.pack) + "," + std::to_string(frontier.level) +
+                        " and not every level is unlocked (isAllLevelUnlocked)";
+        return;
+    }
     // As the level list does: the selection first, then the gameplay screen sets it up.
     GameDataManager::GameIndex = level.game;
     GameDataManager::levelPackIndex = level.pack;

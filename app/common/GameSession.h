@@ -2,8 +2,9 @@
 // overrides, the libcurl transport, the engine, the ad network and consent stand-ins and the
 // scene, built from the start options. The
 // first frame (the start steps) runs at start with no game time. After every frame it opens the
-// level asked for at start once the question data and the player record are loaded (as the
-// level list would), and copies the new log lines to stderr.
+// level asked for at start once the question data and the player record are loaded, and copies
+// the new log lines to stderr. Like the level list, it opens only the frontier level, or any level
+// when every level is unlocked; any other is refused, and the front-end ends with status 2.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,8 @@ class GameSession {
     const StartOptions& options() const { return options_; }
 
     void Frame(double dt);
+    // Why the level asked for at start was not opened; the front-end stops with it.
+    const std::optional<std::string>& startRefusal() const { return startRefusal_; }
 
   private:
     GameSession(const StartOptions& options, const GameSettings& settings, SessionSetup setup);
@@ -56,6 +59,7 @@ class GameSession {
     std::unique_ptr<StandInConsent> consent_;
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;
+    std::optional<std::string> startRefusal_;
     bool openFrontierLevel_;
     std::size_t echoedLogLines_ = 0;
 };

@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "data/LevelSelection.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 
 namespace topten {
-
-struct LevelSelection {
-    int game = 0, pack = 0, level = 0;
-};
 
 // The stand-in ad network and consent service; what is not given comes from the settings.
 struct AdOptions {

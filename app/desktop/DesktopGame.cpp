@@ -15,6 +15,7 @@ namespace topten {
 namespace {
 
 constexpr double kLongestFrameSeconds = 0.1;
+constexpr int kBadStart = 2;
 
 double SecondsSince(Uint64 counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
@@ -46,6 +47,10 @@ int DesktopGame::Run() {
         }
         session_.Frame(std::min(SecondsSince(last), kLongestFrameSeconds));
         last = frameStart;
+        if (session_.startRefusal()) {
+            std::fprintf(stderr, "topten: %s\n", session_.startRefusal()->c_str());
+            return kBadStart;
+        }
         DrawWhenChanged();
         if (options_.quitAfterSeconds && SecondsSince(opened) >= *options_.quitAfterSeconds) {
             break;

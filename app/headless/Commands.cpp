@@ -148,7 +148,9 @@ Answer State(HeadlessGame& game, const std::string&, bool&) {
 Answer Prefs(HeadlessGame& game, const std::string&, bool&) {
     Answer answer = Ok();
     // Through text, to keep the store's key order in the ordered answer.
-    answer["prefs"] = Answer::parse(game.engine().prefs().Snapshot().dump(), nullptr, false);
+    answer["prefs"] = Answer::parse(
+        game.engine().prefs().Snapshot().dump(-1, ' ', false, Answer::error_handler_t::replace),
+        nullptr, false);
     return answer;
 }
 

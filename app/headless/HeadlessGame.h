@@ -32,6 +32,7 @@ class HeadlessGame {
     void RunTimedFrame();
     // A frame of no game time: input and network replies are handled, nothing waits out.
     void RunInstantFrame() { session_->Frame(0); }
+    const std::optional<std::string>& startRefusal() const { return session_->startRefusal(); }
     // Renders the current frame to a PNG of the screen's size.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error);
 

@@ -36,8 +36,12 @@ int RunHeadless(const std::vector<std::string>& arguments) {
     }
     Commands commands(*game);
     std::string line;
-    while (!commands.quitRequested() && std::getline(std::cin, line)) {
+    while (!game->startRefusal() && !commands.quitRequested() && std::getline(std::cin, line)) {
         WriteAnswer(commands.Run(line));
+    }
+    if (game->startRefusal()) {
+        std::fprintf(stderr, "topten: %s\n", game->startRefusal()->c_str());
+        return kBadStart;
     }
     return 0;
 }

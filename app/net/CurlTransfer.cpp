@@ -61,13 +61,7 @@ std::string WithoutQuery(std::string text, std::string_view url) {
     if (query.empty()) {
         return text;
     }
-    constexpr std::string_view kMask = "[redacted]";
-    // The search goes on after the mask, which may itself hold the query.
-    for (std::size_t at = text.find(query); at != std::string::npos;
-         at = text.find(query, at + kMask.size())) {
-        text.replace(at, query.size(), kMask);
-    }
-    return text;
+    return MaskEvery(std::move(text), query, "[redacted]");
 }
 
 }  // namespace

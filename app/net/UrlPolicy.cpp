@@ -1,11 +1,7 @@
 // Address checks made before a request is handed to libcurl.
 #include "UrlPolicy.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <strings.h>
-
-#include <cstring>
+#include "platform/UrlEncoding.h"
 
 namespace topten {
 
@@ -32,25 +28,6 @@ std::string Lower(std::string text) {
 }
 
 }  // namespace
-
-bool IsLoopbackHost(std::string_view host) {
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
-        host = host.substr(1, host.size() - 2);
-    }
-    const std::string name(host);
-    if (strcasecmp(name.c_str(), "localhost") == 0) {
-        return true;
-    }
-    in_addr v4{};
-    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) {
-        return (ntohl(v4.s_addr) >> 24) == 127;
-    }
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, name.c_str(), &v6) == 1) {
-        return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
-    }
-    return false;
-}
 
 CheckedUrl CheckUrl(const std::string& url) {
     CheckedUrl checked;

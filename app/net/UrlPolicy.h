@@ -17,9 +17,7 @@ struct CheckedUrl {
     std::string refusal;
 };
 
+// Plain http passes only to a loopback host (IsLoopbackHost of platform/UrlEncoding.h).
 CheckedUrl CheckUrl(const std::string& url);
-
-// 127.0.0.0/8, ::1 (with or without brackets) and "localhost".
-bool IsLoopbackHost(std::string_view host);
 
 }  // namespace topten

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "Shapes.h"
@@ -15,6 +18,50 @@ namespace topten {
 namespace {
 
 constexpr float kDotRadius = 7;
+
+// An SDL stream that collects what is written into a string, so the picture is encoded in full
+// before the file is touched and every write error of the file itself can be seen.
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 StringStreamSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    const auto* out = static_cast<const std::string*>(stream->hidden.unknown.data1);
+    return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(out->size()) : -1;
+}
+
+int CloseStringStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+bool EncodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        return false;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &png;
+    stream->write = AppendToString;
+    stream->seek = StringStreamSeek;
+    stream->close = CloseStringStream;
+    return IMG_SavePNG_RW(surface, stream, 1) == 0;
+}
+
+bool WriteWhole(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
+              std::fflush(out) == 0;
+    const int writeErrno = errno;
+    ok = out && std::fclose(out) == 0 && ok;
+    if (!ok && error) {
+        *error = "cannot write the picture to " + file.string() + ": " +
+                 std::strerror(writeErrno != 0 ? writeErrno : errno);
+    }
+    return ok;
+}
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -160,13 +207,14 @@ bool SceneRenderer::SavePng(const std::filesystem::path& file, std::string* erro
         }
         return false;
     }
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
+    std::string png;
+    if (!EncodePng(surface_.get(), png)) {
         if (error) {
-            *error = std::string("cannot write the picture: ") + SDL_GetError();
+            *error = std::string("cannot encode the picture: ") + SDL_GetError();
         }
         return false;
     }
-    return true;
+    return WriteWhole(file, png, error);
 }
 
 }  // namespace topten

@@ -49,6 +49,10 @@ std::string BackendAddresses::SignUp(std::string_view apiKey) const {
     return identityHost + "/v1/accounts:signUp?key=" + PercentEncodePathSegment(apiKey);
 }
 
+std::string BackendAddresses::TokenRefresh(std::string_view apiKey) const {
+    return identityHost + "/v1/token?key=" + PercentEncodePathSegment(apiKey);
+}
+
 std::string BackendAddresses::QuestionData(std::string_view languageName,
                                            std::string_view idToken) const {
     return databaseRoot + "GameQuestionsData/" + std::string(languageName) + "LanguageData/" +

@@ -19,6 +19,7 @@ struct BackendAddresses {
     std::string identityHost;
 
     std::string SignUp(std::string_view apiKey) const;
+    std::string TokenRefresh(std::string_view apiKey) const;
     std::string QuestionData(std::string_view languageName, std::string_view idToken) const;
     std::string LanguageList(std::string_view idToken) const;
     std::string PlayerRecord(std::string_view emailId, std::string_view idToken) const;

@@ -3,18 +3,22 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "backend/BackendAddresses.h"
+#include "backend/StoredIdentity.h"
 #include "data/GameDataManager.h"
+#include "data/Languages.h"
 #include "data/OfflineDataManager.h"
 #include "data/RatingsData.h"
+#include "data/RecordChecks.h"
 #include "data/SignUpResponse.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
+#include "platform/UrlEncoding.h"
 #include "platform/View.h"
-#include "scene/GameSettings.h"
 
 namespace topten {
 
@@ -27,26 +31,26 @@ constexpr const char* kSignUpBody = "{\"returnSecureToken\":true }";
 constexpr int kMaxRatingAttempts = 5;
 constexpr long kPreconditionFailed = 412;
 
-constexpr double kFirstQuestionRetrySeconds = 1;
-constexpr double kLongestQuestionRetrySeconds = 60;
+constexpr long kUnauthorized = 401;
 
-const std::string& CurrentLanguageName() {
-    const int index = GameDataManager::GetCurrentLangageIndex();
-    const auto& names = GameDataManager::languageNames;
-    const bool known = index >= 0 && static_cast<std::size_t>(index) < names.size();
-    return names[known ? static_cast<std::size_t>(index) : 0];
+constexpr double kFirstRetrySeconds = 1;
+constexpr double kLongestRetrySeconds = 60;
+
+// Marks a record whose upload failed, so the next start sends it even before anything changes.
+constexpr const char* kUnsentKey = "playerRecordUnsent";
+
+// 1 s after the first failure in a row, doubling up to a minute.
+double RetryDelay(int failuresInARow) {
+    double delay = kFirstRetrySeconds;
+    for (int i = 1; i < failuresInARow && delay < kLongestRetrySeconds; ++i) {
+        delay *= 2;
+    }
+    return std::min(delay, kLongestRetrySeconds);
 }
 
-void ReplaceAll(std::string& text, const std::string& secret) {
-    if (secret.empty()) {
-        return;
-    }
-    constexpr std::string_view kMask = "***";
-    // The search goes on after the mask, which may itself hold the secret.
-    for (std::size_t at = text.find(secret); at != std::string::npos;
-         at = text.find(secret, at + kMask.size())) {
-        text.replace(at, secret.size(), kMask);
-    }
+const std::string& CurrentLanguageName() {
+    return GameDataManager::languageNames[KnownLanguageIndex(
+        GameDataManager::GetCurrentLangageIndex())];
 }
 
 }  // namespace
@@ -68,20 +72,30 @@ FirebaseManager::~FirebaseManager() {
     }
 }
 
-void FirebaseManager::ApplySettings(const GameSettings& settings) {
-    databaseRoot = settings.databaseRoot;
-    identityHost = settings.identityHost;
-    ApiKey = settings.apiKey;
-    isAllLanguageUnlocked = settings.isAllLanguageUnlocked;
-    isAllLevelUnlocked = settings.isAllLevelUnlocked;
-}
-
 void FirebaseManager::Start() {
+    unsent_ = engine().prefs().GetInt(kUnsentKey, 0) != 0;
+    networkReported_ = GameDataManager::CheckInternetConnection();
     StartUpSequence();
 }
 
+void FirebaseManager::Update() {
+    const bool reported = GameDataManager::CheckInternetConnection();
+    const bool cameBack = reported && !networkReported_;
+    networkReported_ = reported;
+    if (!cameBack) {
+        return;
+    }
+    if (idToken.empty()) {
+        SignUp();  // its success sends an unsent record
+    } else if (unsent_) {
+        UpdatePlayerData();
+    }
+}
+
 void FirebaseManager::OnDisable() {
-    questionRetryScheduled_ = false;  // the pending retry ended with the view
+    // The pending retries ended with the view.
+    questionRetryScheduled_ = false;
+    signInRetryScheduled_ = false;
 }
 
 void FirebaseManager::StartCallFromOutside() {
@@ -115,31 +129,121 @@ void FirebaseManager::Send(RestRequest request, RestSuccess onSuccess, RestFailu
 }
 
 std::string FirebaseManager::WithoutSecrets(std::string text) const {
-    ReplaceAll(text, ApiKey);
-    ReplaceAll(text, idToken);
+    for (const std::string* secret : {&ApiKey, &idToken, &refreshToken_}) {
+        text = MaskEvery(std::move(text), *secret, "***");
+    }
     return text;
 }
 
+void FirebaseManager::LogFailure(bool asError, const std::string& what, const RestError& error) {
+    const std::string line =
+        WithoutSecrets(what + ": status " + std::to_string(error.status) + ", " + error.message);
+    if (asError) {
+        engine().log().Error(line);
+    } else {
+        engine().log().Plain(line);
+    }
+}
+
 void FirebaseManager::SignUp() {
+    if (signInInFlight_) {
+        return;  // its reply serves this call too
+    }
+    signInInFlight_ = true;
+    if (std::optional<StoredIdentity> stored = StoredIdentity::Load(engine())) {
+        localId = stored->localId;
+        RefreshIdentity(stored->refreshToken);
+    } else {
+        SignUpAnew();
+    }
+}
+
+void FirebaseManager::SignUpAnew() {
     const BackendAddresses addresses{databaseRoot, identityHost};
     Send(
         {"POST", addresses.SignUp(ApiKey), kSignUpBody, {{"Content-Type", "application/json"}}},
         [this](const RestResponse& response) {
             SignUpResponse reply;
             // No details: a damaged reply may hold a token.
-            if (!ReadJson(response.body, reply).ok) {
-                engine().log().Plain("Sign-up reply not understood");
+            if (!ReadJson(response.body, reply).ok || reply.idToken.empty()) {
+                OnSignInFailed({response.status, "sign-up reply not understood", ""});
                 return;
             }
-            idToken = reply.idToken;
-            localId = reply.localId;
-            GetQuestionData();
-            GetActiveLanguagesList();
+            refreshToken_ = reply.refreshToken;
+            if (!refreshToken_.empty()) {
+                StoredIdentity::Save(engine(), {reply.localId, refreshToken_});
+            }
+            OnSignedIn(reply.idToken, reply.localId);
+        },
+        [this](const RestError& error) { OnSignInFailed(error); });
+}
+
+void FirebaseManager::RefreshIdentity(const std::string& refreshToken) {
+    refreshToken_ = refreshToken;
+    const BackendAddresses addresses{databaseRoot, identityHost};
+    Send(
+        {"POST",
+         addresses.TokenRefresh(ApiKey),
+         "grant_type=refresh_token&refresh_token=" + PercentEncodePathSegment(refreshToken),
+         {{"Content-Type", "application/x-www-form-urlencoded"}}},
+        [this](const RestResponse& response) {
+            TokenRefreshResponse reply;
+            if (!ReadJson(response.body, reply).ok || reply.id_token.empty()) {
+                OnSignInFailed({response.status, "token refresh reply not understood", ""});
+                return;
+            }
+            if (!reply.refresh_token.empty() && reply.refresh_token != refreshToken_) {
+                refreshToken_ = reply.refresh_token;
+                StoredIdentity::Save(engine(), {reply.user_id, refreshToken_});
+            }
+            OnSignedIn(reply.id_token, reply.user_id);
         },
         [this](const RestError& error) {
-            engine().log().Plain(WithoutSecrets(
-                "Sign-up failed: status " + std::to_string(error.status) + ", " + error.message));
+            if (error.status >= 400 && error.status < 500) {
+                // The identity service no longer knows this one: a new identity it is.
+                LogFailure(true, "Stored identity refused; signing up anew", error);
+                refreshToken_.clear();
+                SignUpAnew();
+                return;
+            }
+            OnSignInFailed(error);
         });
+}
+
+void FirebaseManager::OnSignedIn(const std::string& token, const std::string& id) {
+    signInInFlight_ = false;
+    signInFailuresInARow_ = 0;
+    idToken = token;
+    localId = id;
+    GetQuestionData();
+    GetActiveLanguagesList();
+    if (unsent_) {
+        UpdatePlayerData();
+    }
+}
+
+// As a start without network: the cache serves, and the sign-in is tried again later.
+void FirebaseManager::OnSignInFailed(const RestError& error) {
+    signInInFlight_ = false;
+    ++signInFailuresInARow_;
+    LogFailure(false, "Sign-up failed", error);
+    if (signInFailuresInARow_ == 1 && GameDataManager::CheckInternetConnection() &&
+        OfflineDataManager::instance) {
+        OfflineDataManager::instance->LoadOfflineQuestionData();
+        OfflineDataManager::instance->LoadOfflineUserData();
+    }
+    if (!signInRetryScheduled_ && view().activeInHierarchy()) {
+        signInRetryScheduled_ = true;
+        StartSequence(RetrySignInLater(RetryDelay(signInFailuresInARow_)));
+    }
+}
+
+Sequence FirebaseManager::RetrySignInLater(double delaySeconds) {
+    co_await WaitSeconds(delaySeconds);
+    signInRetryScheduled_ = false;
+    if (idToken.empty()) {
+        SignUp();
+    }
 }
 
 void FirebaseManager::GetQuestionData() {
@@ -160,11 +264,7 @@ void FirebaseManager::GetSwitchedLanguageData() {
 }
 
 double FirebaseManager::QuestionRetryDelay() const {
-    double delay = kFirstQuestionRetrySeconds;
-    for (int i = 1; i < questionFailuresInARow_ && delay < kLongestQuestionRetrySeconds; ++i) {
-        delay *= 2;
-    }
-    return std::min(delay, kLongestQuestionRetrySeconds);
+    return RetryDelay(questionFailuresInARow_);
 }
 
 Sequence FirebaseManager::RetryQuestionDataLater(double delaySeconds) {
@@ -180,6 +280,11 @@ void FirebaseManager::SendQuestionDataRequest() {
         [this](const RestResponse& response) {
             QuestionsData downloaded;
             if (!ReadJson(response.body, downloaded).ok) {
+                OnQuestionDataFailed();
+                return;
+            }
+            if (std::optional<std::string> problem = QuestionsDataProblem(downloaded)) {
+                engine().log().Error("Question data not playable: " + *problem);
                 OnQuestionDataFailed();
                 return;
             }
@@ -244,6 +349,10 @@ void FirebaseManager::GetPlayerData() {
                 OnPlayerDataFailed();
                 return;
             }
+            for (const std::string& change :
+                 ResetImpossibleNumbers(downloaded, GameDataManager::GetCurrentLangageIndex())) {
+                engine().log().Error("Downloaded player record: " + change);
+            }
             GameDataManager::user = std::move(downloaded);
             engine().log().Plain("UserData Data Downloaded");
             if (OfflineDataManager::instance) {
@@ -267,13 +376,59 @@ void FirebaseManager::UpdatePlayerData() {
     if (!GameDataManager::user) {
         return;
     }
+    unsent_ = true;
+    // One upload at a time: two in flight could land in either order and the older record win.
+    if (uploadInFlight_) {
+        uploadAgain_ = true;
+        return;
+    }
+    SendPlayerRecord();
+}
+
+void FirebaseManager::SendPlayerRecord() {
     const BackendAddresses addresses{databaseRoot, identityHost};
+    uploadInFlight_ = true;
+    uploadAgain_ = false;
     Send(
         {"PUT",
          addresses.PlayerRecord(GameDataManager::user->emailId, idToken),
          WriteJson(*GameDataManager::user),
          {{"Content-Type", "application/json"}}},
-        [](const RestResponse&) {}, [](const RestError&) {});
+        [this](const RestResponse&) {
+            uploadInFlight_ = false;
+            refreshedAfterRefusal_ = false;
+            if (uploadAgain_ && GameDataManager::user) {
+                SendPlayerRecord();  // the record changed while this one travelled
+            } else {
+                MarkUnsent(false);
+            }
+        },
+        [this](const RestError& error) {
+            uploadInFlight_ = false;
+            uploadAgain_ = false;  // the unsent mark covers the changes made meanwhile too
+            OnUploadFailed(error);
+        });
+}
+
+void FirebaseManager::OnUploadFailed(const RestError& error) {
+    LogFailure(true, "Player record not uploaded; it is sent again later", error);
+    MarkUnsent(true);
+    // An id token lives an hour: a refusal asks for a new one, whose arrival sends the record.
+    if (error.status == kUnauthorized && !idToken.empty() && !refreshedAfterRefusal_) {
+        refreshedAfterRefusal_ = true;
+        idToken.clear();
+        SignUp();
+    }
+}
+
+void FirebaseManager::MarkUnsent(bool unsent) {
+    unsent_ = unsent;
+    Preferences& preferences = engine().prefs();
+    if (unsent && !preferences.HasKey(kUnsentKey)) {
+        preferences.SetInt(kUnsentKey, 1);
+    } else if (!unsent && preferences.HasKey(kUnsentKey)) {
+        preferences.DeleteKey(kUnsentKey);
+    }
 }
 
 void FirebaseManager::ApplyLevelFeedback(bool isPositive, int gamePack, int levelPack,
@@ -295,7 +450,13 @@ void FirebaseManager::ReadRating(std::shared_ptr<const RatingTarget> target, int
                 engine().log().Error("Unable to submit level feedback.");
                 return;
             }
-            ++(target->isPositive ? counters.positiveRating : counters.negativeRating);
+            int& counter = target->isPositive ? counters.positiveRating : counters.negativeRating;
+            if (counter == std::numeric_limits<int>::max()) {
+                // One more would wrap round to a negative count: the vote is not counted.
+                engine().log().Error("Unable to submit level feedback: the counter is full");
+                return;
+            }
+            ++counter;
             WriteRating(target, WriteJson(counters), response.Header("etag"), attempt);
             if (attempt == 1) {
                 engine().log().Plain("Rating Submitted.");

@@ -1,11 +1,14 @@
-// FirebaseManager: the game's client of its backend. Signs up anonymously, downloads the current
-// language's question data and the language list, uploads the player record, and adds the
-// player's like or dislike to a level's counters. Downloads that fail fall back to the offline
-// cache; every callback runs in the frame loop.
+// FirebaseManager: the game's client of its backend. Signs in with the installation's stored
+// identity (or signs up anonymously when there is none), downloads the current language's
+// question data and the language list, uploads the player record, and adds the player's like or
+// dislike to a level's counters. Downloads that fail and a sign-in that fails fall back to the
+// offline cache; a record whose upload failed stays marked unsent and is sent again at the next
+// upload, the next sign-in and when the network comes back. Every callback runs in the frame loop.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -13,7 +16,6 @@
 
 namespace topten {
 
-struct GameSettings;
 class View;
 
 class FirebaseManager : public Behaviour {
@@ -24,18 +26,24 @@ class FirebaseManager : public Behaviour {
     std::vector<View*> langBtnList;  // language choices of the language pop-up, by language index
     bool isAllLanguageUnlocked = false;
     bool isAllLevelUnlocked = false;
+    std::string databaseRoot;  // ends in "/"
+    std::string identityHost;  // the identity paths are appended
 
     FirebaseManager();
     ~FirebaseManager() override;
 
-    // Takes the service addresses, the API key and both unlock switches from the settings.
-    void ApplySettings(const GameSettings& settings);
+    // The identity service's key, a scene setting that is sent with the identity requests only.
+    void SetApiKey(std::string key) { ApiKey = std::move(key); }
 
     void Start() override;
+    // Notices the network coming back.
+    void Update() override;
     void OnDisable() override;
 
     // The start-up sequence again (the home screen's play button while data is missing).
     void StartCallFromOutside();
+    // Refreshes the stored identity's token; signs up anew when there is none or the identity
+    // service refuses it.
     void SignUp();
     void GetQuestionData();
     void GetSwitchedLanguageData();
@@ -50,11 +58,21 @@ class FirebaseManager : public Behaviour {
     // empty too: 1 s after the first such failure, doubling up to a minute, back to 1 s after a
     // download succeeds.
     double QuestionRetryDelay() const;
+    // Whether the player record has changes the server has not acknowledged.
+    bool isPlayerRecordUnsent() const { return unsent_; }
 
   private:
     struct RatingTarget;
 
     void StartUpSequence();
+    void SignUpAnew();
+    void RefreshIdentity(const std::string& refreshToken);
+    void OnSignedIn(const std::string& token, const std::string& id);
+    void OnSignInFailed(const RestError& error);
+    Sequence RetrySignInLater(double delaySeconds);
+    void SendPlayerRecord();
+    void OnUploadFailed(const RestError& error);
+    void MarkUnsent(bool unsent);
     void SendQuestionDataRequest();
     void OnQuestionDataFailed();
     void OnPlayerDataFailed();
@@ -63,15 +81,23 @@ class FirebaseManager : public Behaviour {
     void WriteRating(std::shared_ptr<const RatingTarget> target, const std::string& body,
                      const std::string& etag, int attempt);
     void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure);
-    // The text with the API key and the id token cut out, for the log.
+    // The text with the API key and the tokens cut out, for the log.
     std::string WithoutSecrets(std::string text) const;
+    void LogFailure(bool asError, const std::string& what, const RestError& error);
 
-    std::string databaseRoot;
-    std::string identityHost;
     std::string ApiKey;
     std::string idToken;
     std::string localId;
+    std::string refreshToken_;
 
+    bool signInInFlight_ = false;
+    int signInFailuresInARow_ = 0;
+    bool signInRetryScheduled_ = false;
+    bool networkReported_ = true;
+    bool unsent_ = false;
+    bool uploadInFlight_ = false;
+    bool uploadAgain_ = false;            // the record changed while an upload was in flight
+    bool refreshedAfterRefusal_ = false;  // one new token per refused upload, not a loop
     int questionFailuresInARow_ = 0;
     bool fallingBackToCache_ = false;  // inside the failure path of a question download
     bool questionRetryScheduled_ = false;

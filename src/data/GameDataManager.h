@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Languages.h"
 #include "data/LanguagesActive.h"
 #include "data/QuestionsData.h"
 #include "data/User.h"
@@ -29,10 +30,14 @@ class GameDataManager {
     static inline std::optional<User> user;
     static inline std::optional<std::vector<LanguageDataClass>> languageDataList;
 
-    // Position = language index. The names form the database paths, so "Turkey" stays as it is.
-    static inline const std::array<std::string, 12> languageNames{
-        "English", "Danish", "French", "German",     "Russian", "Spanish",
-        "Swedish", "Turkey", "Polish", "Portuguese", "Italian", "Dutch"};
+    // Position = language index; the names of the language table (Languages.h).
+    static inline const std::array<std::string, kLanguages.size()> languageNames = [] {
+        std::array<std::string, kLanguages.size()> names;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            names[i] = std::string(kLanguages[i].name);
+        }
+        return names;
+    }();
 
     // Binds the store and the device of the new scene and puts the state back to its start.
     static void Reset(Preferences& preferences, Device& device);

@@ -7,6 +7,7 @@
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
+#include "data/RecordChecks.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonRecord.h"
@@ -37,6 +38,8 @@ OfflineDataManager::OfflineDataManager()
     : questionFile("CurrentQuestionData.txt"), userFile("userData.txt") {}
 
 OfflineDataManager::~OfflineDataManager() {
+    // An engine torn down without the scene's teardown still gets the frame's changes on disk.
+    WritePendingUserData();
     if (instance == this) {
         instance = nullptr;
     }
@@ -54,8 +57,12 @@ void OfflineDataManager::SaveOfflineQuestionData() {
 void OfflineDataManager::LoadOfflineQuestionData() {
     QuestionsData loaded;
     if (ReadRecordFile(questionFile, loaded)) {
-        GameDataManager::questionsData = std::move(loaded);
-        return;
+        if (std::optional<std::string> problem = QuestionsDataProblem(loaded)) {
+            SetAside(questionFile, *problem);
+        } else {
+            GameDataManager::questionsData = std::move(loaded);
+            return;
+        }
     }
     if (FirebaseManager::instance) {
         FirebaseManager::instance->GetQuestionData();
@@ -64,19 +71,60 @@ void OfflineDataManager::LoadOfflineQuestionData() {
 }
 
 void OfflineDataManager::SaveOfflineUserData() {
+    userSavePending_ = false;
     SaveDocument(userFile, JsonOf(GameDataManager::user));
 }
 
+void OfflineDataManager::SaveOfflineUserDataAtEndOfFrame() {
+    if (userSavePending_) {
+        return;
+    }
+    if (!view().activeInHierarchy()) {
+        SaveOfflineUserData();  // no frame end to wait for
+        return;
+    }
+    userSavePending_ = true;
+    StartSequence(SaveUserDataAtEndOfFrame());
+}
+
+Sequence OfflineDataManager::SaveUserDataAtEndOfFrame() {
+    co_await EndOfFrame();
+    if (userSavePending_) {
+        SaveOfflineUserData();
+    }
+}
+
+void OfflineDataManager::OnDisable() {
+    WritePendingUserData();
+}
+
+void OfflineDataManager::WritePendingUserData() {
+    if (userSavePending_) {
+        SaveOfflineUserData();
+    }
+}
+
 void OfflineDataManager::LoadOfflineUserData() {
+    WritePendingUserData();  // what changed this frame is part of what is read back
     // One fresh record: the stand-in while the file is read, and the base the file fills in.
     const User fresh = NewPlayerRecord(engine(), guestEmailAddress);
     GameDataManager::user = fresh;
     User loaded = fresh;
-    if (ReadRecordFile(userFile, loaded)) {
-        GameDataManager::user = std::move(loaded);
+    if (!ReadRecordFile(userFile, loaded)) {
+        SaveOfflineUserData();
         return;
     }
-    SaveOfflineUserData();
+    const std::vector<std::string> changes =
+        ResetImpossibleNumbers(loaded, GameDataManager::GetCurrentLangageIndex());
+    GameDataManager::user = std::move(loaded);
+    if (!changes.empty()) {
+        // The player's bytes stay beside the repaired record, for a later look.
+        SetAside(userFile, changes.front(), "the entries below were reset");
+        for (const std::string& change : changes) {
+            engine().log().Error(userFile + ": " + change);
+        }
+        SaveOfflineUserData();
+    }
 }
 
 void OfflineDataManager::SaveDocument(const std::string& fileName,
@@ -128,14 +176,15 @@ std::filesystem::path OfflineDataManager::GetFilePath(const std::string& fileNam
 }
 
 // Keeps the player's bytes out of the way of the next save, for a later look or repair.
-void OfflineDataManager::SetAside(const std::string& fileName, const std::string& reason) {
+void OfflineDataManager::SetAside(const std::string& fileName, const std::string& reason,
+                                  const std::string& outcome) {
     const std::filesystem::path file = GetFilePath(fileName);
     std::optional<std::filesystem::path> moved =
         SetAsideUnreadable(file, SetAsideStamp(engine().wallClock().Now()));
     engine().log().Error(
         fileName + " is unreadable (" + reason + "); " +
         (moved ? "set aside as " + moved->filename().string() : "it could not be set aside") +
-        "; loading goes on as if it were missing");
+        "; " + outcome);
 }
 
 }  // namespace topten

@@ -1,7 +1,9 @@
 // OfflineDataManager: the offline cache. Keeps the question data downloaded last and the player
 // record as JSON files in the data directory, written whole and atomically. A file that is there
-// but cannot be read as its record is set aside ("<name>.unreadable-<stamp>") and counts as
-// missing. With no data directory (tests) the cache keeps no files.
+// but cannot be read as its record, or a question document with a level that cannot be played,
+// is set aside ("<name>.unreadable-<stamp>") and counts as missing. A player record with numbers
+// no play could produce has those entries reset (RecordChecks.h), the original set aside. With no
+// data directory (tests) the cache keeps no files.
 #pragma once
 
 #include <filesystem>
@@ -24,11 +26,16 @@ class OfflineDataManager : public Behaviour {
 
     // Registers and loads the player record; the coin wallet must have started before.
     void Start() override;
+    void OnDisable() override;
 
     void SaveOfflineQuestionData();
     // Missing file: asks the backend for a download; otherwise the file becomes `questionsData`.
     void LoadOfflineQuestionData();
     void SaveOfflineUserData();
+    // The same, once at the end of this frame however often it is asked for (each revealed
+    // letter asks); a pending save is also written when the cache's view goes (quit) and before
+    // the record is loaded again. A kill loses at most this frame's changes.
+    void SaveOfflineUserDataAtEndOfFrame();
     // `user` is a new record at once; then the file replaces it, or the new record is saved.
     void LoadOfflineUserData();
 
@@ -43,10 +50,15 @@ class OfflineDataManager : public Behaviour {
     // The whole file; "" when it is missing (logged) or empty.
     std::string ReadFromFile(const std::string& fileName);
     std::filesystem::path GetFilePath(const std::string& fileName) const;
-    void SetAside(const std::string& fileName, const std::string& reason);
+    void SetAside(const std::string& fileName, const std::string& reason,
+                  const std::string& outcome = "loading goes on as if it were missing");
+
+    Sequence SaveUserDataAtEndOfFrame();
+    void WritePendingUserData();
 
     std::string questionFile;
     std::string userFile;
+    bool userSavePending_ = false;
 };
 
 }  // namespace topten

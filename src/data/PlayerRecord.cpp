@@ -6,6 +6,7 @@
 
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
+#include "data/Languages.h"
 #include "platform/Engine.h"
 #include "platform/Entropy.h"
 
@@ -58,10 +59,7 @@ std::string GuestAddressWithId(const std::string& guestEmailAddress,
 
 UserLanguageUnlockData& ProgressEntry(User& user, int languageIndex) {
     const auto& names = GameDataManager::languageNames;
-    const std::size_t index =
-        languageIndex >= 0 && static_cast<std::size_t>(languageIndex) < names.size()
-            ? static_cast<std::size_t>(languageIndex)
-            : 0;
+    const std::size_t index = KnownLanguageIndex(languageIndex);
     auto& entries = user.userLanguageUnlockDatas;
     while (entries.size() <= index) {
         UserLanguageUnlockData fresh;

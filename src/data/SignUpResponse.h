@@ -1,4 +1,5 @@
-// The part of the identity service's anonymous sign-up reply that the game keeps.
+// The parts of the identity service's replies that the game keeps: the anonymous sign-up's and the
+// token refresh's (which names the same things in its own words).
 #pragma once
 
 #include <string>
@@ -6,15 +7,31 @@
 namespace topten {
 
 struct SignUpResponse {
-    std::string idToken;  // the "auth" value of every database request
+    std::string idToken;       // the "auth" value of every database request
+    std::string refreshToken;  // kept in the data directory, so the next start keeps the identity
     std::string localId;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("idToken", self.idToken);
+        visit("refreshToken", self.refreshToken);
         visit("localId", self.localId);
     }
     bool operator==(const SignUpResponse&) const = default;
+};
+
+struct TokenRefreshResponse {
+    std::string id_token;
+    std::string refresh_token;
+    std::string user_id;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("id_token", self.id_token);
+        visit("refresh_token", self.refresh_token);
+        visit("user_id", self.user_id);
+    }
+    bool operator==(const TokenRefreshResponse&) const = default;
 };
 
 }  // namespace topten

@@ -8,6 +8,7 @@
 #include "audio/SoundManager.h"
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
+#include "data/Languages.h"
 #include "data/OfflineDataManager.h"
 #include "data/PlayerRecord.h"
 #include "gameplay/AnswerGrid.h"
@@ -75,8 +76,7 @@ int GamePlayManager::Compute(const std::string& s, const std::string& t) {
 
 int GamePlayManager::CurrentLanguageIndex() {
     const int index = GameDataManager::user ? GameDataManager::user->currentLanguageIndex : 0;
-    const int count = static_cast<int>(GameDataManager::languageNames.size());
-    return index >= 0 && index < count ? index : 0;
+    return static_cast<int>(KnownLanguageIndex(index));
 }
 
 const Level* GamePlayManager::SelectedLevel() const {
@@ -91,7 +91,8 @@ void GamePlayManager::SetUpQuestionData() {
     totalLetterList.clear();
     completionReported_ = true;
     const Level* level = SelectedLevel();
-    if (!level) {
+    // A level with nothing to guess would count as solved at once and move the frontier on.
+    if (!level || level->Answers.empty() || answersList.empty()) {
         ReportDataNotAvailable();
         return;
     }
@@ -308,7 +309,7 @@ void GamePlayManager::RemoveFromPool(const Letter& letter, bool isOpenOnStart) {
         CurrentProgressEntry(*GameDataManager::user)
             .UnlockedLettersIndexList.push_back(static_cast<int>(found - totalLetterList.begin()));
         if (OfflineDataManager::instance) {
-            OfflineDataManager::instance->SaveOfflineUserData();
+            OfflineDataManager::instance->SaveOfflineUserDataAtEndOfFrame();
         }
     }
     totalLetterList.erase(found);

@@ -1,15 +1,12 @@
-// LanguageLocale: one locale per entry of the language list, in the same order.
+// LanguageLocale: the locale column of the language table.
 #include "gameplay/LanguageLocale.h"
 
-#include <array>
+#include "data/Languages.h"
 
 namespace topten {
 
-const std::string& LanguageLocale(int languageIndex) {
-    static const std::array<std::string, 12> kLocales{"en", "da", "fr", "de", "ru", "es",
-                                                      "sv", "tr", "pl", "pt", "it", "nl"};
-    const bool known = languageIndex >= 0 && languageIndex < static_cast<int>(kLocales.size());
-    return kLocales[known ? languageIndex : 0];
+std::string LanguageLocale(int languageIndex) {
+    return std::string(kLanguages[KnownLanguageIndex(languageIndex)].locale);
 }
 
 }  // namespace topten

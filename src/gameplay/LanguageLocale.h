@@ -7,6 +7,6 @@
 namespace topten {
 
 // The locale of the language with that index; an index outside the language list counts as 0.
-const std::string& LanguageLocale(int languageIndex);
+std::string LanguageLocale(int languageIndex);
 
 }  // namespace topten

@@ -29,11 +29,12 @@ void Letter::LinkLabel() {
 void Letter::SetLetter(const std::string& letterValue) {
     LinkLabel();
     myValue = letterValue;
+    // Whole-string assignments: GCC 12 at -O3 warns falsely (-Wrestrict) on assigning a literal.
     if (letterValue == " ") {
-        myText->text = " ";
+        myText->text = std::string(" ");
         isLetterOpen = true;
     } else {
-        myText->text = kClosedMark;
+        myText->text = std::string(kClosedMark);
     }
 }
 

@@ -6,20 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "data/LevelSelection.h"
+#include "data/RecordChecks.h"
+
 namespace topten {
 
 struct UserLanguageUnlockData;
 
-struct LevelSelection {
-    int game = 0, pack = 0, level = 0;
-    bool operator==(const LevelSelection&) const = default;
-};
-
 class LevelAdvance {
   public:
-    static constexpr int kLevelsPerPack = 10;
-    static constexpr int kPacksPerGame = 20;
-    static constexpr int kGames = 6;
+    static constexpr int kLevelsPerPack = topten::kLevelsPerPack;
+    static constexpr int kPacksPerGame = topten::kPacksPerGame;
+    static constexpr int kGames = topten::kGames;
 
     // The level after `completed`; nullopt after the last level of the last game.
     static std::optional<LevelSelection> Next(LevelSelection completed);

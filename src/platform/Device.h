@@ -15,7 +15,7 @@ struct Rect {
 };
 
 struct Device {
-    std::filesystem::path dataDirectory;  // persistent, private to the game
+    std::filesystem::path dataDirectory;     // persistent, private to the game
     std::string systemLanguage = "English";  // an English language name: "German", "Danish", ...
     PlatformKind platform = PlatformKind::Desktop;
     Reachability reachability = Reachability::ViaLocalAreaNetwork;

@@ -2,7 +2,10 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
+
+#include "platform/Files.h"
 
 namespace topten {
 
@@ -17,12 +20,20 @@ std::filesystem::path PreferencesFile(const std::filesystem::path& dataDirectory
     return dataDirectory.empty() ? std::filesystem::path() : dataDirectory / "prefs.json";
 }
 
-// Runs before the preferences are built: makes sure their folder exists, then hands on the log.
+// Runs before the preferences are built: makes sure their folder exists and clears what a save
+// cut short by a kill left behind, then hands on the log.
 Log& CreateDataDirectory(Log& log, const std::filesystem::path& dataDirectory) {
+    if (dataDirectory.empty()) {
+        return log;
+    }
     std::error_code ec;
-    if (!dataDirectory.empty() && !std::filesystem::create_directories(dataDirectory, ec) && ec) {
+    if (!std::filesystem::create_directories(dataDirectory, ec) && ec) {
         log.Error("Cannot create the data directory " + dataDirectory.string() + ": " +
                   ec.message());
+    }
+    if (const int removed = RemoveInterruptedWrites(dataDirectory); removed > 0) {
+        log.Plain("Removed " + std::to_string(removed) +
+                  " temporary file(s) of an interrupted save");
     }
     return log;
 }

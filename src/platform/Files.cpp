@@ -3,12 +3,14 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace topten {
@@ -78,6 +80,8 @@ bool WriteFileAtomically(const fs::path& file, const std::string& content, std::
     if (fd < 0) {
         return Fail(error, "cannot create a temporary file in " + folder.string());
     }
+    // Player data and the identity are the player's alone, whatever the umask says.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
@@ -97,6 +101,24 @@ bool WriteFileAtomically(const fs::path& file, const std::string& content, std::
         return Fail(error, "cannot sync folder " + folder.string());
     }
     return true;
+}
+
+int RemoveInterruptedWrites(const fs::path& folder) {
+    constexpr std::string_view kMarker = ".tmp-";
+    constexpr std::size_t kUniqueChars = 6;  // mkstemp's XXXXXX
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t at = name.rfind(kMarker);
+        if (at == std::string::npos || at == 0 ||
+            name.size() - at - kMarker.size() != kUniqueChars || !it->is_regular_file(ec)) {
+            continue;
+        }
+        std::error_code removeError;
+        removed += fs::remove(it->path(), removeError) ? 1 : 0;
+    }
+    return removed;
 }
 
 std::optional<fs::path> SetAsideUnreadable(const fs::path& file, const std::string& stamp) {

@@ -54,8 +54,11 @@ struct FieldProbe {
 class ReadContext {
   public:
     bool Fail(std::string what, const nlohmann::json& found);
-    void AtKey(std::string_view key) { path_.push_back("." + std::string(key)); }
-    void AtIndex(std::size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
+    // Appends rather than "." + key: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+    void AtKey(std::string_view key) { path_.push_back(std::string(".").append(key)); }
+    void AtIndex(std::size_t index) {
+        path_.push_back(std::string("[").append(std::to_string(index)).append("]"));
+    }
     std::string Error() const;
 
   private:

@@ -1,7 +1,9 @@
 // Log: the game's two-level log. Every line goes to the console and stays readable by tests and
-// by the headless front-end until it is taken.
+// by the headless front-end until it is taken. A line longer than kMaxLineBytes is cut there (at a
+// character boundary) and says how much was left out, so no value can flood the log.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,9 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
     explicit Log(bool console = true) : console_(console) {}
 
     void Plain(std::string_view text);
@@ -29,7 +33,7 @@ public:
     // Console echo can be silenced, e.g. when stdout carries the automation protocol.
     void SetConsole(bool on) { console_ = on; }
 
-private:
+  private:
     void Write(LogLevel level, std::string_view text);
 
     std::vector<LogLine> pending_;

@@ -116,7 +116,10 @@ void Preferences::Save() {
         return;
     }
     std::string error;
-    if (!WriteFileAtomically(file_, Snapshot().dump(), &error)) {
+    // A bad byte in a stored string is written as U+FFFD rather than failing the write.
+    const std::string text =
+        Snapshot().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!WriteFileAtomically(file_, text, &error)) {
         log_.Error("Could not save preferences: " + error);
     }
 }

@@ -14,7 +14,7 @@ namespace topten {
 class Log;
 
 class Preferences {
-public:
+  public:
     // An empty path keeps the store in memory only (tests).
     Preferences(std::filesystem::path file, Log& log);
 
@@ -28,7 +28,7 @@ public:
     // Every stored key with its value, as one JSON object.
     nlohmann::json Snapshot() const;
 
-private:
+  private:
     void Load();
     void Save();
 

@@ -37,7 +37,7 @@ using RestSuccess = std::function<void(const RestResponse&)>;
 using RestFailure = std::function<void(const RestError&)>;
 
 class Rest {
-public:
+  public:
     virtual ~Rest() = default;
     virtual void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure) = 0;
     // Delivers the replies that have arrived; called once per frame by the engine.
@@ -47,7 +47,7 @@ public:
 
 // The in-process stand-in for unit tests: requests queue up until the test answers them.
 class FakeRest : public Rest {
-public:
+  public:
     struct Call {
         RestRequest request;
         RestSuccess onSuccess;
@@ -68,7 +68,7 @@ public:
     bool Succeed(const std::string& body, long status = 200, std::size_t index = 0);
     bool Fail(long status, const std::string& message, std::size_t index = 0);
 
-private:
+  private:
     std::optional<Call> TakeCall(std::size_t index);
 
     std::vector<Call> calls_;

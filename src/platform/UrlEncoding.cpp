@@ -1,5 +1,11 @@
-// URL helpers: path segment encoding and redaction for logs.
+// URL helpers: encoding, masking and redaction for logs, the loopback rule.
 #include "platform/UrlEncoding.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <strings.h>
+
+#include <cstring>
 
 namespace topten {
 
@@ -44,6 +50,37 @@ std::string RedactUrl(std::string_view url) {
     std::string out(url.substr(0, authorityStart));
     out += url.substr(at + 1);
     return out;
+}
+
+std::string MaskEvery(std::string text, std::string_view secret, std::string_view mask) {
+    if (secret.empty()) {
+        return text;
+    }
+    // The search goes on after the mask, which may itself hold the secret.
+    for (std::size_t at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + mask.size())) {
+        text.replace(at, secret.size(), mask);
+    }
+    return text;
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    const std::string name(host);
+    if (strcasecmp(name.c_str(), "localhost") == 0) {
+        return true;
+    }
+    in_addr v4{};
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, name.c_str(), &v6) == 1) {
+        return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
+    }
+    return false;
 }
 
 }  // namespace topten

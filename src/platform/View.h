@@ -1,11 +1,12 @@
-// View: the scene tree. Each view has a name, an active flag, a rect transform (UI style, y up),
-// optional components and behaviours, and owns its children.
-//   TextLabel, Image, Button, HorizontalLayoutGroup, Dropdown, ScrollBar, ParticleBurst -
-//   components View                   - a node of the tree (made by Engine for the root, AddChild,
-//   AddCopy) ScreenRect(view)       - the view's rectangle in screen pixels, origin top-left, y
-//   down ApplyHorizontalLayout  - lays a group's active children left to right (run by
-//   Engine::Frame)
-// Rect transform: when anchorMin == anchorMax on an axis, localPosition is the pivot's offset from
+// View: the scene tree. Each view has a name, an active flag, a placement in its parent (anchors,
+// pivot, position, size and scale, y up), optional components and behaviours, and owns its
+// children.
+//   TextLabel, Image, Button, ... - components (also HorizontalLayoutGroup, Dropdown, ScrollBar,
+//                                   ParticleBurst)
+//   View                          - a node of the tree (the root made by Engine; AddChild, AddCopy)
+//   ScreenRect(view)              - the view's rectangle in screen pixels, origin top-left, y down
+//   ApplyHorizontalLayout         - lays a group's active children left to right (Engine::Frame)
+// Placement: when anchorMin == anchorMax on an axis, localPosition is the pivot's offset from
 // that anchor point in the parent's rect and size is the extent; when they differ the view
 // stretches between the anchors and size is added to the stretched extent. Scale applies around
 // the pivot and is inherited. The root's rect is the whole screen.

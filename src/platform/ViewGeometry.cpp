@@ -1,4 +1,4 @@
-// View geometry: rect transforms resolved to screen rectangles, and the horizontal layout.
+// View geometry: placements resolved to screen rectangles, and the horizontal layout.
 #include <algorithm>
 #include <cmath>
 

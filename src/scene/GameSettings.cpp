@@ -1,11 +1,14 @@
 // Reading GameSettings from the settings file: each known key overrides the base value, a key of
-// the wrong type rejects the whole file, unknown keys are ignored.
+// the wrong type rejects the whole file, unknown keys are ignored; and handing the backend client
+// its part.
 #include "scene/GameSettings.h"
 
 #include <cstdint>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+#include "backend/FirebaseManager.h"
 
 namespace topten {
 
@@ -90,6 +93,14 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, const Gam
         return std::nullopt;
     }
     return s;
+}
+
+void ApplyBackendSettings(const GameSettings& settings, FirebaseManager& backend) {
+    backend.databaseRoot = settings.databaseRoot;
+    backend.identityHost = settings.identityHost;
+    backend.SetApiKey(settings.apiKey);
+    backend.isAllLanguageUnlocked = settings.isAllLanguageUnlocked;
+    backend.isAllLevelUnlocked = settings.isAllLevelUnlocked;
 }
 
 }  // namespace topten

@@ -11,6 +11,8 @@
 
 namespace topten {
 
+class FirebaseManager;
+
 struct GameSettings {
     // Services.
     std::string databaseRoot;  // ends in "/"
@@ -49,5 +51,8 @@ struct GameSettings {
     static std::optional<GameSettings> Parse(std::string_view json, const GameSettings& base,
                                              std::string* error = nullptr);
 };
+
+// Hands the backend client its scene settings: the service addresses, the key and both switches.
+void ApplyBackendSettings(const GameSettings& settings, FirebaseManager& backend);
 
 }  // namespace topten

@@ -22,6 +22,7 @@
 #include "scene/DailyGiftLayout.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSettings.h"
+#include "scene/InstanceSlots.h"
 #include "scene/SceneLook.h"
 #include "scene/StoreScreenLayout.h"
 #include "screens/GamePlayScreen.h"
@@ -86,18 +87,9 @@ Scene::~Scene() {
     for (View* view : views_) {
         view->Destroy();
     }
-    AdManager_Admob::instance = nullptr;
-    GDPRScript::instance = nullptr;
-    DailyGiftManager::instance = nullptr;
-    StoreScreen::instance = nullptr;
-    CoinManager::instance = nullptr;
-    OfflineDataManager::instance = nullptr;
-    GamePlayManager::instance = nullptr;
-    ScreenManager::instance = nullptr;
-    SoundManager::instance = nullptr;
-    GamePlayScreen::instance = nullptr;
-    LevelCompleteScreen::instance = nullptr;
-    MessagePopUp::instance = nullptr;
+    for (const InstanceSlot& slot : kInstanceSlots) {
+        slot.clear();
+    }
 }
 
 View& Scene::AddTopLevel(std::string name) {
@@ -124,7 +116,8 @@ void Scene::BuildManagers(const GameSettings& settings) {
 
     // Backend: after the player record exists, so a start without network finds the cache.
     // The language pop-up's rows join langBtnList when that pop-up is built.
-    managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>().ApplySettings(settings);
+    ApplyBackendSettings(settings,
+                         managers.AddChild("FirebaseManager").AddBehaviour<FirebaseManager>());
     managers.AddChild("FirebaseAnalyticsInit").AddBehaviour<FirebaseAnalyticsInit>();
 
     gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();

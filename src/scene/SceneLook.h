@@ -26,8 +26,9 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCoin{1.00f, 0.80f, 0.20f, 1};
 inline constexpr Color kShade{0, 0, 0, 0.65f};
 
-// Screen pixels per unit of the answer rows' font sizes and spacing, which are given in the
-// units of the original interface layout (font 12, spacing -1.8).
+// Screen pixels per unit of the answer rows' font sizes and spacing: the rows are specified in
+// small layout units (a letter of size 12, a spacing of -1.8) that this scales to the 1080-wide
+// reference screen.
 inline constexpr float kLayoutUnitPixels = 4;
 
 }  // namespace look

@@ -24,7 +24,7 @@ BackendScene::BackendScene(BackendSceneSetup setup) {
     cache_ = &managers.AddBehaviour<OfflineDataManager>();
     cache_->guestEmailAddress = setup.settings.guestEmailAddress;
     firebase_ = &managers.AddBehaviour<FirebaseManager>();
-    firebase_->ApplySettings(setup.settings);
+    ApplyBackendSettings(setup.settings, *firebase_);
     managers.AddBehaviour<FirebaseAnalyticsInit>();
 
     View& languages = engine_->root().AddChild("LanguagePopUp");

@@ -76,7 +76,7 @@ TEST(CoinManagerTest, OperationsUpdateBalanceRecordCounterAndFileAsPromised) {
         CacheScene scene(std::to_string(&c - cases));
         scene.initialCoins = c.balance;
         scene.Start();
-        scene.engine().root().Find("coinValueTextTop")->text->text = "-";
+        scene.engine().root().Find("coinValueTextTop")->text->text = std::string("-");
 
         EXPECT_EQ(c.operation(scene.wallet()), c.result);
 

@@ -179,6 +179,96 @@ TEST(OfflineDataManagerTest, UnreadableQuestionFileIsSetAsideAndADownloadRequest
     EXPECT_FALSE(scene.ReadFile(kQuestionFile));
 }
 
+// Documents the JSON reader takes but no level of which can be played: each would count as solved
+// at once and move a good player record on.
+TEST(OfflineDataManagerTest, QuestionFileWithAnUnplayableLevelIsSetAside) {
+    const std::string level = R"("Question":"Q","ShortQuestion":"S")";
+    const std::string cases[] = {
+        R"({"GamePacks":[{"Packs":[{"Levels":[null]}]}]})",
+        R"({"GamePacks":[{"Packs":[{"Levels":[{"Answers":[],)" + level + "}]}]}]}",
+        R"({"GamePacks":[{"Packs":[{"Levels":[{"Answers":["PERU",""],)" + level + "}]}]}]}",
+        R"({"GamePacks":[{"Packs":[{"Levels":[{"Answers":["PERU","  "],)" + level + "}]}]}]}",
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        CacheScene scene(std::to_string(&content - cases));
+        scene.WriteFile(kQuestionFile, content);
+        scene.Start();
+        scene.cache().LoadOfflineQuestionData();
+        EXPECT_FALSE(GameDataManager::questionsData);
+        EXPECT_EQ(scene.ReadFile("CurrentQuestionData.txt.unreadable-20261223T091500"), content);
+        EXPECT_TRUE(scene.LoggedContaining(LogLevel::Error, "GamePacks[0].Packs[0].Levels[0]: "));
+        EXPECT_TRUE(scene.Logged(LogLevel::Plain, "firebaseLoadingCalled"));
+    }
+}
+
+// A frontier or language index outside the game: only that entry is put back, the rest of the
+// record (another language's progress, the coins, the address) is kept, the original set aside.
+TEST(OfflineDataManagerTest, ImpossibleNumbersInThePlayerFileResetOnlyTheirEntry) {
+    struct Case {
+        int game, pack, level, language;
+        bool englishReset;
+        int languageAfter;
+    };
+    const Case cases[] = {
+        {-1, 0, 0, 0, true, 0},  {6, 0, 0, 0, true, 0},   {0, 20, 0, 0, true, 0},
+        {0, 0, 10, 0, true, 0},  {0, -3, 0, 0, true, 0},  {5, 19, 9, 0, false, 0},
+        {2, 1, 3, 12, false, 3}, {2, 1, 3, -1, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.game << "," << c.pack << "," << c.level << " language " << c.language);
+        CacheScene scene(std::to_string(&c - cases));
+        scene.Start();
+        GameDataManager::SetCurrentLanguageIndex(3);
+        User stored = *GameDataManager::user;
+        stored.coins = 40;
+        stored.currentLanguageIndex = c.language;
+        UserLanguageUnlockData& english = stored.userLanguageUnlockDatas[0];
+        english.currentGamePackIndex = c.game;
+        english.currentPackIndex = c.pack;
+        english.currentLevelIndex = c.level;
+        english.UnlockedLettersIndexList = {1, 2};
+        stored.userLanguageUnlockDatas[3].currentLevelIndex = 4;
+        scene.WriteFile(kUserFile, WriteJson(stored));
+        scene.Start();
+
+        ASSERT_TRUE(GameDataManager::user);
+        User expected = stored;
+        expected.currentLanguageIndex = c.languageAfter;
+        if (c.englishReset) {
+            expected.userLanguageUnlockDatas[0] = UserLanguageUnlockData{};
+            expected.userLanguageUnlockDatas[0].languageName = "English";
+        }
+        EXPECT_EQ(GameDataManager::user, expected);
+        const bool changed = c.englishReset || c.language != c.languageAfter;
+        EXPECT_EQ(scene.ReadFile("userData.txt.unreadable-20261223T091500").has_value(), changed);
+        EXPECT_EQ(scene.StoredUser(), expected);
+    }
+}
+
+// Saves asked for during a frame are one write at its end; one still pending when the game closes
+// is written then.
+TEST(OfflineDataManagerTest, SavesAskedForInAFrameAreWrittenOnceAtItsEnd) {
+    CacheScene scene;
+    scene.Start();
+    const std::optional<std::string> before = scene.ReadFile(kUserFile);
+    for (int coins = 6; coins <= 9; ++coins) {
+        GameDataManager::user->coins = coins;
+        scene.cache().SaveOfflineUserDataAtEndOfFrame();
+    }
+    EXPECT_EQ(scene.ReadFile(kUserFile), before);
+    scene.engine().Frame(0);
+    ASSERT_TRUE(scene.StoredUser());
+    EXPECT_EQ(scene.StoredUser()->coins, 9);
+
+    GameDataManager::user->coins = 12;
+    scene.cache().SaveOfflineUserDataAtEndOfFrame();
+    scene.Start();  // closed and opened again before the frame ended
+    ASSERT_TRUE(GameDataManager::user);
+    EXPECT_EQ(GameDataManager::user->coins, 12);
+}
+
 TEST(OfflineDataManagerTest, SavingTwiceLeavesExactlyTheLastDocument) {
     CacheScene scene;
     scene.Start();

@@ -1,4 +1,5 @@
-// A process killed while it saves the player record over and over leaves a complete document.
+// A process killed while it saves the player record over and over (once per frame, as the game
+// coalesces them) leaves a complete document.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -37,15 +38,19 @@ bool IsOneWholeSave(const User& user) {
     return user.userLanguageUnlockDatas.size() == 12;
 }
 
-[[noreturn]] void SaveForever(OfflineDataManager& cache, int readyFd) {
+// Each round changes the record twice and asks for a save each time, as revealed letters do, and
+// ends its frame, where the one save of the round is written.
+[[noreturn]] void SaveForever(CacheScene& scene, int readyFd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     User& user = *GameDataManager::user;
     auto& letters = user.userLanguageUnlockDatas[0].UnlockedLettersIndexList;
     letters.clear();
     for (int n = 1; n <= kMaxSavesPerChild; ++n) {
         letters.push_back(LetterAt(n - 1));
+        scene.cache().SaveOfflineUserDataAtEndOfFrame();
         user.coins = n;
-        cache.SaveOfflineUserData();
+        scene.cache().SaveOfflineUserDataAtEndOfFrame();
+        scene.engine().Frame(0);
         if (n == 1) {
             const char ready = 1;
             (void)!write(readyFd, &ready, 1);
@@ -70,7 +75,7 @@ TEST(PlayerSaveCrashTest, KilledMidSaveLeavesACompleteReadableDocument) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(ready[0]);
-            SaveForever(scene.cache(), ready[1]);
+            SaveForever(scene, ready[1]);
         }
         close(ready[1]);
         char byte = 0;

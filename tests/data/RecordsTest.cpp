@@ -41,7 +41,8 @@ std::string Progress(int game, int level, int pack, const char* name, const char
 std::string PlayerDocument() {
     std::string entries = Progress(0, 3, 0, "English", "[4,0,11]");
     for (std::size_t i = 1; i < GameDataManager::languageNames.size(); ++i) {
-        entries += "," + Progress(0, 0, 0, GameDataManager::languageNames[i].c_str(), "[]");
+        entries.append(",").append(
+            Progress(0, 0, 0, GameDataManager::languageNames[i].c_str(), "[]"));
     }
     return R"({"coins":12,"currentLanguageIndex":0,"emailId":")" + std::string(kGuest) +
            R"(","userLanguageUnlockDatas":[)" + entries + "]}";
@@ -180,7 +181,7 @@ TEST(SmallRecords, ReadTheirDocuments) {
                          R"("refreshToken":"r","expiresIn":"3600","localId":"u1"})",
                          signUp)
                     .ok);
-    EXPECT_EQ(signUp, (SignUpResponse{"t0k", "u1"}));
+    EXPECT_EQ(signUp, (SignUpResponse{"t0k", "r", "u1"}));
 }
 
 }  // namespace

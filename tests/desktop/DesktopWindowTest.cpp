@@ -87,7 +87,7 @@ TEST(DesktopWindowTest, OpensTheFrontierLevelScaledAndQuitsWithAScreenshot) {
 }
 
 // A frontier beyond the shipped levels shows which level the window tried to open.
-TEST(DesktopWindowTest, TheFrontierLevelOpensUnlessAStartLevelIsGiven) {
+TEST(DesktopWindowTest, TheFrontierLevelOpensAndAnotherStartLevelIsRefused) {
     const std::string frontier =
         R"({"currentGamePackIndex": 5, "currentLevelIndex": 9, "currentPackIndex": 19,
             "languageName": "English", "UnlockedLettersIndexList": []})";
@@ -100,9 +100,11 @@ TEST(DesktopWindowTest, TheFrontierLevelOpensUnlessAStartLevelIsGiven) {
     }
     topten::test::TempDirectory dir;
     SeedData(dir, frontier);
-    ASSERT_EQ(RunWindow(dir, {"--quit-after", "0.2", "--start-level", "0,0,1"}), 0);
+    ASSERT_EQ(RunWindow(dir, {"--quit-after", "0.2", "--start-level", "0,0,1"}), 2);
     const std::string log = ReadAll(dir.Path() / "stderr");
-    EXPECT_EQ(log.find("Data Not Available"), std::string::npos) << log;
+    EXPECT_NE(log.find("--start-level 0,0,1 is not the player's frontier level 5,19,9"),
+              std::string::npos)
+        << log;
 }
 
 TEST(DesktopWindowTest, BadOptionsEndTheStart) {

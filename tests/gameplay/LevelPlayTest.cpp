@@ -201,5 +201,19 @@ TEST_F(LevelPlayTest, ASelectionTheDataLacksSetsUpNoLevel) {
     }
 }
 
+// Handed a level without answers (a document that skipped the cache's checks), the set-up reports
+// it and neither completes the level nor touches the record.
+TEST_F(LevelPlayTest, ALevelWithoutAnswersIsNeverCompleted) {
+    StartWith({"CAT"});
+    scene_.Progress().UnlockedLettersIndexList = {0};
+    const UserLanguageUnlockData before = scene_.Progress();
+    GameDataManager::questionsData->GamePacks[0].Packs[0].Levels[0].Answers.clear();
+    scene_.Play(0, 0, 0);
+    scene_.Run(1);
+    EXPECT_FALSE(ScreenManager::instance->IsLevelCompleteOn());
+    EXPECT_EQ(Message(), "Data Not Available. Comming Soon!");
+    EXPECT_EQ(scene_.Progress(), before);
+}
+
 }  // namespace
 }  // namespace topten

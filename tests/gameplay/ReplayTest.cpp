@@ -64,6 +64,7 @@ TEST_F(ReplayTest, TheFrontierLevelReopensWithTheSameLettersOpen) {
     const std::vector<int> recorded = scene_.Progress().UnlockedLettersIndexList;
     ASSERT_EQ(recorded.size(), 6u + 4u + 3u);
     ASSERT_EQ(played.pool, 4u + 11u + 9u - 7u);
+    scene_.Run(PlayScene::kFrame);  // the record is saved once, at the end of the frame
     std::optional<User> stored = StoredUser(scene_);
     ASSERT_TRUE(stored);
     EXPECT_EQ(CurrentProgressEntry(*stored).UnlockedLettersIndexList, recorded);
@@ -134,6 +135,7 @@ TEST_F(ReplayTest, APlayerFileCannotMakeTheReplayIndexOutOfRange) {
         EXPECT_TRUE(scene_.gameplay().isLastUnlocedLevel);
         scene_.Submit("peru");
         EXPECT_TRUE(scene_.RowRevealed(0));
+        scene_.Run(PlayScene::kFrame);  // its save is done before the next case's file is written
     }
 }
 

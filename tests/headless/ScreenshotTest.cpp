@@ -75,8 +75,13 @@ TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
         EXPECT_GT(background.b, background.r) << x;
     }
 
-    const Json failed = game.Send("screenshot " + (dir.Path() / "no-such-dir" / "x.png").string());
-    EXPECT_EQ(failed["ok"], false);
+    // A file that cannot be opened, and one whose writes fail (a full disk), both fail.
+    for (const std::string& target :
+         {(dir.Path() / "no-such-dir" / "x.png").string(), std::string("/dev/full")}) {
+        const Json failed = game.Send("screenshot " + target);
+        EXPECT_EQ(failed["ok"], false) << target;
+        EXPECT_NE(failed["error"].get<std::string>().find(target), std::string::npos) << target;
+    }
     EXPECT_EQ(game.Send("frames 1")["ok"], true);
 }
 

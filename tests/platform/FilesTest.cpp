@@ -4,7 +4,9 @@
 #include <csignal>
 
 #include "TestSupport.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
+#include "support/LogSearch.h"
 #include "support/TempDirectory.h"
 
 namespace topten {
@@ -78,6 +80,28 @@ TEST(Files, SetAsideNeverReplacesAnEarlierCopy) {
         (std::vector<std::string>{"prefs.json.unreadable-stamp", "prefs.json.unreadable-stamp-2"}));
     EXPECT_EQ(ReadWholeFile(folder.Path() / "prefs.json.unreadable-stamp"), "one");
     EXPECT_FALSE(SetAsideUnreadable(file, "stamp"));  // nothing left to move
+}
+
+// What a save killed between creating its temporary file and the rename leaves behind goes at the
+// next start; files that only look alike stay.
+TEST(Files, AStartRemovesTheTemporaryFilesOfInterruptedSaves) {
+    test::TempDirectory folder;
+    for (const char* name : {"userData.txt", "userData.txt.tmp-Ab12Cd", "prefs.json.tmp-000000",
+                             "notes.tmp-12", "userData.txt.unreadable-20261223T091500"}) {
+        ASSERT_TRUE(WriteFileAtomically(folder.Path() / name, "x"));
+    }
+    fs::create_directory(folder.Path() / "album.tmp-abcdef");
+    {
+        EngineOptions options;
+        options.dataDirectory = folder.Path();
+        options.consoleLog = false;
+        Engine engine(std::move(options));
+        EXPECT_TRUE(test::Logged(engine.log(), LogLevel::Plain,
+                                 "Removed 2 temporary file(s) of an interrupted save"));
+    }
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::vector<std::string>{"album.tmp-abcdef", "notes.tmp-12", "userData.txt",
+                                        "userData.txt.unreadable-20261223T091500"}));
 }
 
 }  // namespace

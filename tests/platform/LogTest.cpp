@@ -25,5 +25,15 @@ TEST(Log, KeepsLinesForTakeAndAll) {
     EXPECT_EQ(log.All().size(), 3u);
 }
 
+TEST(Log, CutsALongLineAtACharacterBoundaryAndSaysHowMuchIsLeftOut) {
+    Log log(false);
+    const std::string prefix(Log::kMaxLineBytes - 1, 'a');
+    log.Plain(prefix + "\u00e9" + std::string(1000000, 'b'));
+    const std::string& line = log.All().back().text;
+    EXPECT_EQ(line, prefix + "... (" + std::to_string(2 + 1000000) + " more bytes)");
+    log.Plain(std::string(Log::kMaxLineBytes, 'c'));
+    EXPECT_EQ(log.All().back().text, std::string(Log::kMaxLineBytes, 'c'));
+}
+
 }  // namespace
 }  // namespace topten

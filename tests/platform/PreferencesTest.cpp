@@ -56,6 +56,15 @@ TEST_F(PreferencesTest, EveryChangeIsOnDiskWhenTheCallReturns) {
     EXPECT_TRUE(log.All().empty());
 }
 
+TEST_F(PreferencesTest, AStringThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    Preferences prefs(File(), log);
+    prefs.SetString("name", "caf\xE9 \xFF");
+    prefs.SetInt("Coins", 3);
+    Preferences reopened(File(), log);
+    EXPECT_EQ(reopened.GetString("name"), "caf\uFFFD \uFFFD");
+    EXPECT_EQ(reopened.GetInt("Coins"), 3);
+}
+
 TEST_F(PreferencesTest, AnUnreadableFileIsLoggedSetAsideAndTheStoreStartsEmpty) {
     for (const char* content : {"{not json", "[1, 2]", R"({"Coins": 1.5})", R"({"Coins": [1]})",
                                 R"({"Coins": 99999999999})", R"({"a": 1, "b": null})"}) {

@@ -1,4 +1,4 @@
-// Views: the tree's lookups, copies and destruction, screen rectangles from rect transforms,
+// Views: the tree's lookups, copies and destruction, screen rectangles from placements,
 // and the horizontal layout.
 #include "TestSupport.h"
 

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "scene/GameSettings.h"
+#include "scene/InstanceSlots.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/LevelCompleteScreen.h"
 #include "screens/MessagePopUp.h"
@@ -149,17 +150,16 @@ TEST_F(SceneTest, TheMessageBannerSlidesInAndBack) {
 TEST_F(SceneTest, TearingDownClearsEveryInstance) {
     Find("GamePlayScreen").SetActive(true);  // the screens' scripts start when first shown
     Find("LevelCompleteScreen").SetActive(true);
+    Find("StoreScreen").SetActive(true);
     engine_->Frame(kFrame);
-    ASSERT_NE(GamePlayScreen::instance, nullptr);
-    ASSERT_NE(LevelCompleteScreen::instance, nullptr);
+    for (const InstanceSlot& slot : kInstanceSlots) {
+        ASSERT_TRUE(slot.isSet()) << slot.className;
+    }
+    // Cleared at once, not when the views are freed at the end of the next frame.
     scene_.reset();
-    EXPECT_EQ(CoinManager::instance, nullptr);
-    EXPECT_EQ(OfflineDataManager::instance, nullptr);
-    EXPECT_EQ(GamePlayManager::instance, nullptr);
-    EXPECT_EQ(ScreenManager::instance, nullptr);
-    EXPECT_EQ(GamePlayScreen::instance, nullptr);
-    EXPECT_EQ(LevelCompleteScreen::instance, nullptr);
-    EXPECT_EQ(MessagePopUp::instance, nullptr);
+    for (const InstanceSlot& slot : kInstanceSlots) {
+        EXPECT_FALSE(slot.isSet()) << slot.className;
+    }
     engine_->Frame(kFrame);
     EXPECT_EQ(engine_->root().ChildCount(), 0u);
 

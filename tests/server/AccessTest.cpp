@@ -88,7 +88,7 @@ TEST_F(AccessTest, PlayersReadContentAndTheirOwnRecordOnly) {
 
 TEST_F(AccessTest, RefusedWritesStoreNothing) {
     const std::string longKey(769, 'k');
-    const std::string oversized = "\"" + std::string(kMaxBody, 'x') + "\"";
+    const std::string oversized = std::string("\"").append(kMaxBody, 'x').append("\"");
     const Json vote = {{"positiveRating", 1}, {"negativeRating", 0}};
     const struct {
         std::string name;

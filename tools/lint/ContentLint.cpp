@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lint/LanguageNames.h"
+#include "data/Languages.h"
 #include "lint/LanguagesLint.h"
 #include "lint/QuestionsLint.h"
 
@@ -79,7 +79,7 @@ LintReport LintContent(const fs::path& directory, const KeyboardLetters& keyboar
     for (const fs::path& file : questionFiles) {
         ProblemSink sink(file.string(), report.problems);
         const std::string language = file.stem().string();
-        if (!LanguageIndex(language)) {
+        if (!LanguageIndexOf(language)) {
             sink.Report("", "file name \"" + language + "\" is not one of the game's languages");
             continue;
         }

@@ -1,7 +1,7 @@
 // The language list, entry by entry against the fixed language order.
 #include "lint/LanguagesLint.h"
 
-#include "lint/LanguageNames.h"
+#include "data/Languages.h"
 #include "lint/RecordShape.h"
 
 namespace topten::content {
@@ -14,10 +14,10 @@ constexpr FieldShape kEntryShape[] = {{"LanguageName", Kind::String}, {"isActive
 void LintEntry(const nlohmann::json& entry, std::size_t index,
                const LanguageSet& languagesWithQuestions, ProblemSink& sink) {
     const std::string path = ElementPath("LanguageDetails", index);
-    if (!CheckRecord(entry, path, kEntryShape, sink) || index >= kLanguageNames.size()) {
+    if (!CheckRecord(entry, path, kEntryShape, sink) || index >= kLanguages.size()) {
         return;
     }
-    const std::string_view expected = kLanguageNames[index];
+    const std::string_view expected = kLanguages[index].name;
     if (const nlohmann::json* name = FieldOfKind(entry, "LanguageName", Kind::String);
         name && *name != expected) {
         sink.Report(ChildPath(path, "LanguageName"),
@@ -26,9 +26,11 @@ void LintEntry(const nlohmann::json& entry, std::size_t index,
     }
     if (const nlohmann::json* active = FieldOfKind(entry, "isActive", Kind::Bool);
         active && active->get<bool>() && !languagesWithQuestions.contains(expected)) {
-        sink.Report(ChildPath(path, "isActive"), "\"" + std::string(expected) +
-                                                     "\" is active but has no questions/" +
-                                                     std::string(expected) + ".json");
+        sink.Report(ChildPath(path, "isActive"), std::string("\"")
+                                                     .append(expected)
+                                                     .append("\" is active but has no questions/")
+                                                     .append(expected)
+                                                     .append(".json"));
     }
 }
 
@@ -43,10 +45,10 @@ void LintLanguages(const nlohmann::json& document, const LanguageSet& languagesW
     if (!entries) {
         return;
     }
-    if (entries->size() != kLanguageNames.size()) {
+    if (entries->size() != kLanguages.size()) {
         sink.Report("LanguageDetails", "has " + std::to_string(entries->size()) +
                                            " entries; the game has " +
-                                           std::to_string(kLanguageNames.size()) + " languages");
+                                           std::to_string(kLanguages.size()) + " languages");
     }
     for (std::size_t i = 0; i < entries->size(); ++i) {
         LintEntry((*entries)[i], i, languagesWithQuestions, sink);

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
+
+#include "platform/UrlEncoding.h"
 
 namespace topten::content {
 
@@ -26,20 +27,6 @@ std::string Lowered(std::string_view text) {
 
 DatabaseUrlParse Refuse(std::string error) {
     return {std::nullopt, std::move(error)};
-}
-
-bool IsLoopbackHost(std::string_view host) {
-    const std::string name(host);
-    if (Lowered(name) == "localhost") {
-        return true;
-    }
-    unsigned char address[16];
-    if (inet_pton(AF_INET, name.c_str(), address) == 1) {
-        return address[0] == 127;
-    }
-    return inet_pton(AF_INET6, name.c_str(), address) == 1 &&
-           std::all_of(address, address + 15, [](unsigned char byte) { return byte == 0; }) &&
-           address[15] == 1;
 }
 
 }  // namespace
@@ -119,24 +106,10 @@ DatabaseUrlParse ParseDatabaseUrl(std::string_view text) {
         url.basePath += '/';
     }
 
-    if (url.scheme == "http" && !IsLoopbackHost(url.host)) {
+    if (url.scheme == "http" && !topten::IsLoopbackHost(url.host)) {
         return Refuse("plain http is only for loopback hosts; use https for " + url.host);
     }
     return {std::move(url), ""};
-}
-
-std::string EscapeQueryValue(std::string_view value) {
-    std::string escaped;
-    for (const char c : value) {
-        if (IsUnreserved(c)) {
-            escaped += c;
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
-            escaped += hex;
-        }
-    }
-    return escaped;
 }
 
 }  // namespace topten::content

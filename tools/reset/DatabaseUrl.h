@@ -27,7 +27,4 @@ struct DatabaseUrlParse {
 // plain URL paths, and plain http to any host that is not a loopback address or "localhost".
 DatabaseUrlParse ParseDatabaseUrl(std::string_view text);
 
-// Percent-encodes everything but unreserved characters, for a value in a query string.
-std::string EscapeQueryValue(std::string_view value);
-
 }  // namespace topten::content

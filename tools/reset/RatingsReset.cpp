@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lint/QuestionsLint.h"
+#include "platform/UrlEncoding.h"
 
 namespace topten::content {
 
@@ -71,7 +72,7 @@ RatingsResetResult ResetRatings(const RatingsResetRequest& request) {
     }
 
     const std::string games = "GameQuestionsData/" + request.language + "LanguageData/GamePacks";
-    const std::string auth = ".json?auth=" + EscapeQueryValue(request.adminSecret);
+    const std::string auth = ".json?auth=" + PercentEncodePathSegment(request.adminSecret);
     const httplib::Result read = client.Get(request.database.basePath + games + auth);
     if (!Succeeded(read)) {
         outcome.failure = DescribeFailure(games, read);

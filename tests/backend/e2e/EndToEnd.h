@@ -29,6 +29,13 @@ class BackendEndToEnd : public testing::Test {
         return *games_.emplace_back(std::make_unique<GameUnderTest>(std::move(options)));
     }
 
+    // Ends the newest game as a quit would, its log checked, so the next can start on its data.
+    void StopLastGame() {
+        EXPECT_EQ(games_.back()->SecretsInLog(), std::vector<std::string>{})
+            << games_.back()->LogText();
+        games_.pop_back();
+    }
+
     // A game pointed at the test's server, on a data directory of its own named `tag`.
     GameOptions Options(const std::string& tag) {
         GameOptions options;

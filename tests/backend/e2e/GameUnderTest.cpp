@@ -14,7 +14,8 @@ namespace topten::test {
 
 namespace {
 
-// Passes every request on and notes it, its answer and any tokens a sign-up reply carries.
+// Passes every request on and notes it, its answer and any tokens a sign-up or token refresh
+// reply carries.
 class RecordingRest : public Rest {
   public:
     RecordingRest(std::unique_ptr<Rest> inner, std::shared_ptr<Traffic> traffic)
@@ -23,7 +24,8 @@ class RecordingRest : public Rest {
     void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure) override {
         traffic_->requests.push_back(request);
         ++traffic_->unanswered;
-        const bool signUp = request.url.find("accounts:signUp") != std::string::npos;
+        const bool signUp = request.url.find("accounts:signUp") != std::string::npos ||
+                            request.url.find("/v1/token") != std::string::npos;
         std::shared_ptr<Traffic> traffic = traffic_;
         inner_->Send(
             std::move(request),
@@ -31,7 +33,8 @@ class RecordingRest : public Rest {
                 --traffic->unanswered;
                 if (signUp) {
                     const auto reply = nlohmann::json::parse(response.body, nullptr, false);
-                    for (const char* key : {"idToken", "refreshToken"}) {
+                    for (const char* key :
+                         {"idToken", "refreshToken", "id_token", "refresh_token"}) {
                         if (reply.is_object() && reply.contains(key) && reply[key].is_string()) {
                             traffic->secrets.push_back(reply[key].get<std::string>());
                         }

@@ -100,5 +100,17 @@ TEST_F(FirebaseRating, AFailedOrUnreadableReadWritesNothing) {
     }
 }
 
+TEST_F(FirebaseRating, AFullCounterIsNotWrappedRoundAndNothingIsWritten) {
+    for (const bool like : {true, false}) {
+        scene_->firebase().ApplyLevelFeedback(like, 1, 0, 3);
+        AnswerRead(like ? R"({"positiveRating":2147483647,"negativeRating":1})"
+                        : R"({"positiveRating":4,"negativeRating":2147483647})",
+                   "tag-1");
+        EXPECT_FALSE(WaitingCall(rest(), "PUT", kGermanLevel).has_value());
+        EXPECT_TRUE(scene_->Logged(LogLevel::Error,
+                                   "Unable to submit level feedback: the counter is full"));
+    }
+}
+
 }  // namespace
 }  // namespace topten::test

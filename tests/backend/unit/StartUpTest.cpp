@@ -48,7 +48,11 @@ TEST(FirebaseStartUp, SignsUpThenDownloadsTheChosenLanguageAndTheList) {
     ASSERT_TRUE(GameDataManager::languageDataList.has_value());
     EXPECT_EQ(GameDataManager::languageDataList->size(), 1u);
 
-    // The sign-up reply's refresh token is not kept anywhere either.
+    // The refresh token is kept for the next start, owner-only, and never logged.
+    const std::filesystem::path identity = directory.Path() / "identity.json";
+    EXPECT_NE(ReadWholeFile(identity).value_or("").find("refresh-secret"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(identity).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const std::string log = scene->LogText();
     for (const char* secret : {kApiKey, kToken, "refresh-secret"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
@@ -107,9 +111,14 @@ INSTANTIATE_TEST_SUITE_P(Switch, FirebaseLanguageList,
                          testing::Values(LanguageListCase{false, AllShownBut(3)},
                                          LanguageListCase{true, AllShownBut(-1)}));
 
-TEST(FirebaseStartUp, AFailedOrUnreadableSignUpStartsNothingAndLogsNoSecret) {
+// With a network reported but the identity service failing, the cache serves as it does offline,
+// and the sign-up is tried again a second later.
+TEST(FirebaseStartUp, AFailedOrUnreadableSignUpFallsBackToTheCacheAndTriesAgain) {
     for (const bool answered : {false, true}) {
-        auto scene = StartFakeScene({});
+        const TempDirectory directory("data");
+        ASSERT_TRUE(WriteFileAtomically(directory.Path() / "CurrentQuestionData.txt",
+                                        QuestionDocument("Cached question")));
+        auto scene = StartFakeScene({.dataDirectory = directory.Path()});
         FakeRest& rest = scene->fakeRest();
         if (answered) {
             rest.Succeed(R"({"idToken":42})");
@@ -117,11 +126,15 @@ TEST(FirebaseStartUp, AFailedOrUnreadableSignUpStartsNothingAndLogsNoSecret) {
             rest.Fail(400, std::string("INVALID_API_KEY for key ") + kApiKey);
         }
         scene->Frame();
+        ASSERT_TRUE(GameDataManager::questionsData.has_value()) << answered;
+        EXPECT_EQ(GameDataManager::questionsData->GamePacks.at(0).Packs.at(0).Levels.at(0).Question,
+                  "Cached question");
         EXPECT_EQ(rest.History().size(), 1u) << answered;
-        const std::vector<LogLine>& log = scene->engine().log().All();
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back().level, LogLevel::Plain);
         EXPECT_EQ(scene->LogText().find(kApiKey), std::string::npos) << scene->LogText();
+
+        scene->Frame(1.0);
+        ASSERT_EQ(rest.History().size(), 2u) << answered;
+        EXPECT_NE(rest.History().back().url.find("accounts:signUp"), std::string::npos);
     }
 }
 

@@ -66,10 +66,5 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"https://db.example.org:/", "invalid port"},
                       RefusedCase{"http://[::1/", "unclosed IPv6"}));
 
-TEST(EscapeQueryValue, KeepsOnlyUnreservedCharacters) {
-    EXPECT_EQ(EscapeQueryValue("aZ09-._~"), "aZ09-._~");
-    EXPECT_EQ(EscapeQueryValue("a b&c=d+e/f%"), "a%20b%26c%3Dd%2Be%2Ff%25");
-}
-
 }  // namespace
 }  // namespace topten::content

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "lint/LanguageNames.h"
+#include "data/Languages.h"
 
 namespace topten::content::test_support {
 
@@ -32,9 +32,9 @@ json ValidQuestions(const std::string& language) {
 
 json ValidLanguages(const std::set<std::string>& active) {
     json entries = json::array();
-    for (const std::string_view name : kLanguageNames) {
-        entries.push_back(
-            {{"LanguageName", name}, {"isActive", active.contains(std::string(name))}});
+    for (const LanguageEntry& language : kLanguages) {
+        entries.push_back({{"LanguageName", language.name},
+                           {"isActive", active.contains(std::string(language.name))}});
     }
     return {{"LanguageDetails", entries}};
 }

@@ -1,0 +1,52 @@
+// InstanceSlots: every manager's and screen's class-level `instance`, in one table, so tearing a
+// scene down clears them all at once (no slot may point at a manager that is about to go) and a
+// test can check each. A new manager or screen adds its line here.
+#pragma once
+
+#include <array>
+
+#include "audio/SoundManager.h"
+#include "backend/FirebaseManager.h"
+#include "data/CoinManager.h"
+#include "data/OfflineDataManager.h"
+#include "gameplay/GamePlayManager.h"
+#include "rewards/AdManager_Admob.h"
+#include "rewards/DailyGiftManager.h"
+#include "rewards/GDPRScript.h"
+#include "rewards/StoreScreen.h"
+#include "screens/GamePlayScreen.h"
+#include "screens/LevelCompleteScreen.h"
+#include "screens/MessagePopUp.h"
+#include "screens/ScreenManager.h"
+
+namespace topten {
+
+struct InstanceSlot {
+    const char* className;
+    bool (*isSet)();
+    void (*clear)();
+};
+
+template <class Class>
+constexpr InstanceSlot SlotOf(const char* className) {
+    return {className, [] { return Class::instance != nullptr; },
+            [] { Class::instance = nullptr; }};
+}
+
+inline constexpr std::array kInstanceSlots{
+    SlotOf<AdManager_Admob>("AdManager_Admob"),
+    SlotOf<GDPRScript>("GDPRScript"),
+    SlotOf<CoinManager>("CoinManager"),
+    SlotOf<OfflineDataManager>("OfflineDataManager"),
+    SlotOf<FirebaseManager>("FirebaseManager"),
+    SlotOf<GamePlayManager>("GamePlayManager"),
+    SlotOf<ScreenManager>("ScreenManager"),
+    SlotOf<SoundManager>("SoundManager"),
+    SlotOf<DailyGiftManager>("DailyGiftManager"),
+    SlotOf<GamePlayScreen>("GamePlayScreen"),
+    SlotOf<StoreScreen>("StoreScreen"),
+    SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
+    SlotOf<MessagePopUp>("MessagePopUp"),
+};
+
+}  // namespace topten
