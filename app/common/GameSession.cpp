@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "scene/Scene.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -47,9 +48,7 @@ std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, Ses
 
 GameSession::GameSession(const StartOptions& options, const GameSettings& settings,
                          SessionSetup setup)
-    : options_(options),
-      startLevel_(options.startLevel),
-      openFrontierLevel_(setup.openFrontierLevel) {
+    : options_(options), startLevel_(options.startLevel) {
     auto transport = std::make_unique<CurlRest>(TransportOptions(settings));
     CurlRest& curl = *transport;
 
@@ -100,14 +99,13 @@ void GameSession::Frame(double dt) {
 }
 
 void GameSession::OpenStartLevelWhenLoaded() {
-    if ((!startLevel_ && !openFrontierLevel_) || !GameDataManager::questionsData ||
-        !GameDataManager::user || !ScreenManager::instance) {
+    if (!startLevel_ || !GameDataManager::questionsData || !GameDataManager::user ||
+        !ScreenManager::instance) {
         return;
     }
     const LevelSelection frontier = FrontierLevel(*GameDataManager::user);
-    const LevelSelection level = startLevel_.value_or(frontier);
+    const LevelSelection level = *startLevel_;
     startLevel_.reset();
-    openFrontierLevel_ = false;
     const bool allUnlocked =
         FirebaseManager::instance && FirebaseManager::instance->isAllLevelUnlocked;
     if (level != frontier && !allUnlocked) {
@@ -117,6 +115,10 @@ void GameSession::OpenStartLevelWhenLoaded() {
                         "," + std::to_string(frontier.pack) + "," + std::to_string(frontier.level) +
                         " and not every level is unlocked (isAllLevelUnlocked)";
         return;
+    }
+    // The splash ends without handing over to home, so the level stays in front.
+    if (SplashScreen::instance) {
+        SplashScreen::instance->Skip();
     }
     // As the level list does: the selection first, then the gameplay screen sets it up.
     GameDataManager::GameIndex = level.game;

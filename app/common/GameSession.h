@@ -1,10 +1,11 @@
 // GameSession: the real game as both front-ends run it: the settings with the command line's
 // overrides, the libcurl transport, the engine, the ad network and consent stand-ins and the
 // scene, built from the start options. The
-// first frame (the start steps) runs at start with no game time. After every frame it opens the
-// level asked for at start once the question data and the player record are loaded, and copies
-// the new log lines to stderr. Like the level list, it opens only the frontier level, or any level
-// when every level is unlocked; any other is refused, and the front-end ends with status 2.
+// first frame (the start steps) runs at start with no game time. The game opens at the splash;
+// with a level asked for at start, it opens that level instead, once the question data and the
+// player record are loaded. Like the level list, it opens only the frontier level, or any level
+// when every level is unlocked; any other is refused, and the front-end ends with status 2. After
+// every frame it copies the new log lines to stderr.
 #pragma once
 
 #include <memory>
@@ -25,8 +26,6 @@ class StandInConsent;
 // What the front-end adds to the start options.
 struct SessionSetup {
     std::unique_ptr<AudioOutput> audio;  // the recording stand-in when null
-    // Without --start-level, open the player's frontier level of the current language.
-    bool openFrontierLevel = false;
 };
 
 class GameSession {
@@ -60,7 +59,6 @@ class GameSession {
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;
     std::optional<std::string> startRefusal_;
-    bool openFrontierLevel_;
     std::size_t echoedLogLines_ = 0;
 };
 

@@ -59,7 +59,6 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     SessionSetup setup;
     // The clips are copied beside the program when it is built.
     setup.audio = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
-    setup.openFrontierLevel = true;  // until the menus lead there
     std::unique_ptr<GameSession> session =
         GameSession::Start(options->start, std::move(setup), &error);
     if (!session) {

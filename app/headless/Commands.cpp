@@ -230,6 +230,10 @@ const std::map<std::string, Handler>& Table() {
         {"up", Pointer(PointerAction::Up)},
         {"key", [](HeadlessGame& game, const std::string& argument,
                    bool&) { return RunKeyCommand(game, argument); }},
+        {"swipe", [](HeadlessGame& game, const std::string& argument,
+                     bool&) { return RunSwipeCommand(game, argument); }},
+        {"back",
+         Alone([](HeadlessGame& game, const std::string&, bool&) { return RunBackCommand(game); })},
         {"clock", SetClock},
         {"net", Net},
         {"view", ViewCommand},
@@ -240,10 +244,8 @@ const std::map<std::string, Handler>& Table() {
         {"screenshot", Screenshot},
         {"quit", Alone(Quit)},
         {"ads", Ads},
-        // They come with their features: the on-screen keyboard, the swipe menu and the back key.
+        // It comes with its feature: the on-screen keyboard.
         {"type", NotYet},
-        {"swipe", NotYet},
-        {"back", NotYet},
     };
     return table;
 }

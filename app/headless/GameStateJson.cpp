@@ -53,8 +53,8 @@ Answer GameStateObject(Engine& engine) {
     const ScreenManager* screens = ScreenManager::instance;
     Answer state = Answer::object();
     state["screen"] = screens ? screens->ActiveScreenIndex() : 0;
-    state["settingOn"] = false;  // the settings overlay is still a placeholder
-    state["storeOn"] = false;    // so is the store
+    state["settingOn"] = screens && screens->IsSettingOn();
+    state["storeOn"] = screens && screens->IsStoreOn();
     state["levelCompleteOn"] = screens && screens->IsLevelCompleteOn();
     state["GameIndex"] = GameDataManager::GameIndex;
     state["levelPackIndex"] = GameDataManager::levelPackIndex;

@@ -1,10 +1,13 @@
 // InputCommands: aiming, the hit check, and key names.
 #include "InputCommands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
 #include "HeadlessGame.h"
+#include "NumberText.h"
 #include "ViewJson.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
@@ -119,6 +122,50 @@ Answer RunKeyCommand(HeadlessGame& game, const std::string& name) {
     }
     game.RunInstantFrame();
     return Ok();
+}
+
+Answer RunBackCommand(HeadlessGame& game) {
+    return RunKeyCommand(game, "Escape");
+}
+
+Answer RunSwipeCommand(HeadlessGame& game, const std::string& arguments) {
+    std::vector<std::string> words;
+    for (std::string& word : SplitAt(arguments, ' ')) {
+        if (!word.empty()) {
+            words.push_back(std::move(word));
+        }
+    }
+    std::vector<double> numbers;
+    for (const std::string& word : words) {
+        if (const std::optional<double> number = ParseNumber(word)) {
+            numbers.push_back(*number);
+        }
+    }
+    if ((words.size() != 4 && words.size() != 5) || numbers.size() != words.size()) {
+        return Fail("swipe needs X1 Y1 X2 Y2 [SECONDS]");
+    }
+    const double seconds = words.size() == 5 ? numbers[4] : 0.2;
+    if (seconds < 0 || seconds > 60) {
+        return Fail("swipe takes 0 to 60 seconds");
+    }
+    const Vec2 from{static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+    const Vec2 to{static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
+    // At least one step between down and up, so the finger is seen moving.
+    const int steps = std::max(2, static_cast<int>(std::lround(seconds / game.FrameSeconds())));
+    Input& input = game.engine().input();
+    input.PointerDown(from);
+    game.RunInstantFrame();
+    for (int i = 1; i < steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.PointerMove(from + (to - from) * t);
+        game.RunTimedFrame();
+    }
+    input.PointerMove(to);
+    input.PointerUp(to);
+    game.RunTimedFrame();
+    Answer answer = Ok();
+    answer["time"] = game.engine().clock().time();
+    return answer;
 }
 
 }  // namespace topten

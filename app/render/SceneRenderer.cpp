@@ -10,6 +10,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "IconPainter.h"
 #include "Shapes.h"
 #include "platform/View.h"
 
@@ -122,6 +123,10 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
     alpha *= std::clamp(view.alpha, 0.0f, 1.0f);
     if (alpha > 0) {
         DrawImage(view, scale, alpha);
+        if (view.icon) {
+            DrawIcon(renderer_.get(), view.icon->shape, ToSdl(ScreenRect(view)),
+                     ToSdl(view.icon->color, alpha));
+        }
         DrawLabel(view, scale, alpha);
         DrawParticles(view, scale, alpha, time);
     }

@@ -1,9 +1,9 @@
 // SceneRenderer: draws the view tree into an off-screen picture with SDL's software renderer (no
 // display needed) and saves it as PNG. Shared by the headless and the desktop front-ends.
 // Every shown view is drawn depth first, parents before children and later siblings on top (the
-// hit test's order): its image as a (rounded) rectangle, its label with its font, size, colour
-// and alignment, its particle burst as dots; view alpha multiplies into the whole subtree and
-// scales apply through ScreenRect.
+// hit test's order): its image as a (rounded) rectangle, its icon, its label with its font, size,
+// colour and alignment, its particle burst as dots; view alpha multiplies into the whole subtree
+// and scales apply through ScreenRect.
 #pragma once
 
 #include <filesystem>

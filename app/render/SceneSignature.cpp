@@ -52,7 +52,7 @@ void AddView(Hash& hash, const View& view, float alpha, double time) {
     // Scales reach the labels' font sizes and the corner radii below.
     hash.Add(view.localScale.x);
     hash.Add(view.localScale.y);
-    if (alpha > 0 && (view.image || view.text || view.particles)) {
+    if (alpha > 0 && (view.image || view.icon || view.text || view.particles)) {
         const Rect rect = ScreenRect(view);
         hash.Add(rect.x);
         hash.Add(rect.y);
@@ -62,6 +62,10 @@ void AddView(Hash& hash, const View& view, float alpha, double time) {
     if (view.image) {
         hash.Add(view.image->color);
         hash.Add(view.image->cornerRadius);
+    }
+    if (view.icon) {
+        hash.Add(static_cast<int>(view.icon->shape));
+        hash.Add(view.icon->color);
     }
     if (view.text) {
         const TextLabel& label = view.text.value();

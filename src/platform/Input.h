@@ -49,6 +49,9 @@ class Input {
     bool PointerHeld() const { return held_; }
     bool PointerWentDown() const { return wentDown_; }
     bool PointerWentUp() const { return wentUp_; }
+    // The press in progress becomes a drag: its release clicks nothing (a scroll view calls this
+    // once the finger has moved the content).
+    void CancelClick() { pressedReceiver_ = nullptr; }
 
   private:
     friend class Engine;

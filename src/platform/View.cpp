@@ -58,6 +58,7 @@ std::unique_ptr<View> View::CopyTree(const View& templ, View* parent) {
     copy->button = templ.button;
     copy->layout = templ.layout;
     copy->dropdown = templ.dropdown;
+    copy->icon = templ.icon;
     copy->scrollBar = templ.scrollBar;
     copy->particles = templ.particles;
     copy->active_ = templ.active_;

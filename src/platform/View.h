@@ -1,8 +1,8 @@
 // View: the scene tree. Each view has a name, an active flag, a placement in its parent (anchors,
 // pivot, position, size and scale, y up), optional components and behaviours, and owns its
 // children.
-//   TextLabel, Image, Button, ... - components (also HorizontalLayoutGroup, Dropdown, ScrollBar,
-//                                   ParticleBurst)
+//   TextLabel, Image, Icon, Button, ... - components (also HorizontalLayoutGroup, Dropdown,
+//                                         ScrollBar, ParticleBurst)
 //   View                          - a node of the tree (the root made by Engine; AddChild, AddCopy)
 //   ScreenRect(view)              - the view's rectangle in screen pixels, origin top-left, y down
 //   ApplyHorizontalLayout         - lays a group's active children left to right (Engine::Frame)
@@ -43,6 +43,32 @@ struct Image {
     std::string sprite;  // empty: a plain rectangle
     float cornerRadius = 0;
     bool raycastTarget = true;
+};
+
+// A symbol drawn from vector shapes, filling the view's rectangle (square, centred).
+struct Icon {
+    enum class Shape {
+        Settings,
+        Back,
+        Shop,
+        Coin,
+        Lock,
+        Tick,
+        Play,
+        Like,
+        Dislike,
+        Star,
+        Close,
+        Next,
+        Previous,
+        Music,
+        Sound,
+        Language,
+        Help,
+        Gift
+    };
+    Shape shape = Shape::Star;
+    Color color;
 };
 
 struct Button {
@@ -94,6 +120,7 @@ class View {
 
     std::optional<TextLabel> text;
     std::optional<Image> image;
+    std::optional<Icon> icon;
     std::optional<Button> button;
     std::optional<HorizontalLayoutGroup> layout;
     std::optional<Dropdown> dropdown;
@@ -162,6 +189,9 @@ class View {
 
 // In screen pixels, origin top-left, y down, with every scale applied.
 Rect ScreenRect(const View& view);
+// The view's width and height in its own units (before its scale): its size plus what its
+// anchors stretch it by.
+Vec2 LocalExtent(const View& view);
 // Places the group's active children side by side, centred in the group on both axes, `spacing`
 // apart. Child widths are their unscaled extents, so a child's scale tween does not move its
 // neighbours.

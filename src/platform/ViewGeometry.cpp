@@ -69,6 +69,11 @@ Rect ScreenRect(const View& view) {
             std::abs(y1 - y0)};
 }
 
+Vec2 LocalExtent(const View& view) {
+    const Placement p = Place(view);
+    return {p.xMax - p.xMin, p.yMax - p.yMin};
+}
+
 void ApplyHorizontalLayout(View& group) {
     const Placement area = Place(group);
     struct Slot {

@@ -3,10 +3,11 @@
 
 #include "audio/SoundManager.h"
 #include "data/CoinManager.h"
+#include "localisation/LanguageManager.h"
 #include "platform/View.h"
 #include "rewards/AdManager_Admob.h"
-#include "rewards/RewardTexts.h"
 #include "rewards/RewardViews.h"
+#include "screens/HomeScreen.h"
 
 namespace topten {
 
@@ -22,12 +23,20 @@ void DailyGiftManager::Start() {
     SetShown(rewardCollectedFinal, false);
 }
 
+void DailyGiftManager::HideCollectCoinsButton() {
+    if (HomeScreen::instance) {
+        SetShown(HomeScreen::instance->collectCoinsBtn, false);
+    }
+}
+
 bool DailyGiftManager::RewardedAdReady() {
     return AdManager_Admob::instance && AdManager_Admob::instance->IsRewardedAdLoaded();
 }
 
 void DailyGiftManager::GetRewards() {
-    SetLabelText(dailyRewardLoadingText, RewardTexts().dailyRwLoadingMsg);
+    if (const LanguageManager* strings = LanguageManager::instance) {
+        SetLabelText(dailyRewardLoadingText, strings->dailyRwLoadingMsg);
+    }
     StartSequence(CheckRewardStatus());
 }
 
@@ -53,23 +62,24 @@ void DailyGiftManager::GiveGift() {
     }
     CoinManager& coins = *CoinManager::instance;
     coins.SetCoinValue(coins.GetCoinValue() + kGiftCoins);
-    const RewardTexts texts;
-    SetLabelText(dailyReward1Text, texts.dailyRwCollTitle);
-    SetLabelText(dailyReward2Text, texts.dailyRwCollTitle);
-    SetLabelText(dailyRewardMsgText, texts.dailyRwMsg);
+    if (const LanguageManager* strings = LanguageManager::instance) {
+        SetLabelText(dailyReward1Text, strings->dailyRwCollTitle);
+        SetLabelText(dailyReward2Text, strings->dailyRwCollTitle);
+        SetLabelText(dailyRewardMsgText, strings->dailyRwMsg);
+    }
     coins.UpdateCoinValues();
 }
 
 void DailyGiftManager::ShowRewrdCollectAndMorePopUp() {
     GiveGift();
     SetShown(rewardPopUpForMore, true);
-    SetShown(collectCoinsBtn, false);
+    HideCollectCoinsButton();
 }
 
 void DailyGiftManager::ShowRewardCollectedFinalPopUp(bool isDirectCall) {
     if (isDirectCall) {
         GiveGift();
-        SetShown(collectCoinsBtn, false);
+        HideCollectCoinsButton();
     }
     SetShown(rewardCollectedFinal, true);
 }

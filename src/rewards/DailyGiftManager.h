@@ -28,7 +28,6 @@ class DailyGiftManager : public Behaviour {
     View* dailyRewardMsgText = nullptr;
     View* dailyReward2Text = nullptr;
     View* dailyRewardLoadingText = nullptr;
-    View* collectCoinsBtn = nullptr;  // the home screen's
 
     ~DailyGiftManager() override;
     void Start() override;
@@ -46,6 +45,8 @@ class DailyGiftManager : public Behaviour {
     // The 2 coins of the day and the pop-ups' texts.
     void GiveGift();
     static bool RewardedAdReady();
+    // For the rest of the run: the next offer is the home screen's day check.
+    static void HideCollectCoinsButton();
 };
 
 }  // namespace topten

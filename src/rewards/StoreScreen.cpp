@@ -7,9 +7,9 @@
 #include <string>
 
 #include "data/CoinManager.h"
+#include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
-#include "rewards/RewardTexts.h"
 #include "rewards/RewardViews.h"
 
 namespace topten {
@@ -22,6 +22,7 @@ StoreScreen::~StoreScreen() {
 
 void StoreScreen::Start() {
     instance = this;
+    OnLanguageChangeEvent();
     StartSequence(UpdateTime());
 }
 
@@ -87,11 +88,14 @@ void StoreScreen::ShowRwAdFromStore() {
 }
 
 void StoreScreen::OnLanguageChangeEvent() {
-    const RewardTexts texts;
-    SetLabelText(storeText, texts.storeText);
-    SetLabelText(playText, texts.playText);
-    SetLabelText(watchAdText, texts.watchAd);
-    SetLabelText(get2CoinsText, texts.get2Coins);
+    const LanguageManager* strings = LanguageManager::instance;
+    if (!strings) {
+        return;
+    }
+    SetLabelText(storeText, strings->storeText);
+    SetLabelText(playText, strings->playText);
+    SetLabelText(watchAdText, strings->watchAd);
+    SetLabelText(get2CoinsText, strings->get2Coins);
 }
 
 }  // namespace topten

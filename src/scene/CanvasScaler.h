@@ -1,10 +1,9 @@
-// CanvasScaler: keeps the scene's canvas - the 1080 x 1920 reference screen every screen and
-// overlay is laid out in - centred on the device's screen and uniformly scaled to fit it, and
-// covers the spare bands beside it (letterbox), so nothing that slides beyond the canvas shows.
-// It fits again every frame, so a resized window is followed.
+// CanvasScaler: keeps the scene's canvas covering the device's whole screen. Screens are laid out
+// in units of the 1080 x 1920 portrait reference screen: the canvas is scaled by
+// min(W / 1080, H / 1920), so the reference screen always fits, and the spare length of a taller
+// phone or a landscape tablet becomes extra canvas that anchored layouts fill. It fits again
+// every frame, so a resized or rotated window is followed.
 #pragma once
-
-#include <array>
 
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
@@ -15,11 +14,17 @@ class CanvasScaler : public Behaviour {
   public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
-    // Scene settings: two views of the root that cover the bands either side of the canvas.
-    std::array<View*, 2> letterbox{};
+    void Update() override { Fit(); }
+    void Fit();
+};
+
+// CenterColumn: a screen's content column, centred and as wide as its parent up to `maxWidth`
+// units, so landscape tablets get a wider column without stretching content edge to edge.
+class CenterColumn : public Behaviour {
+  public:
+    float maxWidth = 1400;
 
     void Update() override { Fit(); }
-    // Scale min(W / 1080, H / 1920) of the device's screen, about the screen's centre.
     void Fit();
 };
 

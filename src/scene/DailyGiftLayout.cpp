@@ -1,8 +1,12 @@
 // DailyGiftLayout: layout and look of the daily reward's pop-ups.
 #include "scene/DailyGiftLayout.h"
 
+#include <functional>
+#include <utility>
+
 #include "platform/View.h"
 #include "rewards/DailyGiftManager.h"
+#include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
 
 namespace topten {
@@ -18,11 +22,24 @@ View& AddLabel(View& panel, const char* name, float fromTop, float height, int f
     return label;
 }
 
-// A gold coin with its count, the pop-ups' picture of the gift.
+// A gold coin, with the count of the gift beside it when there is one.
 void AddCoinBadge(View& panel, float fromTop, const char* count) {
-    View& coin = AddTopAnchored(panel, "coinImage", fromTop, {150, 150});
-    Paint(coin, look::kCoin, 75);
-    Write(AddStretched(coin, "coinCountText"), count, look::kBold, 60, look::kInk);
+    View& badge = AddTopAnchored(panel, "coinImage", fromTop, {360, 160});
+    View& coin = AddIcon(badge, "coinIcon", Icon::Shape::Coin, look::kCoin, 160);
+    if (*count) {
+        coin.localPosition = {-70, 0, 0};
+        View& text = AddStretched(badge, "coinCountText");
+        text.localPosition = {90, 0, 0};
+        Write(text, count, look::kDisplay, look::kTitleSize, look::kCoin).bold = true;
+    }
+}
+
+// A pop-up button whose caption is one of the language's texts.
+View& AddAnswerButton(View& panel, const char* name, Color color,
+                      std::string LanguageManager::*text, float x, std::function<void()> onClick) {
+    View& button = AddPanelButton(panel, name, color, "", x, 70, kButton, std::move(onClick));
+    button.ChildAt(0).AddBehaviour<LocalisedLabel>().field = text;
+    return button;
 }
 
 }  // namespace
@@ -41,30 +58,18 @@ void BuildDailyGiftPopUps(View& canvas, DailyGiftManager& manager) {
     AddCoinBadge(offer, 220, "+2");
     manager.dailyRewardMsgText =
         &AddLabel(offer, "dailyRewardMsgText", 420, 200, 44, look::kRegular, look::kInk);
-    manager.yesButton = &AddPanelButton(offer, "yesBtn", look::kGo, "Yes", 170, 70, kButton,
-                                        [&manager] { manager.YesBtnClicked(); });
-    AddPanelButton(offer, "noBtn", look::kAccent, "No", -170, 70, kButton,
-                   [&manager] { manager.NoBtnClicked(); });
+    manager.yesButton = &AddAnswerButton(offer, "yesBtn", look::kGo, &LanguageManager::yes, 170,
+                                         [&manager] { manager.YesBtnClicked(); });
+    AddAnswerButton(offer, "noBtn", look::kAccent, &LanguageManager::no, -170,
+                    [&manager] { manager.NoBtnClicked(); });
 
     View& notice = AddModalPanel(canvas, "rewardCollectedFinal", {880, 640});
     manager.rewardCollectedFinal = notice.parent();
     manager.dailyReward2Text =
         &AddLabel(notice, "dailyReward2Text", 60, 130, 58, look::kBold, look::kInk);
     AddCoinBadge(notice, 230, "");
-    AddPanelButton(notice, "okBtn", look::kGo, "OK", 0, 70, kButton,
-                   [&manager] { manager.CloseFinalRewardCollectPopUp(); });
-}
-
-View& BuildCollectCoinsButton(View& homeScreen, DailyGiftManager& manager) {
-    View& button = AddButton(homeScreen, "collectCoinsBtn", look::kCoin, "Collect 2\nCoins",
-                             "collectCoinsText", [&manager] { manager.GetRewards(); });
-    button.anchorMin = button.anchorMax = {0.5f, 0};
-    button.localPosition = {0, 420, 0};
-    button.size = {420, 200};
-    button.image->cornerRadius = 50;
-    button.FindChild("collectCoinsText")->text->color = look::kInk;
-    manager.collectCoinsBtn = &button;
-    return button;
+    AddAnswerButton(notice, "okBtn", look::kGo, &LanguageManager::ok, 0,
+                    [&manager] { manager.CloseFinalRewardCollectPopUp(); });
 }
 
 }  // namespace topten

@@ -9,7 +9,5 @@ class View;
 
 // Builds the pop-ups as children of `canvas`, hidden.
 void BuildDailyGiftPopUps(View& canvas, DailyGiftManager& manager);
-// The home screen's collect-coins button, bound to GetRewards.
-View& BuildCollectCoinsButton(View& homeScreen, DailyGiftManager& manager);
 
 }  // namespace topten

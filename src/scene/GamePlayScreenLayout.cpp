@@ -105,8 +105,10 @@ void BuildInput(View& screen, GamePlayManager& manager) {
     submit.image->cornerRadius = 55;
 }
 
-void BuildHowToPlay(View& screen, GamePlayManager& manager) {
-    View& popUp = AddStretched(screen, "HowToPlayHelpPopUp");
+}  // namespace
+
+void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager) {
+    View& popUp = AddStretched(popUpLayer, "HowToPlayHelpPopUp");
     Paint(popUp, look::kShade, 0, true);  // the shade keeps taps off the screen below
     View& panel = popUp.AddChild("helpPanel");
     panel.size = {920, 1150};
@@ -126,15 +128,12 @@ void BuildHowToPlay(View& screen, GamePlayManager& manager) {
     manager.HowToPlayHelpPopUp = &popUp;
 }
 
-}  // namespace
-
 GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     View& screen = AddStretched(parent, "GamePlayScreen");
     BuildQuestion(screen, manager);
     const View& tileTemplate = BuildTemplates(screen, manager);
     BuildRows(screen, manager, tileTemplate);
     BuildInput(screen, manager);
-    BuildHowToPlay(screen, manager);
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
     script.screenId = ScreenManager::ScreenID::GamePlayScreen;
     screen.SetActive(false);

@@ -11,5 +11,8 @@ class View;
 
 // Builds the screen as a child of `parent`, hidden until the screen manager shows it.
 GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager);
+// The how-to-play pop-up, on a layer above the top bar and every screen, so it blocks the whole
+// screen and can also open from the settings.
+void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager);
 
 }  // namespace topten

@@ -88,7 +88,9 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, const Gam
               ReadField(doc, "consentTestDeviceHashedId", s.consentTestDeviceHashedId, error) &&
               ReadField(doc, "standInAdFill", s.standInAdFill, error) &&
               ReadField(doc, "standInAdLoadDelaySeconds", s.standInAdLoadDelaySeconds, error) &&
-              ReadField(doc, "standInConsent", s.standInConsent, error);
+              ReadField(doc, "standInConsent", s.standInConsent, error) &&
+              ReadField(doc, "splashSeconds", s.splashSeconds, error);
+
     if (!ok) {
         return std::nullopt;
     }

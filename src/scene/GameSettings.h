@@ -29,6 +29,7 @@ struct GameSettings {
     int initialCoins = 20;
     int adInterval = 4;
     int timeIntervalForRewardAd = 30;  // minutes between two rewarded ads in the store
+    double splashSeconds = 1.5;        // game seconds the splash stays
 
     // Advertising: the ad network's application and ad-unit identifiers, in its own format; the
     // defaults are its published sample identifiers, which only ever serve test advertisements.

@@ -10,14 +10,20 @@
 #include "data/CoinManager.h"
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "localisation/LanguageManager.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/DailyGiftManager.h"
 #include "rewards/GDPRScript.h"
 #include "rewards/StoreScreen.h"
 #include "screens/GamePlayScreen.h"
+#include "screens/GameSelectionScreen.h"
+#include "screens/HomeScreen.h"
 #include "screens/LevelCompleteScreen.h"
+#include "screens/LevelSelectionScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
+#include "screens/SettingScreen.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -36,6 +42,7 @@ constexpr InstanceSlot SlotOf(const char* className) {
 inline constexpr std::array kInstanceSlots{
     SlotOf<AdManager_Admob>("AdManager_Admob"),
     SlotOf<GDPRScript>("GDPRScript"),
+    SlotOf<LanguageManager>("LanguageManager"),
     SlotOf<CoinManager>("CoinManager"),
     SlotOf<OfflineDataManager>("OfflineDataManager"),
     SlotOf<FirebaseManager>("FirebaseManager"),
@@ -43,7 +50,12 @@ inline constexpr std::array kInstanceSlots{
     SlotOf<ScreenManager>("ScreenManager"),
     SlotOf<SoundManager>("SoundManager"),
     SlotOf<DailyGiftManager>("DailyGiftManager"),
+    SlotOf<SplashScreen>("SplashScreen"),
+    SlotOf<HomeScreen>("HomeScreen"),
+    SlotOf<GameSelectionScreen>("GameSelectionScreen"),
+    SlotOf<LevelSelectionScreen>("LevelSelectionScreen"),
     SlotOf<GamePlayScreen>("GamePlayScreen"),
+    SlotOf<SettingScreen>("SettingScreen"),
     SlotOf<StoreScreen>("StoreScreen"),
     SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
     SlotOf<MessagePopUp>("MessagePopUp"),

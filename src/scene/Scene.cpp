@@ -11,6 +11,7 @@
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "localisation/LanguageManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
@@ -21,14 +22,28 @@
 #include "scene/CanvasScaler.h"
 #include "scene/DailyGiftLayout.h"
 #include "scene/GamePlayScreenLayout.h"
+#include "scene/GameSelectionScreenLayout.h"
 #include "scene/GameSettings.h"
+#include "scene/HomeScreenLayout.h"
 #include "scene/InstanceSlots.h"
+#include "scene/LevelCompleteScreenLayout.h"
+#include "scene/LevelSelectionScreenLayout.h"
 #include "scene/SceneLook.h"
+#include "scene/SettingScreenLayout.h"
+#include "scene/SplashScreenLayout.h"
 #include "scene/StoreScreenLayout.h"
+#include "scene/TopBarLayout.h"
 #include "screens/GamePlayScreen.h"
+#include "screens/GameSelectionScreen.h"
+#include "screens/HomeScreen.h"
 #include "screens/LevelCompleteScreen.h"
+#include "screens/LevelSelectionScreen.h"
 #include "screens/MessagePopUp.h"
+#include "screens/SafeAreaDetection.h"
+#include "screens/SafeAreaPanel.h"
 #include "screens/ScreenManager.h"
+#include "screens/SettingScreen.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -36,51 +51,23 @@ namespace {
 
 using ScreenID = ScreenManager::ScreenID;
 
-constexpr float kTopBarHeight = 140;
-constexpr float kTopButton = 110;
-constexpr float kTopButtonInset = 90;  // from the screen's side to the button's centre
 // The music sits under the effects, which play at full volume.
 constexpr float kMusicVolume = 0.6f;
-
-// A screen whose own class is still to come: a titled page that can be shown and hidden.
-ScreenScript& AddPlaceholderScreen(View& parent, const char* name, ScreenID id, const char* title) {
-    View& screen = AddStretched(parent, name);
-    Write(AddTopAnchored(screen, "titleText", 400, {1000, 120}), title, look::kBold, 64,
-          look::kWhite);
-    ScreenScript& script = screen.AddBehaviour<ScreenScript>();
-    script.screenId = id;
-    return script;
-}
-
-View& AddTopBarButton(View& bar, const char* name, float anchorX, float x, const char* caption,
-                      std::function<void()> onClick) {
-    View& button = AddButton(bar, name, look::kAccent, caption, std::string(name) + "Text",
-                             std::move(onClick));
-    button.anchorMin = button.anchorMax = {anchorX, 0.5f};
-    button.localPosition = {x, 0, 0};
-    button.size = {kTopButton, kTopButton};
-    button.image->cornerRadius = kTopButton / 2;
-    return button;
-}
 
 }  // namespace
 
 Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     GameDataManager::Reset(engine.prefs(), engine.device());
     BuildManagers(settings);
-    Paint(*(views_.emplace_back(&AddStretched(engine.root(), "background"))), look::kBackground);
+    Paint(*views_.emplace_back(&AddStretched(engine.root(), "background")), look::kBackground);
     // The canvas is the screens' parent, so the controls' paths read "Screens/GamePlayScreen/...".
     View& canvas = AddTopLevel("Screens");
-    CanvasScaler& scaler = canvas.AddBehaviour<CanvasScaler>();
-    BuildScreens(canvas, settings.timeIntervalForRewardAd);
-    BuildTopBar(canvas);
-    BuildDailyGiftPopUps(canvas, *dailyGiftManager_);
+    canvas.AddBehaviour<CanvasScaler>().Fit();  // before the columns measure it
+    BuildScreens(canvas, settings);
     BuildMessageBanner(canvas);
-    BuildLetterbox(scaler);
     soundManager_->gameScreen =
         &screenManager_->screenList[static_cast<std::size_t>(ScreenID::GamePlayScreen)]->view();
     AddButtonClickSounds(canvas);
-    scaler.Fit();  // placed before the first frame, for whoever measures the views
 }
 
 Scene::~Scene() {
@@ -90,6 +77,7 @@ Scene::~Scene() {
     for (const InstanceSlot& slot : kInstanceSlots) {
         slot.clear();
     }
+    SafeAreaDetection::OnSafeAreaChanged.Clear();
 }
 
 View& Scene::AddTopLevel(std::string name) {
@@ -108,6 +96,7 @@ void Scene::BuildManagers(const GameSettings& settings) {
     managers.AddChild("GDPRScript").AddBehaviour<GDPRScript>().testDeviceHashedId =
         settings.consentTestDeviceHashedId;
 
+    managers.AddChild("LanguageManager").AddBehaviour<LanguageManager>();
     coinManager_ = &managers.AddChild("CoinManager").AddBehaviour<CoinManager>();
     coinManager_->initialCoins = settings.initialCoins;
 
@@ -125,6 +114,7 @@ void Scene::BuildManagers(const GameSettings& settings) {
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
     BuildSoundManager(managers.AddChild("SoundManager"));
+    managers.AddChild("SafeAreaDetection").AddBehaviour<SafeAreaDetection>();
     dailyGiftManager_ = &managers.AddChild("DailyGiftManager").AddBehaviour<DailyGiftManager>();
 }
 
@@ -151,87 +141,39 @@ void Scene::BuildSoundManager(View& view) {
     soundManager_ = &sounds;
 }
 
-void Scene::BuildScreens(View& screens, int timeIntervalForRewardAd) {
+// Every layer covers the safe area; the modal shades reach beyond it to the screen's edges.
+void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
+    auto fitted = [](auto& screen) -> auto& {
+        screen.view().template AddBehaviour<SafeAreaPanel>();
+        return screen;
+    };
+    View& topBar = BuildTopBar(canvas, *screenManager_, *coinManager_);
+    topBar.AddBehaviour<SafeAreaPanel>();
     auto& list = screenManager_->screenList;
     auto slot = [&list](ScreenID id) -> ScreenScript*& {
         return list[static_cast<std::size_t>(id)];
     };
-    slot(ScreenID::HomeScreen) =
-        &AddPlaceholderScreen(screens, "HomeScreen", ScreenID::HomeScreen, "TOP 10");
-    slot(ScreenID::GameSelectScreen) =
-        &AddPlaceholderScreen(screens, "GameSelectionScreen", ScreenID::GameSelectScreen, "Game");
-    slot(ScreenID::LevelSelectScreen) =
-        &AddPlaceholderScreen(screens, "LevelSelectionScreen", ScreenID::LevelSelectScreen, "Pack");
-    slot(ScreenID::GamePlayScreen) = &BuildGamePlayScreen(screens, *gamePlayManager_);
-    slot(ScreenID::SettingScreen) =
-        &AddPlaceholderScreen(screens, "SettingScreen", ScreenID::SettingScreen, "Settings");
-    storeScreen_ = &BuildStoreScreen(screens, timeIntervalForRewardAd);
-    slot(ScreenID::StoreScreen) = storeScreen_;
-    BuildCollectCoinsButton(slot(ScreenID::HomeScreen)->view(), *dailyGiftManager_);
-
-    View& levelComplete = AddStretched(screens, "LevelCompleteScreen");
-    Paint(levelComplete, look::kShade, 0, true);
-    Write(AddTopAnchored(levelComplete, "levelCompleteText", 600, {1000, 140}), "Level Complete",
-          look::kBold, 72, look::kCoin);
-    LevelCompleteScreen& completeScript = levelComplete.AddBehaviour<LevelCompleteScreen>();
-    completeScript.screenId = ScreenID::LevelComplete;
-    View& next = AddButton(levelComplete, "nextBtn", look::kGo, "Next", "nextText",
-                           [&completeScript] { completeScript.PlayNextLevel(); });
-    next.anchorMin = next.anchorMax = {0.5f, 1};
-    next.pivot = {0.5f, 1};
-    next.localPosition = {0, -900, 0};
-    next.size = {460, 120};
-    next.image->cornerRadius = 60;
-    slot(ScreenID::LevelComplete) = &completeScript;
-
-    // Home is the screen at load; every other screen waits to be shown.
-    for (ScreenScript* screen : list) {
-        screen->view().SetActive(screen->screenId == ScreenID::HomeScreen);
-    }
-}
-
-void Scene::BuildTopBar(View& canvas) {
-    View& bar = canvas.AddChild("TopBar");
-    bar.anchorMin = {0, 1};
-    bar.anchorMax = {1, 1};
-    bar.pivot = {0.5f, 1};
-    bar.size = {0, kTopBarHeight};
-    Paint(bar, look::kTopBar);
-
-    ScreenManager& screens = *screenManager_;
-    // The settings and store overlays are still to come; their buttons bind when they do.
-    screens.settingBtn = &AddTopBarButton(bar, "settingBtn", 0, kTopButtonInset, "=", {});
-    screens.backBtn = &AddTopBarButton(bar, "backBtn", 0, kTopButtonInset, "<",
-                                       [&screens] { screens.OnBackButtonClick(); });
-    screens.backBtn->SetActive(false);
-    // Until the screen manager opens the store itself: a toggle, with the countdown restarted
-    // at every opening once the store has started.
-    StoreScreen& store = *storeScreen_;
-    screens.shopBtn = &AddTopBarButton(bar, "shopBtn", 1, -kTopButtonInset, "+", [&store] {
-        if (store.view().activeSelf()) {
-            store.Hide();
-            return;
-        }
-        store.Show();
-        if (StoreScreen::instance) {
-            StoreScreen::instance->CheckTimer();
-        }
-    });
-
-    View& coins = bar.AddChild("coinPanel");
-    coins.anchorMin = coins.anchorMax = {1, 0.5f};
-    coins.localPosition = {-300, 0, 0};
-    coins.size = {240, 86};
-    Paint(coins, look::kBackground, 43);
-    View& icon = coins.AddChild("coinIcon");
-    icon.anchorMin = icon.anchorMax = {0, 0.5f};
-    icon.localPosition = {46, 0, 0};
-    icon.size = {60, 60};
-    Paint(icon, look::kCoin, 30);
-    View& counter = AddStretched(coins, "coinValueTextTop", {80, 0});
-    counter.localPosition = {30, 0, 0};
-    Write(counter, "0", look::kBold, 48, look::kWhite);
-    coinManager_->coinValueTextTop = &counter;
+    HomeScreen& home = fitted(BuildHomeScreen(canvas));
+    slot(ScreenID::HomeScreen) = &home;
+    DailyGiftManager& gift = *dailyGiftManager_;
+    home.collectCoinsBtn->button->onClick = [&gift] { gift.GetRewards(); };
+    slot(ScreenID::GameSelectScreen) = &fitted(BuildGameSelectionScreen(canvas));
+    slot(ScreenID::LevelSelectScreen) = &fitted(BuildLevelSelectionScreen(canvas));
+    slot(ScreenID::GamePlayScreen) = &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
+    SettingScreen& settings = fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_));
+    slot(ScreenID::SettingScreen) = &settings;
+    slot(ScreenID::StoreScreen) =
+        &fitted(BuildStoreScreen(canvas, kTopBarHeight, gameSettings.timeIntervalForRewardAd));
+    slot(ScreenID::LevelComplete) = &fitted(BuildLevelCompleteScreen(canvas));
+    View& popUps = AddStretched(canvas, "PopUps");
+    popUps.AddBehaviour<SafeAreaPanel>();
+    BuildHowToPlayPopUp(popUps, *gamePlayManager_);
+    BuildDailyGiftPopUps(popUps, gift);
+    // The settings fill the how-to-play pop-up's texts with the language's.
+    settings.howToPlayTextPopUp = popUps.Find("howToPlayTextPopUp");
+    settings.howToPlayMsgText = popUps.Find("howToPlayMsgText");
+    settings.okText = popUps.Find("okText");
+    fitted(BuildSplashScreen(canvas, gameSettings.splashSeconds));
 }
 
 void Scene::BuildMessageBanner(View& canvas) {
@@ -239,18 +181,10 @@ void Scene::BuildMessageBanner(View& canvas) {
     banner.anchorMin = banner.anchorMax = {0.5f, 0};
     banner.localPosition = {0, -150, 0};  // at rest below the bottom edge; shown at 200
     banner.size = {1000, 130};
-    Paint(banner, look::kAccent, 30);
-    View& message = AddStretched(banner, "messageText", {40, 0});
+    Paint(banner, look::kInk, 65);
+    View& message = AddStretched(banner, "messageText", {60, 0});
     Write(message, "", look::kBold, 44, look::kWhite);
     banner.AddBehaviour<MessagePopUp>().messageText = &message;
-}
-
-void Scene::BuildLetterbox(CanvasScaler& scaler) {
-    for (std::size_t i = 0; i < scaler.letterbox.size(); ++i) {
-        View& band = AddTopLevel("letterbox[" + std::to_string(i) + "]");
-        Paint(band, look::kBackground);
-        scaler.letterbox[i] = &band;
-    }
 }
 
 }  // namespace topten

@@ -4,19 +4,23 @@
 // it down removes its views and clears every manager's and screen's `instance`, so a process can
 // build one scene after another. The engine must outlive the scene.
 //
-// The ad manager is created with the scene and initialises the advertising SDK at once.
 // Start order (the managers' views come first in the tree, and start steps run in tree order):
-//   0. GDPRScript          - the consent step, beside the ad manager
-//   1. CoinManager         - the wallet, which a new player record reads
-//   2. OfflineDataManager  - loads or creates the player record
-//   3. (backend)           - FirebaseManager and FirebaseAnalyticsInit belong here, after the
-//                            record exists and before the gameplay (see BuildManagers)
-//   4. GamePlayManager     - reads the interstitial counter
-//   5. ScreenManager       - records the top bar's places
-//   6. SoundManager        - with the music source on its view
-//   7. DailyGiftManager    - hides its pop-ups
-// then the canvas "Screens" (the 1080 x 1920 reference screen, scaled to fit the device's
-// screen) with every screen, the top bar and the message banner, and the letterbox bands.
+//   0. AdManager_Admob     - created with the scene: initialises the advertising SDK at once
+//      GDPRScript          - the consent step, beside the ad manager
+//   1. LanguageManager     - the interface texts of the stored language
+//   2. CoinManager         - the wallet, which a new player record reads
+//   3. OfflineDataManager  - loads or creates the player record
+//   4. FirebaseManager, FirebaseAnalyticsInit - after the record exists
+//   5. GamePlayManager     - reads the interstitial counter
+//   6. ScreenManager       - records the top bar's places
+//   7. SoundManager        - with the music source on its view
+//   8. SafeAreaDetection   - watches the device's safe area
+//   9. DailyGiftManager    - hides its pop-ups
+// then the canvas "Screens" (covering the screen, in units of the 1080 x 1920 reference screen)
+// holding, bottom to top: the top bar, the four main screens, the three overlays, the pop-up
+// layer, the splash - each fitted to the safe area - and the message banner. Modal pop-ups lie
+// above the top bar, so they dim and block it too; the settings and store overlays leave it in
+// reach.
 #pragma once
 
 #include <string>
@@ -24,10 +28,8 @@
 
 namespace topten {
 
-class CanvasScaler;
 class CoinManager;
 class DailyGiftManager;
-class StoreScreen;
 class Engine;
 class GamePlayManager;
 class ScreenManager;
@@ -46,10 +48,8 @@ class Scene {
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
     void BuildSoundManager(View& view);
-    void BuildScreens(View& canvas, int timeIntervalForRewardAd);
-    void BuildTopBar(View& canvas);
+    void BuildScreens(View& canvas, const GameSettings& settings);
     void BuildMessageBanner(View& canvas);
-    void BuildLetterbox(CanvasScaler& scaler);
 
     Engine& engine_;
     std::vector<View*> views_;  // the scene's top-level views, in tree order
@@ -57,7 +57,6 @@ class Scene {
     GamePlayManager* gamePlayManager_ = nullptr;
     ScreenManager* screenManager_ = nullptr;
     DailyGiftManager* dailyGiftManager_ = nullptr;
-    StoreScreen* storeScreen_ = nullptr;
     SoundManager* soundManager_ = nullptr;
 };
 

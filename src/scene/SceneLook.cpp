@@ -1,9 +1,42 @@
-// SceneLook: builders of the scene's views.
+// SceneLook: builders of the scene's views and the buttons' pressed and disabled looks.
 #include "scene/SceneLook.h"
 
 #include <utility>
 
+#include "scene/CanvasScaler.h"
+
 namespace topten {
+
+namespace {
+
+constexpr float kPressedShade = 0.82f;
+constexpr float kDisabledAlpha = 0.55f;
+// Far beyond any screen, so a modal shade also covers what lies outside the safe area.
+constexpr float kBeyondScreen = 6000;
+
+}  // namespace
+
+void PressFeedback::OnPointerDown() {
+    if (view().image && view().button && view().button->interactable && !pressed_) {
+        pressed_ = true;
+        normal_ = view().image->color;
+        Color& color = view().image->color;
+        color = {color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade,
+                 color.a};
+    }
+}
+
+void PressFeedback::OnPointerUp() {
+    if (pressed_ && view().image) {
+        view().image->color = normal_;
+    }
+    pressed_ = false;
+}
+
+void PressFeedback::Update() {
+    const bool enabled = !view().button || view().button->interactable;
+    view().alpha = enabled ? 1 : kDisabledAlpha;
+}
 
 View& AddTopAnchored(View& parent, std::string name, float fromTop, Vec2 size) {
     View& view = parent.AddChild(std::move(name));
@@ -14,11 +47,35 @@ View& AddTopAnchored(View& parent, std::string name, float fromTop, Vec2 size) {
     return view;
 }
 
+View& AddBottomAnchored(View& parent, std::string name, float fromBottom, Vec2 size) {
+    View& view = parent.AddChild(std::move(name));
+    view.anchorMin = view.anchorMax = {0.5f, 0};
+    view.pivot = {0.5f, 0};
+    view.localPosition = {0, fromBottom, 0};
+    view.size = size;
+    return view;
+}
+
+View& AddAt(View& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size) {
+    View& view = parent.AddChild(std::move(name));
+    view.anchorMin = view.anchorMax = anchor;
+    view.localPosition = {at.x, at.y, 0};
+    view.size = size;
+    return view;
+}
+
 View& AddStretched(View& parent, std::string name, Vec2 inset) {
     View& view = parent.AddChild(std::move(name));
     view.anchorMin = {0, 0};
     view.anchorMax = {1, 1};
     view.size = {-inset.x, -inset.y};
+    return view;
+}
+
+View& AddBand(View& parent, std::string name, float top, float bottom) {
+    View& view = AddStretched(parent, std::move(name));
+    view.size = {0, -(top + bottom)};
+    view.localPosition = {0, (bottom - top) / 2, 0};
     return view;
 }
 
@@ -46,18 +103,53 @@ View& AddButton(View& parent, std::string name, Color color, std::string caption
     Paint(button, color, 0, true);
     button.button.emplace();
     button.button->onClick = std::move(onClick);
+    button.AddBehaviour<PressFeedback>();
     Write(AddStretched(button, std::move(captionName)), std::move(caption), look::kBold, 48,
           look::kWhite);
     return button;
 }
 
-View& AddModalPanel(View& parent, std::string name, Vec2 panelSize) {
-    View& shade = AddStretched(parent, std::move(name));
+View& AddIcon(View& parent, std::string name, Icon::Shape shape, Color color, float size) {
+    View& icon = parent.AddChild(std::move(name));
+    icon.size = {size, size};
+    icon.icon.emplace();
+    icon.icon->shape = shape;
+    icon.icon->color = color;
+    return icon;
+}
+
+View& AddIconButton(View& parent, std::string name, Icon::Shape shape, Color color, float diameter,
+                    std::function<void()> onClick) {
+    View& button = parent.AddChild(name);
+    button.size = {diameter, diameter};
+    Paint(button, color, diameter / 2, true);
+    button.button.emplace();
+    button.button->onClick = std::move(onClick);
+    button.AddBehaviour<PressFeedback>();
+    AddIcon(button, name + "Icon", shape, look::kWhite, diameter * 0.56f);
+    return button;
+}
+
+View& AddModalShade(View& parent, std::string name) {
+    View& shade = AddStretched(parent, std::move(name), {-kBeyondScreen, -kBeyondScreen});
     Paint(shade, look::kShade, 0, true);
+    return shade;
+}
+
+View& AddOverlayColumn(View& screenView, float topBarHeight) {
+    View& shade = AddBand(screenView, "shade", topBarHeight, -6000);
+    Paint(shade, look::kShade, 0, true);
+    View& column = AddBand(screenView, "column", topBarHeight, 0);
+    column.AddBehaviour<CenterColumn>().Fit();
+    return column;
+}
+
+View& AddModalPanel(View& parent, std::string name, Vec2 panelSize) {
+    View& shade = AddModalShade(parent, std::move(name));
     shade.SetActive(false);
     View& panel = shade.AddChild("panel");
     panel.size = panelSize;
-    Paint(panel, look::kPanel, 40, true);
+    Paint(panel, look::kPanel, look::kCardRadius, true);
     return panel;
 }
 

@@ -1,9 +1,13 @@
-// SceneLook: the scene's palette, fonts and the small builders of its views. Positions are in
-// pixels of the 1080 x 1920 portrait reference screen, y up, as the view tree measures them.
+// SceneLook: the scene's visual language - palette, fonts, type scale, rounded cards, buttons
+// with a pressed and a disabled state, vector icons - and the small builders of its views.
+// Positions are in units of the 1080 x 1920 portrait reference screen, y up, as the view tree
+// measures them.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/View.h"
 
@@ -20,11 +24,22 @@ inline constexpr Color kTopBar{0.06f, 0.09f, 0.22f, 1};
 inline constexpr Color kPanel{0.98f, 0.98f, 1.00f, 1};
 inline constexpr Color kRow{0.90f, 0.93f, 1.00f, 1};
 inline constexpr Color kInk{0.09f, 0.12f, 0.26f, 1};
+inline constexpr Color kMuted{0.55f, 0.60f, 0.74f, 1};
+inline constexpr Color kLocked{0.78f, 0.81f, 0.90f, 1};
 inline constexpr Color kAccent{0.98f, 0.62f, 0.16f, 1};
 inline constexpr Color kGo{0.20f, 0.70f, 0.36f, 1};
+inline constexpr Color kStop{0.88f, 0.30f, 0.30f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCoin{1.00f, 0.80f, 0.20f, 1};
 inline constexpr Color kShade{0, 0, 0, 0.65f};
+
+// Type scale, in reference pixels.
+inline constexpr int kTitleSize = 110;
+inline constexpr int kHeadingSize = 64;
+inline constexpr int kBodySize = 44;
+inline constexpr int kCaptionSize = 34;
+
+inline constexpr float kCardRadius = 36;
 
 // Screen pixels per unit of the answer rows' font sizes and spacing: the rows are specified in
 // small layout units (a letter of size 12, a spacing of -1.8) that this scales to the 1080-wide
@@ -33,14 +48,35 @@ inline constexpr float kLayoutUnitPixels = 4;
 
 }  // namespace look
 
+// A button's look follows its state: darker while pressed, faded while it cannot be pressed.
+class PressFeedback : public Behaviour {
+  public:
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void Update() override;
+
+  private:
+    bool pressed_ = false;
+    Color normal_;
+};
+
 // A view placed by its top-centre anchor: `fromTop` pixels below the parent's top edge.
 View& AddTopAnchored(View& parent, std::string name, float fromTop, Vec2 size);
+// A view placed by its bottom-centre anchor: `fromBottom` pixels above the parent's bottom edge.
+View& AddBottomAnchored(View& parent, std::string name, float fromBottom, Vec2 size);
+// A view centred on the parent's point (ax, ay) in anchor fractions, offset by `at`.
+View& AddAt(View& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size);
 // A view covering its parent, `inset` pixels smaller on each axis.
 View& AddStretched(View& parent, std::string name, Vec2 inset = {0, 0});
+// A view covering its parent between `top` and `bottom` pixels from its edges.
+View& AddBand(View& parent, std::string name, float top, float bottom);
 // A plain or rounded rectangle that lets hits through unless it is a button.
 void Paint(View& view, Color color, float cornerRadius = 0, bool takesHits = false);
 TextLabel& Write(View& view, std::string text, const char* font, int fontSize, Color color,
                  TextLabel::Align align = TextLabel::Align::Center);
+// The settings and store overlays' frame: a shade over the screen below the top bar, which
+// leaves the bar in reach, and the centred content column over it; returns the column.
+View& AddOverlayColumn(View& screenView, float topBarHeight);
 // A modal pop-up: a shade over its whole parent that keeps taps off what lies below, hidden,
 // with a rounded panel named "panel" of `panelSize` in its middle; returns the panel.
 View& AddModalPanel(View& parent, std::string name, Vec2 panelSize);
@@ -51,5 +87,12 @@ View& AddPanelButton(View& parent, std::string name, Color color, std::string ca
 // A rounded button with a centred caption child named `captionName`.
 View& AddButton(View& parent, std::string name, Color color, std::string caption,
                 std::string captionName, std::function<void()> onClick);
+// A vector symbol `size` pixels square, centred on its parent.
+View& AddIcon(View& parent, std::string name, Icon::Shape shape, Color color, float size);
+// A round button carrying a symbol.
+View& AddIconButton(View& parent, std::string name, Icon::Shape shape, Color color, float diameter,
+                    std::function<void()> onClick);
+// A shade over the whole screen that takes every hit, for modal pop-ups and overlays.
+View& AddModalShade(View& parent, std::string name);
 
 }  // namespace topten

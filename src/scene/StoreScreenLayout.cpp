@@ -1,8 +1,6 @@
-// StoreScreenLayout: layout and look of the store overlay.
+// StoreScreenLayout: the dimmed screen below the top bar and the store's card with its offer.
 #include "scene/StoreScreenLayout.h"
 
-#include "platform/View.h"
-#include "rewards/RewardTexts.h"
 #include "rewards/StoreScreen.h"
 #include "scene/SceneLook.h"
 
@@ -11,50 +9,50 @@ namespace topten {
 namespace {
 
 constexpr Color kOfferCard{0.90f, 0.93f, 1.00f, 1};
-constexpr Color kResting{0.55f, 0.58f, 0.68f, 1};
 
-// The offer button greys out while the offer rests, so the countdown does not read as a control.
-class OfferButtonLook : public Behaviour {
-  public:
-    void Update() override {
-        View& button = view();
-        button.image->color = button.button->interactable ? look::kGo : kResting;
-    }
-};
+View& AddCaption(View& parent, const char* name, float fromTop, float height, const char* font,
+                 int fontSize) {
+    View& label = AddTopAnchored(parent, name, fromTop, {parent.size.x - 80, height});
+    Write(label, "", font, fontSize, look::kInk);
+    return label;
+}
 
 }  // namespace
 
-StoreScreen& BuildStoreScreen(View& parent, int timeIntervalForRewardAd) {
-    View& screen = AddStretched(parent, "StoreScreen");
-    Paint(screen, look::kShade, 0, true);
-    StoreScreen& store = screen.AddBehaviour<StoreScreen>();
+StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeIntervalForRewardAd) {
+    View& screenView = AddStretched(parent, "StoreScreen");
+    View& column = AddOverlayColumn(screenView, topBarHeight);
+    StoreScreen& store = screenView.AddBehaviour<StoreScreen>();
     store.screenId = ScreenManager::ScreenID::StoreScreen;
     store.timeIntervalForRewardAd = timeIntervalForRewardAd;
-    const RewardTexts texts;
 
-    View& panel = screen.AddChild("panel");
-    panel.size = {900, 1100};
-    Paint(panel, look::kPanel, 40, true);
-    store.storeText = &AddTopAnchored(panel, "storeText", 60, {800, 130});
-    Write(*store.storeText, texts.storeText, look::kBold, 76, look::kInk);
+    View& card = AddTopAnchored(column, "card", 80, {900, 1080});
+    Paint(card, look::kPanel, look::kCardRadius, true);
+    store.storeText = &AddCaption(card, "storeText", 50, 100, look::kDisplay, look::kHeadingSize);
+    store.storeText->text->bold = true;
 
-    View& offer = AddTopAnchored(panel, "rewardOffer", 250, {760, 760});
-    Paint(offer, kOfferCard, 36);
-    View& coin = AddTopAnchored(offer, "coinImage", 60, {190, 190});
-    Paint(coin, look::kCoin, 95);
-    Write(AddStretched(coin, "coinCountText"), "+2", look::kBold, 76, look::kInk);
-    store.watchAdText = &AddTopAnchored(offer, "watchAdText", 290, {680, 100});
-    Write(*store.watchAdText, texts.watchAd, look::kBold, 56, look::kInk);
-    store.get2CoinsText = &AddTopAnchored(offer, "get2CoinsText", 390, {680, 90});
-    Write(*store.get2CoinsText, texts.get2Coins, look::kRegular, 46, look::kInk);
+    View& offer = AddTopAnchored(card, "rewardOffer", 210, {780, 800});
+    Paint(offer, kOfferCard, look::kCardRadius);
+    View& coin = AddIcon(offer, "storeCoin", Icon::Shape::Coin, look::kCoin, 240);
+    coin.anchorMin = coin.anchorMax = {0.5f, 1};
+    coin.pivot = {0.5f, 1};
+    coin.localPosition = {0, -50, 0};
+    store.watchAdText = &AddCaption(offer, "watchAdText", 320, 100, look::kBold, 56);
+    store.get2CoinsText =
+        &AddCaption(offer, "get2CoinsText", 420, 90, look::kRegular, look::kBodySize);
 
-    View& timer = AddPanelButton(offer, "timerBtn", look::kGo, texts.playText, 0, 70, {440, 140},
-                                 [&store] { store.ShowRwAdFromStore(); });
+    // The button fades while the offer rests, so the countdown does not read as a control.
+    View& timer = AddButton(offer, "timerBtn", look::kGo, "", "playText",
+                            [&store] { store.ShowRwAdFromStore(); });
+    timer.anchorMin = timer.anchorMax = {0.5f, 0};
+    timer.pivot = {0.5f, 0};
+    timer.localPosition = {0, 70, 0};
+    timer.size = {460, 150};
+    timer.image->cornerRadius = 75;
     store.timerBtn = &timer;
-    timer.AddBehaviour<OfferButtonLook>();
-    store.playText = timer.FindChild("timerBtnText");
-    store.playText->name = "playText";
-    store.playText->text->fontSize = 60;
+    store.playText = timer.FindChild("playText");
+    store.playText->text->fontSize = look::kHeadingSize;
+    screenView.SetActive(false);
     return store;
 }
 

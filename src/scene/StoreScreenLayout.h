@@ -1,5 +1,6 @@
-// StoreScreenLayout: the store overlay (title, the rewarded offer with its captions and the
-// offer button), handed to the store screen and bound to its operations.
+// StoreScreenLayout: the store overlay below the top bar: a card with the title and the rewarded
+// offer (its captions and the offer button that counts down), handed to the store screen and
+// bound to its operations.
 #pragma once
 
 namespace topten {
@@ -7,7 +8,7 @@ namespace topten {
 class StoreScreen;
 class View;
 
-// Builds the overlay as a child of `parent`; the screen manager shows and hides it.
-StoreScreen& BuildStoreScreen(View& parent, int timeIntervalForRewardAd);
+// Builds the overlay as a child of `parent`, hidden; the screen manager shows and hides it.
+StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeIntervalForRewardAd);
 
 }  // namespace topten

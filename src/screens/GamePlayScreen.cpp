@@ -34,12 +34,21 @@ void GamePlayScreen::SetUp() {
     }
 }
 
+void GamePlayScreen::OnDisable() {
+    if (GamePlayManager* manager = GamePlayManager::instance;
+        manager && manager->HowToPlayHelpPopUp && !manager->HowToPlayHelpPopUp->destroyed()) {
+        manager->HowToPlayHelpPopUp->SetActive(false);
+    }
+}
+
 bool GamePlayScreen::KeyboardCovered() const {
     const GamePlayManager& manager = *GamePlayManager::instance;
     if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {
         return true;
     }
-    return ScreenManager::instance && ScreenManager::instance->IsLevelCompleteOn();
+    const ScreenManager* screens = ScreenManager::instance;
+    return screens &&
+           (screens->IsLevelCompleteOn() || screens->IsStoreOn() || screens->IsSettingOn());
 }
 
 void GamePlayScreen::Update() {

@@ -15,11 +15,14 @@ class GamePlayScreen : public ScreenScript {
 
     void Start() override;
     void Update() override;
+    // The how-to-play pop-up lies outside the screen's view, so it closes with the screen.
+    void OnDisable() override;
 
     void SetUp();
 
   private:
-    // Keys do nothing while an overlay or the how-to-play pop-up covers the keyboard.
+    // Keys do nothing while an overlay (level complete, store, settings) or the how-to-play
+    // pop-up covers the keyboard.
     bool KeyboardCovered() const;
 };
 

@@ -2,6 +2,7 @@
 #include "screens/MessagePopUp.h"
 
 #include "platform/Engine.h"
+#include "screens/ScreenScript.h"
 
 namespace topten {
 
@@ -24,12 +25,7 @@ void MessagePopUp::Start() {
 }
 
 void MessagePopUp::ShowMessage(const std::string& messageString) {
-    if (messageText) {
-        if (!messageText->text) {
-            messageText->text.emplace();
-        }
-        messageText->text->text = messageString;
-    }
+    SetLabelText(messageText, messageString);
     Tweens& tweens = engine().tweens();
     tweens.MoveLocalY(view(), targetY, kSlideSeconds, 0, Ease::EaseInBounce);
     tweens.MoveLocalY(view(), originY, kSlideSeconds, kBackAfterSeconds, Ease::EaseInBounce);

@@ -1,9 +1,13 @@
-// ScreenManager: switching screens, the top bar and the back action.
+// ScreenManager: switching screens, the overlays, the top bar and the back action.
 #include "screens/ScreenManager.h"
 
 #include "platform/Engine.h"
+#include "rewards/StoreScreen.h"
 #include "screens/GamePlayScreen.h"
+#include "screens/GameSelectionScreen.h"
+#include "screens/HomeScreen.h"
 #include "screens/LevelCompleteScreen.h"
+#include "screens/LevelSelectionScreen.h"
 #include "screens/ScreenScript.h"
 
 namespace topten {
@@ -21,12 +25,6 @@ void Place(View* button, Vec2 position, float scale) {
     button->localScale = {scale, scale, scale};
 }
 
-void SetShown(View* view, bool shown) {
-    if (view) {
-        view->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 ScreenManager::~ScreenManager() {
@@ -36,6 +34,8 @@ ScreenManager::~ScreenManager() {
 }
 
 void ScreenManager::Start() {
+    isSettingOn = false;
+    isStoreOn = false;
     isLevelCompleteOn = false;
     instance = this;
     if (backBtn) {
@@ -56,6 +56,12 @@ void ScreenManager::Update() {
 
 ScreenScript* ScreenManager::Screen(ScreenID screenID) const {
     return screenList[static_cast<std::size_t>(screenID)];
+}
+
+template <class S>
+S* ScreenManager::ScreenOf(ScreenID screenID) const {
+    ScreenScript* screen = Screen(screenID);
+    return screen ? screen->view().GetBehaviour<S>() : nullptr;
 }
 
 void ScreenManager::ShowScreen(ScreenID screenID) {
@@ -83,24 +89,31 @@ void ScreenManager::ShowMainScreen(ScreenID screenID, bool settingsShown) {
 
 void ScreenManager::ShowHomeScreen() {
     ShowMainScreen(ScreenID::HomeScreen, true);
+    if (auto* home = ScreenOf<HomeScreen>(ScreenID::HomeScreen)) {
+        home->SetUp();
+    }
 }
 
 void ScreenManager::ShowGameSelectScreen() {
     ShowMainScreen(ScreenID::GameSelectScreen, false);
+    if (auto* games = ScreenOf<GameSelectionScreen>(ScreenID::GameSelectScreen)) {
+        games->SetUp();
+    }
 }
 
 void ScreenManager::ShowLevelSelectionScreen() {
     ShowMainScreen(ScreenID::LevelSelectScreen, false);
+    if (auto* levels = ScreenOf<LevelSelectionScreen>(ScreenID::LevelSelectScreen)) {
+        levels->SetUp();
+    }
 }
 
 void ScreenManager::ShowGamePlayScreen() {
     ShowMainScreen(ScreenID::GamePlayScreen, false);
     Place(backBtn, newPosBackBtn, newScale);
     Place(shopBtn, newPosShopBtn, newScale);
-    if (ScreenScript* screen = Screen(ScreenID::GamePlayScreen)) {
-        if (auto* gamePlay = screen->view().GetBehaviour<GamePlayScreen>()) {
-            gamePlay->SetUp();
-        }
+    if (auto* gamePlay = ScreenOf<GamePlayScreen>(ScreenID::GamePlayScreen)) {
+        gamePlay->SetUp();
     }
 }
 
@@ -109,7 +122,66 @@ void ScreenManager::ResetTopBarButtons() {
     Place(shopBtn, resetPosShopBtn, 1);
 }
 
+void ScreenManager::ShowSettingScreen() {
+    if (isSettingOn) {
+        HideSettingScreen();
+        return;
+    }
+    if (isStoreOn) {
+        HideStoreScreen();
+    }
+    SetShown(settingBtn, false);
+    SetShown(backBtn, true);
+    isSettingOn = true;
+    if (ScreenScript* screen = Screen(ScreenID::SettingScreen)) {
+        screen->Show();
+    }
+}
+
+// The top bar goes back to the home screen's, whatever main screen is shown.
+void ScreenManager::HideSettingScreen() {
+    isSettingOn = false;
+    SetShown(settingBtn, true);
+    SetShown(backBtn, false);
+    if (ScreenScript* screen = Screen(ScreenID::SettingScreen)) {
+        screen->Hide();
+    }
+}
+
+void ScreenManager::ShowStoreScreen() {
+    if (isStoreOn) {
+        HideStoreScreen();
+        return;
+    }
+    if (isSettingOn) {
+        HideSettingScreen();
+    }
+    SetShown(settingBtn, false);
+    SetShown(backBtn, true);
+    isStoreOn = true;
+    if (ScreenScript* screen = Screen(ScreenID::StoreScreen)) {
+        screen->Show();
+    }
+    // The first opening starts the store, whose start begins the countdown itself.
+    if (StoreScreen::instance) {
+        StoreScreen::instance->CheckTimer();
+    }
+}
+
+void ScreenManager::HideStoreScreen() {
+    const bool home = activeScreenIndex == ScreenID::HomeScreen;
+    SetShown(settingBtn, home);
+    SetShown(backBtn, !home);
+    isStoreOn = false;
+    if (ScreenScript* screen = Screen(ScreenID::StoreScreen)) {
+        screen->Hide();
+    }
+}
+
 void ScreenManager::ShowLevelCompleteScreen() {
+    if (isStoreOn) {
+        HideStoreScreen();
+    }
     isLevelCompleteOn = true;
     ScreenScript* screen = Screen(ScreenID::LevelComplete);
     if (!screen) {
@@ -128,26 +200,35 @@ void ScreenManager::HideLevelCompleteScreen() {
     }
 }
 
-// Every screen but gameplay puts the top bar's buttons back as it shows.
+View* ScreenManager::OpenLevelPopUp() const {
+    const LevelSelectionScreen* levels = LevelSelectionScreen::instance;
+    View* popUp = levels ? levels->LevelReopenPopUp : nullptr;
+    return popUp && popUp->activeInHierarchy() ? popUp : nullptr;
+}
+
+// The first rule that applies runs, and only that one.
 void ScreenManager::OnBackButtonClick() {
-    if (isLevelCompleteOn) {
+    if (isSettingOn) {
+        HideSettingScreen();
+    } else if (isStoreOn) {
+        HideStoreScreen();
+    } else if (View* popUp = OpenLevelPopUp()) {
+        popUp->SetActive(false);
+    } else if (isLevelCompleteOn) {
         HideLevelCompleteScreen();
+        ResetTopBarButtons();
         ShowLevelSelectionScreen();
-        return;
+    } else if (activeScreenIndex == ScreenID::GameSelectScreen) {
+        ResetTopBarButtons();
+        ShowHomeScreen();
+    } else if (activeScreenIndex == ScreenID::LevelSelectScreen) {
+        ResetTopBarButtons();
+        ShowGameSelectScreen();
+    } else if (activeScreenIndex == ScreenID::GamePlayScreen) {
+        ResetTopBarButtons();
+        ShowLevelSelectionScreen();
     }
-    switch (activeScreenIndex) {
-        case ScreenID::GameSelectScreen:
-            ShowHomeScreen();
-            break;
-        case ScreenID::LevelSelectScreen:
-            ShowGameSelectScreen();
-            break;
-        case ScreenID::GamePlayScreen:
-            ShowLevelSelectionScreen();
-            break;
-        default:  // home: back neither leaves the game nor asks anything
-            break;
-    }
+    // On the home screen back neither leaves the game nor asks anything.
 }
 
 }  // namespace topten

@@ -1,9 +1,8 @@
 // ScreenManager: shows one main screen at a time (home, game selection, level selection,
-// gameplay), lays the level complete overlay over gameplay, keeps the top bar's buttons in the
-// state of the screen, and routes the back action (the Escape key, polled every frame, and the
-// top bar's back button).
-// The home, selection, settings and store screens are still placeholders: showing them switches
-// the views and the top bar but sets nothing up.
+// gameplay), lays the three overlays over it (settings, store, level complete), keeps the top
+// bar's buttons in the state of the screen, and routes the back action (the Escape key, polled
+// every frame, and the top bar's back button). Each overlay flag is true exactly while its
+// overlay is shown, because every way out of an overlay goes through its hide operation.
 #pragma once
 
 #include <array>
@@ -56,19 +55,33 @@ class ScreenManager : public Behaviour {
     // Gameplay with the top bar moved and shrunk, then the selected level set up.
     void ShowGamePlayScreen();
     void ResetTopBarButtons();
+    // Toggles: a second press closes; opening one of the two closes the other first.
+    void ShowSettingScreen();
+    void HideSettingScreen();
+    void ShowStoreScreen();
+    void HideStoreScreen();
     // Over the gameplay screen, which stays shown; its set-up runs the level advance.
     void ShowLevelCompleteScreen();
     void HideLevelCompleteScreen();
     void OnBackButtonClick();
 
     int ActiveScreenIndex() const { return static_cast<int>(activeScreenIndex); }
+    bool IsSettingOn() const { return isSettingOn; }
+    bool IsStoreOn() const { return isStoreOn; }
     bool IsLevelCompleteOn() const { return isLevelCompleteOn; }
 
   private:
     void ShowMainScreen(ScreenID screenID, bool settingsShown);
     ScreenScript* Screen(ScreenID screenID) const;
+    // The screen's own class on the view of its list entry, when it has one.
+    template <class S>
+    S* ScreenOf(ScreenID screenID) const;
+    // The passed-level pop-up of the level list, when it is open.
+    View* OpenLevelPopUp() const;
 
     ScreenID activeScreenIndex = ScreenID::HomeScreen;
+    bool isSettingOn = false;
+    bool isStoreOn = false;
     bool isLevelCompleteOn = false;
 };
 

@@ -1,5 +1,6 @@
-// The desktop window run for a second with no display: it opens the player's level at once,
-// scales the scene to the window, quits by itself and leaves a PNG of the window's last frame.
+// The desktop window run for a few seconds with no display: it opens at the splash and then the
+// home screen, or at the level asked for; it scales the scene to the window, quits by itself and
+// leaves a PNG of the window's last frame.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -63,17 +64,22 @@ SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-TEST(DesktopWindowTest, OpensTheFrontierLevelScaledAndQuitsWithAScreenshot) {
+Picture LoadPicture(const std::filesystem::path& file) {
+    Picture loaded(IMG_Load(file.c_str()));
+    EXPECT_TRUE(loaded) << IMG_GetError();
+    return Picture(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                          : nullptr);
+}
+
+TEST(DesktopWindowTest, OpensTheStartLevelScaledAndQuitsWithAScreenshot) {
     topten::test::TempDirectory dir;
     SeedData(dir);
     const std::filesystem::path file = dir.Path() / "last.png";
-    ASSERT_EQ(RunWindow(dir, {"--screen", "360x640", "--quit-after", "1", "--screenshot-on-exit",
-                              file.string()}),
+    ASSERT_EQ(RunWindow(dir, {"--screen", "360x640", "--quit-after", "1", "--start-level", "0,0,0",
+                              "--screenshot-on-exit", file.string()}),
               0);
 
-    Picture loaded(IMG_Load(file.c_str()));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    Picture picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const Picture picture = LoadPicture(file);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->w, 360);
     EXPECT_EQ(picture->h, 640);
@@ -86,8 +92,24 @@ TEST(DesktopWindowTest, OpensTheFrontierLevelScaledAndQuitsWithAScreenshot) {
     EXPECT_LT(ok.b, 100);
 }
 
-// A frontier beyond the shipped levels shows which level the window tried to open.
-TEST(DesktopWindowTest, TheFrontierLevelOpensAndAnotherStartLevelIsRefused) {
+// Without a start level the splash hands over to home, whose play button has risen by 3 s.
+TEST(DesktopWindowTest, OpensAtTheSplashThenHome) {
+    topten::test::TempDirectory dir;
+    SeedData(dir);
+    const std::filesystem::path file = dir.Path() / "last.png";
+    ASSERT_EQ(RunWindow(dir, {"--screen", "360x640", "--quit-after", "3", "--screenshot-on-exit",
+                              file.string()}),
+              0);
+    const Picture picture = LoadPicture(file);
+    ASSERT_TRUE(picture);
+    const SDL_Color play = PixelAt(picture.get(), 250, 430);  // 300 below the centre, a third
+    EXPECT_GT(play.g, 150);
+    EXPECT_LT(play.r, 100);
+}
+
+// The frontier level opens as a start level (one beyond the shipped levels says so); another
+// level is refused.
+TEST(DesktopWindowTest, TheFrontierStartLevelOpensAndAnotherIsRefused) {
     const std::string frontier =
         R"({"currentGamePackIndex": 5, "currentLevelIndex": 9, "currentPackIndex": 19,
             "languageName": "English", "UnlockedLettersIndexList": []})";
@@ -95,7 +117,7 @@ TEST(DesktopWindowTest, TheFrontierLevelOpensAndAnotherStartLevelIsRefused) {
     {
         topten::test::TempDirectory dir;
         SeedData(dir, frontier);
-        ASSERT_EQ(RunWindow(dir, {"--quit-after", "0.2"}), 0);
+        ASSERT_EQ(RunWindow(dir, {"--quit-after", "0.2", "--start-level", "5,19,9"}), 0);
         EXPECT_NE(ReadAll(dir.Path() / "stderr").find(tried), std::string::npos);
     }
     topten::test::TempDirectory dir;

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/JsonRecord.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
 
 namespace topten {
 
@@ -57,6 +58,9 @@ void PlayScene::Play(int game, int pack, int level) {
     GameDataManager::GameIndex = game;
     GameDataManager::levelPackIndex = pack;
     GameDataManager::levelNo = level;
+    if (SplashScreen::instance) {
+        SplashScreen::instance->Skip();
+    }
     ScreenManager::instance->ShowGamePlayScreen();
     engine_->Frame(kFrame);
 }

@@ -53,7 +53,7 @@ TEST_F(ProtocolTest, FailedCommandsChangeNothingAndTheSessionGoesOn) {
         {"view GamePlayScreen//submitBtn", "no view"},
         {"tap nothingHere", "no view"},
         {"tap nextBtn", "not shown"},  // the level complete overlay is hidden
-        {"tap questionText", "no interactable button"},
+        {"tap GamePlayScreen/questionText", "no interactable button"},
         {"tap submitBtn", "covered"},  // the how-to-play pop-up lies over it
         {"down submitBtn", "covered"},
         {"up submitBtn", "covered"},
@@ -71,7 +71,7 @@ TEST_F(ProtocolTest, FailedCommandsChangeNothingAndTheSessionGoesOn) {
 }
 
 TEST_F(ProtocolTest, CommandsOfFeaturesStillToComeSaySo) {
-    for (const char* command : {"type MONACO", "swipe 0 0 100 100", "back"}) {
+    for (const char* command : {"type MONACO"}) {
         EXPECT_EQ(game_->SendRaw(command), R"({"ok": false, "error": "not available yet"})")
             << command;
     }

@@ -15,12 +15,13 @@ TEST(RewardsProtocol, ConsentThenTheDailyRewardThenTheStore) {
     ScratchDir dir;
     std::vector<std::string> options = OfflineOptions(dir.Path() / "data");
     options.insert(options.end(),
-                   {"--consent", "required", "--ads", "fill", "--ad-load-delay", "1"});
+                   {"--consent", "required", "--ads", "fill", "--ad-load-delay", "5"});
     HeadlessProcess game(options, dir.Path() / "game.stderr");
     const int start = game.State()["coins"];
 
-    // The consent form covers everything until the player answers it.
-    ASSERT_EQ(game.Send("frames 2")["ok"], true);
+    // The consent form covers everything until the player answers it, the splash's hand-over
+    // to the home screen included.
+    ASSERT_EQ(game.Send("wait 3")["ok"], true);
     EXPECT_EQ(game.Send("view StandInConsentForm")["view"]["shown"], true);
     EXPECT_EQ(game.Send("tap collectCoinsBtn")["ok"], false);
     EXPECT_EQ(game.Send("tap consentAcceptBtn")["ok"], true);
@@ -29,7 +30,7 @@ TEST(RewardsProtocol, ConsentThenTheDailyRewardThenTheStore) {
     // The daily reward: the advertisement is ready after its load, then watched.
     EXPECT_EQ(game.Send("tap collectCoinsBtn")["ok"], true);
     EXPECT_EQ(game.Send("view rewardLoadingPopUp")["view"]["shown"], true);
-    game.Send("wait 1.5");
+    game.Send("wait 2.5");
     EXPECT_EQ(game.Send("view rewardPopUpForMore")["view"]["shown"], true);
     EXPECT_EQ(game.State()["coins"], start + 2);
     EXPECT_EQ(game.Send("ads watch")["ok"], false);  // nothing on screen yet
@@ -45,7 +46,7 @@ TEST(RewardsProtocol, ConsentThenTheDailyRewardThenTheStore) {
 
     // The store: its offer once the next advertisement has loaded, then the cool-down.
     EXPECT_EQ(game.Send("tap shopBtn")["ok"], true);
-    game.Send("wait 1.5");
+    game.Send("wait 5.5");
     EXPECT_EQ(Label(game, "StoreScreen/playText"), "Play");
     game.Send("clock 2024-05-01T12:00:00");
     EXPECT_EQ(game.Send("tap timerBtn")["ok"], true);

@@ -1,11 +1,14 @@
 // RewardsScene: a run of the game per Build, torn down in the order the front-ends use.
 #include "RewardsScene.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "data/CoinManager.h"
 #include "platform/Files.h"
+#include "support/ViewPath.h"
 
 namespace topten {
 
@@ -77,13 +80,17 @@ int RewardsScene::CountLogged(LogLevel level, const std::string& text) const {
     return count;
 }
 
-bool RewardsScene::Shown(const std::string& viewName) const {
-    const View* view = engine_->root().Find(viewName);
+View* RewardsScene::Find(const std::string& path) const {
+    return test::FindByPath(engine_->root(), path);
+}
+
+bool RewardsScene::Shown(const std::string& path) const {
+    const View* view = Find(path);
     return view && view->activeInHierarchy();
 }
 
-std::string RewardsScene::Text(const std::string& viewName) const {
-    const View* view = engine_->root().Find(viewName);
+std::string RewardsScene::Text(const std::string& path) const {
+    const View* view = Find(path);
     return view && view->text ? view->text->text : "";
 }
 

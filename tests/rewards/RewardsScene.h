@@ -50,8 +50,10 @@ class RewardsScene {
     bool Logged(LogLevel level, const std::string& text) const {
         return CountLogged(level, text) > 0;
     }
-    bool Shown(const std::string& viewName) const;
-    std::string Text(const std::string& viewName) const;
+    // By path, "a/b": b is the first descendant of a named b; null when there is none.
+    View* Find(const std::string& path) const;
+    bool Shown(const std::string& path) const;
+    std::string Text(const std::string& path) const;
 
   private:
     void TearDown();

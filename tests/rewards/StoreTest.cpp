@@ -4,6 +4,7 @@
 
 #include "RewardsScene.h"
 #include "rewards/StoreScreen.h"
+#include "screens/ScreenManager.h"
 
 namespace topten {
 namespace {
@@ -14,16 +15,12 @@ StoreScreen& Store() {
 
 // Opens the store as the shop button does and lets it start.
 void OpenStore(RewardsScene& scene) {
-    StoreScreen* store = scene.engine().root().Find("StoreScreen")->GetBehaviour<StoreScreen>();
-    store->Show();
-    if (StoreScreen::instance) {
-        StoreScreen::instance->CheckTimer();
-    }
+    ScreenManager::instance->ShowStoreScreen();
     scene.Frame();
 }
 
 bool OfferPressable(RewardsScene& scene) {
-    return scene.engine().root().Find("timerBtn")->button->interactable;
+    return scene.Find("StoreScreen/timerBtn")->button->interactable;
 }
 
 // The reward taken at the wall clock's moment `at`.
@@ -40,14 +37,14 @@ std::string LabelAt(RewardsScene& scene, const char* at, double fraction = 0) {
     scene.engine().wallClock().Set(*LocalDateTime::Parse(at));
     scene.Frame(fraction);
     Store().CheckTimer();  // its first refresh runs at once
-    return scene.Text("playText");
+    return scene.Text("StoreScreen/playText");
 }
 
 class StoreOffer : public testing::Test {
   protected:
     void SetUp() override {
         scene_.Start();
-        scene_.Run(0.1);
+        scene_.Run(scene_.settings.splashSeconds + 0.1);  // the splash hands over to home
         OpenStore(scene_);
     }
     RewardsScene scene_{"store"};
@@ -55,7 +52,7 @@ class StoreOffer : public testing::Test {
 
 TEST_F(StoreOffer, FreshInstallationOffersPlay) {
     EXPECT_FALSE(scene_.engine().prefs().HasKey("NextWatchTime"));
-    EXPECT_EQ(scene_.Text("playText"), "Play");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "Play");
     EXPECT_TRUE(OfferPressable(scene_));
 }
 
@@ -87,17 +84,17 @@ TEST_F(StoreOffer, TheRewardStartsTheCoolDownShownAsMinutesAndSeconds) {
 TEST_F(StoreOffer, TheLabelIsRefreshedTwiceASecondAndPressesWhileRestingDoNothing) {
     TakeTheOffer(scene_, "2024-05-01T14:00:00");
     scene_.Run(1);
-    EXPECT_EQ(scene_.Text("playText"), "29:59");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "29:59");
     scene_.Run(1);
-    EXPECT_EQ(scene_.Text("playText"), "29:58");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "29:58");
     Store().ShowRwAdFromStore();
     EXPECT_FALSE(scene_.ads().Showing());
 
     // A language change puts the localised word up until the next refresh.
     Store().OnLanguageChangeEvent();
-    EXPECT_EQ(scene_.Text("playText"), "Play");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "Play");
     scene_.Run(0.5);
-    EXPECT_EQ(scene_.Text("playText"), "29:57");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "29:57");
 }
 
 TEST_F(StoreOffer, ClosingBeforeTheRewardStartsNoCoolDown) {
@@ -108,23 +105,23 @@ TEST_F(StoreOffer, ClosingBeforeTheRewardStartsNoCoolDown) {
     scene_.Run(0.6);
     EXPECT_EQ(scene_.Coins(), before);
     EXPECT_FALSE(scene_.engine().prefs().HasKey("NextWatchTime"));
-    EXPECT_EQ(scene_.Text("playText"), "Play");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "Play");
 }
 
 TEST_F(StoreOffer, TheCoolDownContinuesAcrossARestart) {
     TakeTheOffer(scene_, "2024-05-01T14:00:00");
-    scene_.clock = *LocalDateTime::Parse("2024-05-01T14:10:00");
     scene_.Start();
-    scene_.Run(0.1);
+    scene_.Run(scene_.settings.splashSeconds + 0.1);
+    scene_.engine().wallClock().Set(*LocalDateTime::Parse("2024-05-01T14:10:00"));
     OpenStore(scene_);
-    EXPECT_EQ(scene_.Text("playText"), "19:59");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "20:0");
     EXPECT_FALSE(OfferPressable(scene_));
 }
 
 TEST_F(StoreOffer, AStoredTimeThatDoesNotReadLeavesTheOfferAvailableUntilTheNextReward) {
     scene_.engine().prefs().SetString("NextWatchTime", "6/15/2024 3:04:05 PM");
     scene_.Run(2);
-    EXPECT_EQ(scene_.Text("playText"), "Play");
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "Play");
     EXPECT_TRUE(OfferPressable(scene_));
     const std::string logged =
         "NextWatchTime cannot be read, the store's offer is available: \"6/15/2024 3:04:05 PM\"";

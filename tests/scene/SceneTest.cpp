@@ -20,6 +20,8 @@
 #include "screens/LevelCompleteScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
+#include "support/ViewPath.h"
 
 namespace topten {
 namespace {
@@ -35,17 +37,12 @@ class SceneTest : public testing::Test {
         settings_.initialCoins = 13;
         scene_ = std::make_unique<Scene>(*engine_, settings_);
         engine_->Frame(kFrame);
+        SplashScreen::instance->Skip();  // its shade would take every tap
     }
     ~SceneTest() override { scene_.reset(); }
 
     View& Find(const std::string& path) {
-        View* view = &engine_->root();
-        std::size_t begin = 0;
-        while (view && begin <= path.size()) {
-            const std::size_t end = std::min(path.find('/', begin), path.size());
-            view = view->Find(path.substr(begin, end - begin));
-            begin = end + 1;
-        }
+        View* view = test::FindByPath(engine_->root(), path);
         EXPECT_NE(view, nullptr) << path;
         return view ? *view : engine_->root();
     }
@@ -72,11 +69,11 @@ class SceneTest : public testing::Test {
 TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
     for (const char* path :
          {"GamePlayScreen", "GamePlayScreen/questionText", "GamePlayScreen/newInputText",
-          "GamePlayScreen/submitBtn", "GamePlayScreen/HowToPlayHelpPopUp",
-          "HowToPlayHelpPopUp/closeBtn", "answersList[0]/answerLayout", "answersList[9]/button",
-          "HomeScreen", "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen",
-          "StoreScreen", "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn",
-          "coinValueTextTop", "MessagePopUp/messageText"}) {
+          "GamePlayScreen/submitBtn", "PopUps/HowToPlayHelpPopUp", "HowToPlayHelpPopUp/closeBtn",
+          "answersList[0]/answerLayout", "answersList[9]/button", "HomeScreen",
+          "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen", "StoreScreen",
+          "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn", "coinValueTextTop",
+          "MessagePopUp/messageText"}) {
         Find(path);
     }
     EXPECT_EQ(engine_->root().Find("answersList[10]"), nullptr);
@@ -111,9 +108,9 @@ TEST_F(SceneTest, GameplayReadsTopToBottomAndTheTopBarShrinks) {
     EXPECT_FALSE(Find("settingBtn").activeSelf());
     EXPECT_TRUE(back.activeSelf());
 
-    float previousBottom = ScreenRect(Find("questionText")).y;
-    for (const char* path : {"questionText", "answersList[0]", "answersList[1]", "answersList[2]",
-                             "newInputText", "submitBtn"}) {
+    float previousBottom = ScreenRect(Find("GamePlayScreen/questionText")).y;
+    for (const char* path : {"GamePlayScreen/questionText", "answersList[0]", "answersList[1]",
+                             "answersList[2]", "newInputText", "submitBtn"}) {
         const Rect rect = ScreenRect(Find(path));
         EXPECT_GE(rect.y, previousBottom) << path;
         EXPECT_LE(rect.y + rect.height, 1920) << path;
@@ -148,9 +145,12 @@ TEST_F(SceneTest, TheMessageBannerSlidesInAndBack) {
 }
 
 TEST_F(SceneTest, TearingDownClearsEveryInstance) {
-    Find("GamePlayScreen").SetActive(true);  // the screens' scripts start when first shown
-    Find("LevelCompleteScreen").SetActive(true);
-    Find("StoreScreen").SetActive(true);
+    // The screens' scripts start when first shown.
+    for (const char* screen :
+         {"HomeScreen", "GameSelectionScreen", "LevelSelectionScreen", "GamePlayScreen",
+          "SettingScreen", "StoreScreen", "LevelCompleteScreen"}) {
+        Find(screen).SetActive(true);
+    }
     engine_->Frame(kFrame);
     for (const InstanceSlot& slot : kInstanceSlots) {
         ASSERT_TRUE(slot.isSet()) << slot.className;

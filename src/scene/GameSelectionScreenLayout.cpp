@@ -1,0 +1,147 @@
+// GameSelectionScreenLayout: six pages of a card with the game's number and a 4 x 5 grid of pack
+// buttons; a pack reads passed (green, tick), current (orange, play) or locked (faded, padlock).
+#include "scene/GameSelectionScreenLayout.h"
+
+#include <string>
+
+#include "platform/ScrollView.h"
+#include "scene/CanvasScaler.h"
+#include "scene/SceneLook.h"
+#include "screens/GameSelectionScreen.h"
+#include "screens/PackUi.h"
+#include "screens/PageIndicator.h"
+#include "screens/SwipeMenu.h"
+
+namespace topten {
+
+namespace {
+
+constexpr int kGames = 6;
+constexpr int kPacks = 20;
+constexpr int kColumns = 4;
+constexpr int kRows = kPacks / kColumns;
+constexpr float kPagesTop = 170, kPagesBottom = 200;
+constexpr float kPackSize = 176;
+constexpr float kDot = 30;
+
+// A page shows its card only while its game's pack group is shown, so the pages of games the
+// data lacks stay empty.
+class PageLook : public Behaviour {
+  public:
+    View* card = nullptr;
+    View* group = nullptr;
+    void Update() override { card->SetActive(group->activeSelf()); }
+};
+
+std::string Indexed(const char* name, int i) {
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
+
+void BuildPackButton(View& group, int k, GameSelectionScreen& screen) {
+    const int column = k % kColumns, row = k / kColumns;
+    View& pack = AddAt(group, Indexed("packBtn", k),
+                       {(static_cast<float>(column) + 0.5f) / kColumns,
+                        1 - (static_cast<float>(row) + 0.5f) / kRows},
+                       {0, 0}, {kPackSize, kPackSize});
+    Paint(pack, look::kMuted, look::kCardRadius, true);
+    pack.button.emplace();
+    pack.button->onClick = [&screen, k] { screen.OpenSelectedPack(k); };
+    pack.AddBehaviour<PressFeedback>();
+    pack.AddBehaviour<PackUi>();
+
+    View& passed = AddStretched(pack, "passedSign");
+    Paint(passed, look::kGo, look::kCardRadius);
+    View& tick = AddIcon(passed, "tickIcon", Icon::Shape::Tick, look::kWhite, 46);
+    tick.anchorMin = tick.anchorMax = {0.5f, 0};
+    tick.localPosition = {0, 34, 0};
+
+    View& current = AddStretched(pack, "currentSign");
+    Paint(current, look::kAccent, look::kCardRadius);
+    View& play = AddIcon(current, "playIcon", Icon::Shape::Play, look::kWhite, 44);
+    play.anchorMin = play.anchorMax = {0.5f, 0};
+    play.localPosition = {0, 34, 0};
+
+    View& locked = AddIcon(pack, "lockedSign", Icon::Shape::Lock, look::kWhite, 44);
+    locked.anchorMin = locked.anchorMax = {0.5f, 0};
+    locked.localPosition = {0, 34, 0};
+
+    View& number = AddStretched(pack, "packNumber");
+    number.localPosition = {0, 22, 0};
+    Write(number, std::to_string(k + 1), look::kDisplay, 64, look::kWhite).bold = true;
+}
+
+void BuildPage(View& pages, int i, GameSelectionScreen& screen) {
+    View& page = pages.AddChild(Indexed("page", i));
+    page.size = {0, 0};
+    View& card = AddStretched(page, "card", {60, 0});
+    Paint(card, look::kPanel, look::kCardRadius);
+    View& badge = AddTopAnchored(card, "gameBadge", 36, {120, 120});
+    Paint(badge, look::kBackground, 60);
+    Write(AddStretched(badge, "gameNumber"), std::to_string(i + 1), look::kDisplay, 64, look::kCoin)
+        .bold = true;
+    View& group = AddBand(card, Indexed("packGroups", i), 190, 30);
+    group.size.x = -40;
+    for (int k = 0; k < kPacks; ++k) {
+        BuildPackButton(group, k, screen);
+    }
+    PageLook& look = page.AddBehaviour<PageLook>();
+    look.card = &card;
+    look.group = &group;
+    screen.packGroups.push_back(&group);
+}
+
+PageIndicator& BuildDots(View& controls) {
+    // The dots of the games in the data, centred together.
+    View& dots = AddStretched(controls, "pageIndicator", {280, 0});
+    dots.layout.emplace();
+    dots.layout->spacing = kDot;
+    PageIndicator& indicator = dots.AddBehaviour<PageIndicator>();
+    for (int i = 0; i < kGames; ++i) {
+        View& dot = AddAt(dots, Indexed("dot", i), {0.5f, 0.5f}, {0, 0}, {kDot, kDot});
+        Paint(dot, look::kMuted, kDot / 2);
+        View& highlight = AddStretched(dot, Indexed("pageHighlight", i), {-14, -14});
+        Paint(highlight, look::kCoin, (kDot + 14) / 2);
+        highlight.SetActive(i == 0);
+        indicator.pages.push_back(&highlight);
+    }
+    return indicator;
+}
+
+}  // namespace
+
+GameSelectionScreen& BuildGameSelectionScreen(View& parent) {
+    View& screen = AddStretched(parent, "GameSelectionScreen");
+    View& column = screen.AddChild("column");
+    column.AddBehaviour<CenterColumn>().Fit();
+    GameSelectionScreen& games = screen.AddBehaviour<GameSelectionScreen>();
+    games.screenId = ScreenManager::ScreenID::GameSelectScreen;
+
+    View& viewport = AddBand(column, "pagesView", kPagesTop, kPagesBottom);
+    View& scrollbar = column.AddChild("scrollbar");
+    scrollbar.scrollBar.emplace();
+    View& pages = AddStretched(viewport, "pages");
+    for (int i = 0; i < kGames; ++i) {
+        BuildPage(pages, i, games);
+    }
+    ScrollView& scroll = viewport.AddBehaviour<ScrollView>();
+    scroll.content = &pages;
+    scroll.scrollbar = &scrollbar;
+    scroll.Apply();
+
+    SwipeMenu& menu = pages.AddBehaviour<SwipeMenu>();
+    menu.scrollbar = &scrollbar;
+    View& controls = AddBottomAnchored(column, "pageControls", 50, {1000, 120});
+    menu.pageIndicator = &BuildDots(controls);
+    View& prev = AddIconButton(controls, "prevPageBtn", Icon::Shape::Previous, look::kAccent, 110,
+                               [&menu] { menu.MovePrev(); });
+    prev.anchorMin = prev.anchorMax = {0, 0.5f};
+    prev.localPosition = {70, 0, 0};
+    View& next = AddIconButton(controls, "nextPageBtn", Icon::Shape::Next, look::kAccent, 110,
+                               [&menu] { menu.MoveNext(); });
+    next.anchorMin = next.anchorMax = {1, 0.5f};
+    next.localPosition = {-70, 0, 0};
+    screen.SetActive(false);
+    return games;
+}
+
+}  // namespace topten

@@ -1,0 +1,76 @@
+// HomeScreenLayout: title at the top, the logo badge, and the two buttons below the centre line,
+// where the entry animation lets them rise from 500 units lower.
+#include "scene/HomeScreenLayout.h"
+
+#include <string>
+#include "scene/CanvasScaler.h"
+
+#include "scene/CollectCoinsLayout.h"
+#include "scene/SceneLook.h"
+#include "screens/HomeScreen.h"
+
+namespace topten {
+
+namespace {
+
+constexpr float kPlayRestY = -300;
+constexpr Vec2 kPlaySize{600, 160};
+
+void BuildTitle(View& column, HomeScreen& home) {
+    View& title1 = AddTopAnchored(column, "title1Text", 220, {1000, 130});
+    Write(title1, "", look::kDisplay, look::kTitleSize, look::kWhite).bold = true;
+    View& title2 = AddTopAnchored(column, "title2Text", 350, {1000, 130});
+    Write(title2, "", look::kDisplay, look::kTitleSize, look::kCoin).bold = true;
+    home.title1Text = &title1;
+    home.title2Text = &title2;
+}
+
+void BuildLogo(View& column, HomeScreen& home) {
+    View& badge = AddAt(column, "logo", {0.5f, 0.5f}, {0, 220}, {380, 380});
+    Paint(badge, look::kCoin, 190);
+    View& inner = AddStretched(badge, "logoFace", {44, 44});
+    Paint(inner, look::kAccent, 168);
+    View& logo = AddStretched(inner, "logoText");
+    Write(logo, "", look::kDisplay, 190, look::kWhite).bold = true;
+    home.logoText = &logo;
+    for (int i = 0; i < 3; ++i) {
+        View& star = AddIcon(badge, "logoStar[" + std::to_string(i) + "]", Icon::Shape::Star,
+                             look::kWhite, i == 1 ? 84 : 64);
+        star.anchorMin = star.anchorMax = {0.5f, 0};
+        star.localPosition = {static_cast<float>(i - 1) * 96, i == 1 ? 4.0f : 20.0f, 0};
+    }
+}
+
+void BuildPlay(View& column, HomeScreen& home) {
+    View& play =
+        AddButton(column, "playBtn", look::kGo, "", "playText", [&home] { home.playBtnClick(); });
+    play.localPosition = {0, kPlayRestY, 0};
+    play.size = kPlaySize;
+    play.image->cornerRadius = kPlaySize.y / 2;
+    View& label = play.ChildAt(0);  // the label stays the first child
+    label.text->fontSize = look::kHeadingSize;
+    label.localPosition = {36, 0, 0};
+    View& icon = AddIcon(play, "playIcon", Icon::Shape::Play, look::kWhite, 70);
+    icon.anchorMin = icon.anchorMax = {0, 0.5f};
+    icon.localPosition = {110, 0, 0};
+    home.playBtn = &play;
+}
+
+}  // namespace
+
+HomeScreen& BuildHomeScreen(View& parent) {
+    View& screen = AddStretched(parent, "HomeScreen");
+    View& column = screen.AddChild("column");
+    column.AddBehaviour<CenterColumn>().Fit();
+    HomeScreen& home = screen.AddBehaviour<HomeScreen>();
+    home.screenId = ScreenManager::ScreenID::HomeScreen;
+    BuildTitle(column, home);
+    BuildLogo(column, home);
+    BuildPlay(column, home);
+    BuildCollectCoinsButton(column, home);
+    // Shown at load under the splash, so its start (the day check and the first entry animation)
+    // is over before the splash hands over.
+    return home;
+}
+
+}  // namespace topten

@@ -1,0 +1,40 @@
+// MusicButtonScript: knob slides and the stored switches.
+#include "screens/MusicButtonScript.h"
+
+#include "data/GameDataManager.h"
+#include "platform/Engine.h"
+
+namespace topten {
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+
+}  // namespace
+
+void MusicButtonScript::Start() {
+    if (!GameDataManager::isSoundOn()) {
+        Mirror(switchBallSound);
+    }
+    if (!GameDataManager::isMusicOn()) {
+        Mirror(switchBall);
+    }
+}
+
+void MusicButtonScript::Mirror(View* knob) {
+    if (knob) {
+        engine().tweens().MoveLocalX(*knob, -knob->localPosition.x, kSlideSeconds);
+    }
+}
+
+void MusicButtonScript::ToggleSound() {
+    Mirror(switchBallSound);
+    GameDataManager::ToggleSound();
+}
+
+void MusicButtonScript::ToggleMusic() {
+    Mirror(switchBall);
+    GameDataManager::ToggleMusic();
+}
+
+}  // namespace topten

@@ -1,0 +1,46 @@
+// SettingScreen: the drop-down's first entry and the labels.
+#include "screens/SettingScreen.h"
+
+#include "data/GameDataManager.h"
+#include "localisation/LanguageManager.h"
+#include "platform/View.h"
+
+namespace topten {
+
+SettingScreen::~SettingScreen() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void SettingScreen::Start() {
+    instance = this;
+    SetUp();
+    OnLanguageChangeEvent();
+}
+
+void SettingScreen::SetUp() {
+    if (languageBtn && languageBtn->dropdown) {
+        languageBtn->dropdown->value = GameDataManager::GetCurrentLangageIndex();
+    }
+}
+
+void SettingScreen::OnLanguageChangeEvent() {
+    const LanguageManager* strings = LanguageManager::instance;
+    if (!strings) {
+        return;
+    }
+    SetLabelText(settingsTitleText, strings->settingsText);
+    SetLabelText(musicText, strings->musicText);
+    SetLabelText(soundText, strings->soundText);
+    SetLabelText(languagesText, strings->languagesText);
+    SetLabelText(languagePopUpTitleText, strings->languagesText);
+    SetLabelText(howToPlayText, strings->howToPlay);
+    SetLabelText(howToPlayTextPopUp, strings->howToPlay);
+    SetLabelText(howToPlayMsgText, strings->howToPlayMsg);
+    SetLabelText(noText, strings->no);
+    SetLabelText(yesText, strings->yes);
+    SetLabelText(okText, strings->ok);
+}
+
+}  // namespace topten

@@ -1,0 +1,104 @@
+// SwipeMenu: page positions, swipes, snapping and page scaling, once per frame.
+#include "screens/SwipeMenu.h"
+
+#include <cmath>
+
+#include "data/GameDataManager.h"
+#include "platform/Engine.h"
+#include "screens/PageIndicator.h"
+#include "screens/ScreenScript.h"
+
+namespace topten {
+
+namespace {
+
+constexpr float kMoveStep = 0.2f;  // one page of six
+constexpr float kSideScale = 0.8f;
+
+float Halfway(float from, float to) {
+    return from + (to - from) * 0.5f;
+}
+
+}  // namespace
+
+void SwipeMenu::Start() {
+    isNextClicked = false;
+    isPrevClicked = false;
+    currentPage = 0;
+    GameDataManager::GameIndex = 0;
+}
+
+float SwipeMenu::ScrollValue() const {
+    return scrollbar && scrollbar->scrollBar ? scrollbar->scrollBar->value() : 0;
+}
+
+bool SwipeMenu::InWindow(std::size_t page, float spacing) const {
+    return pos[page] - spacing / 2 < scroll_pos && scroll_pos < pos[page] + spacing / 2;
+}
+
+void SwipeMenu::Update() {
+    const std::size_t pages = view().ChildCount();
+    const float spacing = pages > 1 ? 1.0f / static_cast<float>(pages - 1) : 1.0f;
+    pos.assign(pages, 0);
+    for (std::size_t i = 0; i < pages; ++i) {
+        pos[i] = spacing * static_cast<float>(i);
+    }
+
+    const Input& input = engine().input();
+    if (input.PointerWentDown()) {
+        startX = input.PointerPosition().x;
+    } else if (input.PointerWentUp()) {
+        const float x = input.PointerPosition().x;
+        if (startX > x && std::abs(startX - x) > requireDiff) {
+            MoveNext();
+        } else if (startX < x && std::abs(startX - x) > requireDiff) {
+            isPrevClicked = true;
+        }
+    }
+
+    if (!input.PointerHeld()) {
+        if (isNextClicked) {
+            isNextClicked = false;
+            scroll_pos = ScrollValue() + kMoveStep;
+        } else if (isPrevClicked) {
+            isPrevClicked = false;
+            scroll_pos = ScrollValue() - kMoveStep;
+        } else {
+            for (std::size_t i = 0; i < pages; ++i) {
+                if (InWindow(i, spacing)) {
+                    if (scrollbar && scrollbar->scrollBar) {
+                        scrollbar->scrollBar->SetValue(Halfway(ScrollValue(), pos[i]));
+                    }
+                    currentPage = static_cast<int>(i);
+                    GameDataManager::GameIndex = currentPage;
+                    if (pageIndicator) {
+                        pageIndicator->SetActivePage(currentPage);
+                    }
+                }
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < pages; ++i) {
+        View& page = view().ChildAt(i);
+        const Vec3 scale = page.localScale;
+        if (InWindow(i, spacing)) {
+            page.localScale = {Halfway(scale.x, 1), Halfway(scale.y, 1), Halfway(scale.z, 1)};
+        } else {
+            page.localScale = {Halfway(scale.x, kSideScale), Halfway(scale.y, kSideScale),
+                               Halfway(scale.z, 1)};
+        }
+    }
+}
+
+void SwipeMenu::MoveNext() {
+    if (currentPage + 1 < GameCountInData()) {
+        isNextClicked = true;
+    }
+}
+
+void SwipeMenu::MovePrev() {
+    isPrevClicked = true;
+}
+
+}  // namespace topten
