@@ -9,9 +9,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOPTEN_BUILD_DIR:-$root/build/release}"
 
-"$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build"
+# Everything before the game goes to stderr: with --headless, stdout is the protocol.
+{
+  "$root/scripts/setup.sh"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build"
+} >&2
 
 game="$build/app/topten"
 if [ ! -x "$game" ]; then
@@ -64,7 +67,7 @@ if [ -z "$url" ]; then
   echo "run: topten-server did not report a listening address in 30 s" >&2
   exit 1
 fi
-echo "run: topten-server listens on $url (data in $data)"
+echo "run: topten-server listens on $url (data in $data)" >&2
 
 status=0
 "$game" --database "$url" --identity "${url%/}" "$@" || status=$?

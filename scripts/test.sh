@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, checks the layering and the formatting, then builds
 # (warnings fatal) and runs the whole suite twice, once as shipped and once under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer, and runs the server's fuzz targets for a few seconds each in
+# between.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,5 +26,7 @@ if [ -x build/release/tools/topten-content ]; then
   echo "== content lint"
   build/release/tools/topten-content lint content
 fi
+echo "== server fuzz targets"
+bash fuzz/run.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DTOPTEN_SANITIZE=ON

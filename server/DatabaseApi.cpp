@@ -1,9 +1,10 @@
 // The JSON tree database's REST interface.
 #include "DatabaseApi.h"
 
+#include <algorithm>
+
 #include "Clock.h"
 #include "Crypto.h"
-#include "Http.h"
 
 namespace topten::server {
 
@@ -11,36 +12,40 @@ namespace {
 
 constexpr std::string_view kJsonSuffix = ".json";
 
-void SendError(httplib::Response& response, int status, const std::string& message) {
-    SendJson(response, status, {{"error", message}});
+HttpResponse PermissionDenied() {
+    return ErrorReply(401, "Permission denied");
 }
 
-void SendPermissionDenied(httplib::Response& response) {
-    SendError(response, 401, "Permission denied");
+bool IsWrite(const std::string& method) {
+    return method == "PUT" || method == "PATCH" || method == "POST" || method == "DELETE";
 }
 
-// The request's options; nothing, with the error sent, when one is malformed.
-std::optional<RequestOptions> ReadOptions(const httplib::Request& request,
-                                          httplib::Response& response) {
+// Question data and the language list change only when an admin publishes content or a player
+// rates a level, so their serialised replies are kept.
+bool IsReadMostly(const NodeKeys& keys) {
+    return !keys.empty() && (keys[0] == "GameQuestionsData" || keys[0] == "LanguageManager");
+}
+
+// The request's options; the error reply when one is malformed.
+std::variant<RequestOptions, HttpResponse> ReadOptions(const HttpRequest& request) {
     RequestOptions options;
-    const auto print = request.get_param_value("print");
+    const auto print = request.Param("print");
     if (print == "pretty") {
         options.pretty = true;
     } else if (print == "silent") {
         options.silent = true;
     } else if (!print.empty()) {
-        SendError(response, 400, "print must be either 'pretty' or 'silent'");
-        return std::nullopt;
+        return ErrorReply(400, "print must be either 'pretty' or 'silent'");
     }
-    const auto shallow = request.get_param_value("shallow");
+    const auto shallow = request.Param("shallow");
     if (shallow != "" && shallow != "true" && shallow != "false") {
-        SendError(response, 400, "shallow must be either 'true' or 'false'");
-        return std::nullopt;
+        return ErrorReply(400, "shallow must be either 'true' or 'false'");
     }
     options.shallow = shallow == "true";
-    options.wantEtag = request.get_header_value("X-Firebase-ETag") == "true";
-    if (request.has_header("if-match")) {
-        auto tag = request.get_header_value("if-match");
+    options.wantEtag = request.Header("X-Firebase-ETag") == "true";
+    if (const auto ifMatch = request.Header("if-match")) {
+        // An empty tag matches no node, so the write is refused rather than made unconditional.
+        auto tag = std::string(*ifMatch);
         if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') {
             tag = tag.substr(1, tag.size() - 2);
         }
@@ -49,32 +54,29 @@ std::optional<RequestOptions> ReadOptions(const httplib::Request& request,
     return options;
 }
 
-// The body as a value to store `depth` keys below the root; nothing, with the error sent, when it
-// is not JSON, holds a forbidden key or nests too deep.
-std::optional<Json> ParseBody(const std::string& body, std::size_t depth,
-                              httplib::Response& response) {
+// The body as a value to store `depth` keys below the root; the error reply when it is not JSON,
+// holds a forbidden key or nests too deep.
+std::variant<Json, HttpResponse> ParseBody(const std::string& body, std::size_t depth) {
     if (NestingDepth(body) > kMaxDepth) {
-        SendError(response, 400, "Invalid data; the tree is deeper than 32 levels.");
-        return std::nullopt;
+        return ErrorReply(400, "Invalid data; the tree is deeper than 32 levels.");
     }
-    auto value = Json::parse(body, nullptr, false);
+    // The parser would stop at a NUL byte and ignore what follows it.
+    auto value = body.find('\0') == std::string::npos ? Json::parse(body, nullptr, false)
+                                                      : Json(Json::value_t::discarded);
     if (value.is_discarded()) {
-        SendError(response, 400, "Invalid data; couldn't parse JSON object, array, or value.");
-        return std::nullopt;
+        return ErrorReply(400, "Invalid data; couldn't parse JSON object, array, or value.");
     }
     switch (CheckDocument(value, depth)) {
         case DocumentCheck::Ok:
             return value;
         case DocumentCheck::BadKey:
-            SendError(response, 400,
-                      "Invalid data; keys must be non-empty, at most 768 bytes, and hold no "
-                      "'.', '$', '#', '[', ']', '/' or control characters.");
-            return std::nullopt;
+            return ErrorReply(400,
+                              "Invalid data; keys must be non-empty, at most 768 bytes, and hold "
+                              "no '.', '$', '#', '[', ']', '/' or control characters.");
         case DocumentCheck::TooDeep:
             break;
     }
-    SendError(response, 400, "Invalid data; the tree is deeper than 32 levels.");
-    return std::nullopt;
+    return ErrorReply(400, "Invalid data; the tree is deeper than 32 levels.");
 }
 
 NodeKeys Child(NodeKeys keys, const std::string& key) {
@@ -85,141 +87,196 @@ NodeKeys Child(NodeKeys keys, const std::string& key) {
 }  // namespace
 
 DatabaseApi::DatabaseApi(Store& store, const TokenSigner& tokens, std::string adminSecret,
-                         std::size_t maxBodyBytes)
+                         std::size_t maxBodyBytes, const Limits& limits, RefusalLog& refusals)
     : store_(store),
       tokens_(tokens),
       adminSecret_(std::move(adminSecret)),
-      maxBodyBytes_(maxBodyBytes) {}
+      maxBodyBytes_(maxBodyBytes),
+      limits_(limits),
+      refusals_(refusals),
+      writes_(static_cast<double>(limits.writesPerSecond), std::chrono::seconds(1),
+              2.0 * static_cast<double>(limits.writesPerSecond)),
+      replies_(limits.replyCacheBytes) {}
 
-void DatabaseApi::Register(httplib::Server& server) {
-    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        Handle(request, {}, response);
-    });
-    // Writes read their bodies themselves, within the size limit.
-    const auto write = [this](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& reader) {
-        if (const auto body = ReadBody(reader, maxBodyBytes_, response)) {
-            Handle(request, *body, response);
-        }
-    };
-    server.Put(".*", write);
-    server.Patch(".*", write);
-    server.Post(".*", write);
-    server.Delete(".*", write);
-}
-
-std::optional<Identity> DatabaseApi::Authenticate(const httplib::Request& request,
-                                                  httplib::Response& response) const {
-    const auto auth = request.get_param_value("auth");
+std::variant<Identity, HttpResponse> DatabaseApi::Authenticate(const HttpRequest& request) {
+    const auto auth = request.Param("auth");
     if (auth.empty()) {
         return Identity{};
     }
     if (ConstantTimeEqual(auth, adminSecret_)) {
         return Identity{Identity::Kind::Admin, {}};
     }
-    const auto verified = tokens_.Verify(TokenKind::Id, auth, NowSeconds());
+    const auto verified = tokens_.Verify(auth, NowSeconds());
     switch (verified.check) {
         case TokenCheck::Valid:
             return Identity{Identity::Kind::Player, verified.uid};
         case TokenCheck::Expired:
-            SendError(response, 401, "Auth token is expired");
-            return std::nullopt;
+            return ErrorReply(401, "Auth token is expired");
         case TokenCheck::Malformed:
             break;
     }
-    SendError(response, 401, "Could not parse auth token.");
-    return std::nullopt;
+    return ErrorReply(401, "Could not parse auth token.");
 }
 
-void DatabaseApi::Handle(const httplib::Request& request, const std::string& body,
-                         httplib::Response& response) {
+std::variant<NodeRequest, HttpResponse> DatabaseApi::Judge(const HttpRequest& head) {
     // The raw target, so that an encoded "/" inside a key cannot split it into two.
-    const std::string_view target = request.target;
-    const auto rawPath = target.substr(0, target.find('?'));
+    const auto rawPath = head.Path();
     if (!rawPath.ends_with(kJsonSuffix)) {
-        SendError(response, 404, "Not found.");
-        return;
+        return ErrorReply(404, "Not found.");
     }
-    const auto keys = ParseNodePath(rawPath);
+    auto keys = ParseNodePath(rawPath);
     if (!keys) {
-        SendError(response, 400, "Invalid path: Invalid token in path");
-        return;
+        return ErrorReply(400, "Invalid path: Invalid token in path");
     }
-    const auto options = ReadOptions(request, response);
-    if (!options) {
-        return;
+    auto options = ReadOptions(head);
+    if (auto* error = std::get_if<HttpResponse>(&options)) {
+        return std::move(*error);
     }
-    const auto who = Authenticate(request, response);
-    if (!who) {
-        return;
+    auto who = Authenticate(head);
+    if (auto* error = std::get_if<HttpResponse>(&who)) {
+        return std::move(*error);
     }
+    return NodeRequest{std::move(*keys), std::get<RequestOptions>(std::move(options)),
+                       std::get<Identity>(std::move(who))};
+}
+
+Admission DatabaseApi::Admit(const HttpRequest& head) {
+    auto judged = Judge(head);
+    if (auto* error = std::get_if<HttpResponse>(&judged)) {
+        return {std::move(*error), 0};
+    }
+    if (!IsWrite(head.method)) {
+        return {std::nullopt, 0};
+    }
+    const auto& who = std::get<NodeRequest>(judged).who;
+    switch (who.kind) {
+        case Identity::Kind::Admin:
+            return {std::nullopt, maxBodyBytes_};
+        case Identity::Kind::Anonymous:
+            return {PermissionDenied(), 0};
+        case Identity::Kind::Player:
+            break;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!writes_.Allow(who.uid, now)) {
+        refusals_.Note(head.client, "writes over the rate", now);
+        return {ErrorReply(429, "Too many requests; try again later."), 0};
+    }
+    return {std::nullopt, std::min(limits_.maxPlayerBodyBytes, maxBodyBytes_)};
+}
+
+HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
+    auto judged = Judge(request);
+    if (auto* error = std::get_if<HttpResponse>(&judged)) {
+        return std::move(*error);
+    }
+    const auto& node = std::get<NodeRequest>(judged);
     const auto& method = request.method;
     if (method == "GET" || method == "HEAD") {
-        Get(*who, *keys, *options, response);
-        return;
+        return Get(node);
     }
-    if (options->ifMatch && method != "PUT" && method != "DELETE") {
-        SendError(response, 400, "if-match is only supported on PUT and DELETE requests.");
-        return;
+    if (node.options.ifMatch && method != "PUT" && method != "DELETE") {
+        return ErrorReply(400, "if-match is only supported on PUT and DELETE requests.");
     }
     if (method == "DELETE") {
-        Write(*who, *keys, {{*keys, nullptr}}, *options, nullptr, response);
-        return;
+        return Write(node, {{node.keys, nullptr}}, nullptr);
     }
     const std::string pushKey = method == "POST" ? pushKeys_.Next(NowMilliseconds()) : "";
-    const auto value = ParseBody(body, keys->size() + (pushKey.empty() ? 0 : 1), response);
-    if (!value) {
-        return;
+    auto parsed = ParseBody(request.body, node.keys.size() + (pushKey.empty() ? 0 : 1));
+    if (auto* error = std::get_if<HttpResponse>(&parsed)) {
+        return std::move(*error);
+    }
+    const auto& value = std::get<Json>(parsed);
+    if (node.who.kind == Identity::Kind::Player && CountLeaves(value) > limits_.maxLeavesPerWrite) {
+        refusals_.Note(request.client, "a write of too many values",
+                       std::chrono::steady_clock::now());
+        return BodyTooLarge();
     }
     if (method == "PUT") {
-        Write(*who, *keys, {{*keys, *value}}, *options, *value, response);
-    } else if (method == "POST") {
-        Write(*who, *keys, {{Child(*keys, pushKey), *value}}, *options, {{"name", pushKey}},
-              response);
-    } else if (!value->is_object()) {
-        SendError(response, 400, "Invalid data; couldn't parse JSON object.");
-    } else {
-        std::vector<NodeChange> changes;
-        for (const auto& [key, child] : value->items()) {
-            changes.push_back({Child(*keys, key), child});
-        }
-        Write(*who, *keys, changes, *options, *value, response);
+        return Write(node, {{node.keys, value}}, value);
     }
+    if (method == "POST") {
+        return Write(node, {{Child(node.keys, pushKey), value}}, {{"name", pushKey}});
+    }
+    if (!value.is_object()) {
+        return ErrorReply(400, "Invalid data; couldn't parse JSON object.");
+    }
+    std::vector<NodeChange> changes;
+    for (const auto& [key, child] : value.items()) {
+        changes.push_back({Child(node.keys, key), child});
+    }
+    return Write(node, changes, value);
 }
 
-void DatabaseApi::Get(const Identity& who, const NodeKeys& keys, const RequestOptions& options,
-                      httplib::Response& response) {
-    bool allowed = false;
-    Json value;
-    store_.Read([&](const Transaction& tx) {
-        allowed = MayRead(who, keys, tx);
-        if (allowed) {
-            value = tx.Get(JoinKeys(keys));
+HttpResponse DatabaseApi::Get(const NodeRequest& node) {
+    const auto& options = node.options;
+    const auto path = JoinKeys(node.keys);
+    // Compact replies are written straight from the stored leaves; only the indented and the
+    // shallow forms build the value.
+    const bool compact = !options.pretty && !options.shallow;
+    // Any signed-in identity reads question data, so the cache needs no transaction.
+    const bool cacheable =
+        compact && IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous;
+    std::optional<CachedReply> cached = cacheable ? replies_.Find(path) : std::nullopt;
+    if (!cached) {
+        const auto generation = replies_.Generation();
+        bool allowed = false;
+        std::string text;
+        Json value;
+        store_.Read([&](const Transaction& tx) {
+            allowed = MayRead(node.who, node.keys, tx);
+            if (!allowed) {
+                return;
+            }
+            if (compact || options.wantEtag) {
+                text = tx.Text(path);
+            }
+            if (!compact) {
+                value = tx.Get(path);
+            }
+        });
+        if (!allowed) {
+            return PermissionDenied();
         }
-    });
-    if (!allowed) {
-        SendPermissionDenied(response);
-        return;
+        const auto etag = options.wantEtag || cacheable ? EtagOf(text) : "";
+        if (!compact) {
+            return Reply(options, options.shallow ? Shallow(value) : value, etag);
+        }
+        cached = CachedReply{std::make_shared<const std::string>(std::move(text)), etag};
+        if (cacheable) {
+            replies_.File(path, generation, *cached);
+        }
     }
-    const auto etag = options.wantEtag ? EtagOf(value) : "";
-    Reply(options, options.shallow ? Shallow(value) : value, etag, response);
+    HttpResponse response;
+    if (options.wantEtag) {
+        response.etag = cached->etag;
+    }
+    if (options.silent) {
+        response.status = 204;
+        return response;
+    }
+    response.body = std::move(cached->body);
+    return response;
 }
 
-void DatabaseApi::Write(const Identity& who, const NodeKeys& keys,
-                        const std::vector<NodeChange>& changes, const RequestOptions& options,
-                        const Json& reply, httplib::Response& response) {
-    enum class Refusal { None, Denied, Stale } refusal = Refusal::None;
-    Json current;
+HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeChange>& changes,
+                                const Json& reply) {
+    enum class Refusal { None, Denied, Stale, Full } refusal = Refusal::None;
+    const auto& options = node.options;
+    const auto& who = node.who;
+    std::string current;
     std::string etag;
-    const auto path = JoinKeys(keys);
+    const auto path = JoinKeys(node.keys);
+    const bool adds = std::any_of(changes.begin(), changes.end(),
+                                  [](const NodeChange& change) { return !change.value.is_null(); });
     store_.Write([&](Transaction& tx) {
         // A stale precondition answers 412 before the rules judge the change, so that a rating
         // built on old counters is retried rather than refused; only readers see the value.
         if (options.ifMatch) {
-            current = tx.Get(path);
+            current = tx.Text(path);
             etag = EtagOf(current);
             if (etag != *options.ifMatch) {
-                refusal = MayRead(who, keys, tx) ? Refusal::Stale : Refusal::Denied;
+                refusal = MayRead(who, node.keys, tx) ? Refusal::Stale : Refusal::Denied;
                 return false;
             }
         }
@@ -229,38 +286,48 @@ void DatabaseApi::Write(const Identity& who, const NodeKeys& keys,
                 return false;
             }
         }
+        // A full database still takes removals, which make room.
+        if (adds && tx.DatabaseBytes() > limits_.maxDatabaseBytes) {
+            refusal = Refusal::Full;
+            return false;
+        }
         for (const auto& change : changes) {
             tx.Put(JoinKeys(change.keys), change.value);
         }
         if (options.wantEtag) {
-            etag = EtagOf(tx.Get(path));
+            etag = EtagOf(tx.Text(path));
         }
         return true;
     });
     switch (refusal) {
         case Refusal::None:
-            Reply(options, reply, etag, response);
-            return;
+            for (const auto& change : changes) {
+                replies_.Invalidate(JoinKeys(change.keys));
+            }
+            return Reply(options, reply, etag);
         case Refusal::Denied:
-            SendPermissionDenied(response);
-            return;
+            return PermissionDenied();
+        case Refusal::Full:
+            return ErrorReply(507, "The database is full.");
         case Refusal::Stale:
             break;
     }
-    SendJson(response, 412, current, options.pretty);
-    response.set_header("ETag", etag);
+    auto stale = options.pretty ? JsonReply(412, Json::parse(current), true)
+                                : JsonTextReply(412, std::move(current));
+    stale.etag = etag;
+    return stale;
 }
 
-void DatabaseApi::Reply(const RequestOptions& options, const Json& body, const std::string& etag,
-                        httplib::Response& response) const {
-    if (!etag.empty()) {
-        response.set_header("ETag", etag);
-    }
-    if (options.silent) {
+HttpResponse DatabaseApi::Reply(const RequestOptions& options, const Json& body,
+                                const std::string& etag) const {
+    HttpResponse response;
+    if (!options.silent) {
+        response = JsonReply(200, body, options.pretty);
+    } else {
         response.status = 204;
-        return;
     }
-    SendJson(response, 200, body, options.pretty);
+    response.etag = etag;
+    return response;
 }
 
 }  // namespace topten::server

@@ -2,16 +2,19 @@
 // the auth, print and shallow query options and ETag-conditional writes.
 #pragma once
 
-#include <httplib.h>
-
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "AccessRules.h"
+#include "Http.h"
 #include "PushKeys.h"
+#include "ReplyCache.h"
+#include "Settings.h"
 #include "Store.h"
+#include "Throttle.h"
 #include "Tokens.h"
 
 namespace topten::server {
@@ -30,29 +33,40 @@ struct NodeChange {
     Json value;
 };
 
+// A request's node, options and identity, once its path, query and token are good.
+struct NodeRequest {
+    NodeKeys keys;
+    RequestOptions options;
+    Identity who;
+};
+
 class DatabaseApi {
   public:
     DatabaseApi(Store& store, const TokenSigner& tokens, std::string adminSecret,
-                std::size_t maxBodyBytes);
+                std::size_t maxBodyBytes, const Limits& limits, RefusalLog& refusals);
 
-    void Register(httplib::Server& server);
+    // Judges a request on its head: a write must come from a signed-in identity within its rate,
+    // and its body may hold 16 MiB for the admin, far less for a player.
+    Admission Admit(const HttpRequest& head);
+    HttpResponse Answer(const HttpRequest& request);
 
   private:
-    void Handle(const httplib::Request& request, const std::string& body,
-                httplib::Response& response);
-    std::optional<Identity> Authenticate(const httplib::Request& request,
-                                         httplib::Response& response) const;
-    void Get(const Identity& who, const NodeKeys& keys, const RequestOptions& options,
-             httplib::Response& response);
-    void Write(const Identity& who, const NodeKeys& keys, const std::vector<NodeChange>& changes,
-               const RequestOptions& options, const Json& reply, httplib::Response& response);
-    void Reply(const RequestOptions& options, const Json& body, const std::string& etag,
-               httplib::Response& response) const;
+    std::variant<NodeRequest, HttpResponse> Judge(const HttpRequest& head);
+    std::variant<Identity, HttpResponse> Authenticate(const HttpRequest& request);
+    HttpResponse Get(const NodeRequest& node);
+    HttpResponse Write(const NodeRequest& node, const std::vector<NodeChange>& changes,
+                       const Json& reply);
+    HttpResponse Reply(const RequestOptions& options, const Json& body,
+                       const std::string& etag) const;
 
     Store& store_;
-    const TokenSigner& tokens_;
+    VerifiedIdTokens tokens_;
     std::string adminSecret_;
     std::size_t maxBodyBytes_;
+    const Limits& limits_;
+    RefusalLog& refusals_;
+    RateLimiter writes_;
+    ReplyCache replies_;
     PushKeys pushKeys_;
 };
 

@@ -1,43 +1,85 @@
-// Reading request bodies within the size limit and writing JSON replies.
+// Requests and replies as the services see them.
 #include "Http.h"
+
+#include <algorithm>
+
+#include "TreePath.h"
 
 namespace topten::server {
 
-void SendJson(httplib::Response& response, int status, const Json& body, bool pretty) {
-    response.status = status;
-    response.set_content(body.dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace),
-                         "application/json; charset=utf-8");
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+               return lower(x) == lower(y);
+           });
 }
 
-std::optional<std::string> ReadBody(const httplib::ContentReader& reader, std::size_t maxBytes,
-                                    httplib::Response& response) {
-    std::string body;
-    bool tooLarge = false;
-    const bool complete = reader([&](const char* data, std::size_t length) {
-        tooLarge = body.size() + length > maxBytes;
-        if (!tooLarge) {
-            body.append(data, length);
+}  // namespace
+
+std::string_view HttpRequest::Path() const {
+    const std::string_view whole = target;
+    return whole.substr(0, whole.find('?'));
+}
+
+std::optional<std::string_view> HttpRequest::Header(std::string_view name) const {
+    for (const auto& [key, value] : headers) {
+        if (EqualsIgnoringCase(key, name)) {
+            return value;
         }
-        return !tooLarge;
-    });
-    if (complete && !tooLarge) {
-        return body;
     }
-    // httplib refuses a declared Content-Length beyond the limit with 413 before reading.
-    if (tooLarge || response.status == 413) {
-        SendBodyTooLarge(response);
-    } else {
-        SendJson(response, 400, {{"error", "The request body could not be read."}});
-    }
-    response.set_header("Connection", "close");
     return std::nullopt;
 }
 
-void SendBodyTooLarge(httplib::Response& response) {
-    SendJson(response, 400,
-             {{"error",
-               "Data to write exceeds the maximum size that can be modified with a single "
-               "request."}});
+std::string HttpRequest::Param(std::string_view name) const {
+    const auto question = target.find('?');
+    if (question == std::string::npos) {
+        return {};
+    }
+    return QueryValue(std::string_view(target).substr(question + 1), name).value_or("");
+}
+
+std::optional<std::string> QueryValue(std::string_view query, std::string_view name) {
+    while (!query.empty()) {
+        const auto amp = query.find('&');
+        const auto field = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+        const auto equals = field.find('=');
+        if (field.substr(0, equals) != name) {
+            continue;
+        }
+        if (equals == std::string_view::npos) {
+            return std::string();
+        }
+        std::string value(field.substr(equals + 1));
+        std::replace(value.begin(), value.end(), '+', ' ');
+        return PercentDecode(value);
+    }
+    return std::nullopt;
+}
+
+HttpResponse JsonTextReply(int status, std::string text) {
+    HttpResponse response;
+    response.status = status;
+    response.body = std::make_shared<const std::string>(std::move(text));
+    return response;
+}
+
+HttpResponse JsonReply(int status, const Json& body, bool pretty) {
+    return JsonTextReply(status,
+                         body.dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace));
+}
+
+HttpResponse ErrorReply(int status, const std::string& message) {
+    return JsonReply(status, {{"error", message}});
+}
+
+HttpResponse BodyTooLarge() {
+    auto response = ErrorReply(
+        400, "Data to write exceeds the maximum size that can be modified with a single request.");
+    response.close = true;
+    return response;
 }
 
 }  // namespace topten::server

@@ -1,23 +1,60 @@
-// Reading request bodies within the size limit and writing JSON replies.
+// Requests and replies as the services see them, apart from the library that speaks HTTP: the
+// request's method, raw target, headers and body; the reply's status, JSON body and ETag.
 #pragma once
 
-#include <httplib.h>
-
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Tree.h"
 
 namespace topten::server {
 
-void SendJson(httplib::Response& response, int status, const Json& body, bool pretty = false);
+struct HttpRequest {
+    std::string method;
+    std::string target;  // as sent, still percent-encoded
+    std::string client;  // the peer's address
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
 
-// The whole body, or nothing (with a 400 reply that closes the connection) once it grows past
-// `maxBytes`. Chunked bodies are read this way too, so no body is held beyond the limit.
-std::optional<std::string> ReadBody(const httplib::ContentReader& reader, std::size_t maxBytes,
-                                    httplib::Response& response);
+    std::string_view Path() const;  // the target before '?'
+    // The first header of that name (case-insensitive).
+    std::optional<std::string_view> Header(std::string_view name) const;
+    // The first query value of that name, decoded; "" when absent or badly escaped.
+    std::string Param(std::string_view name) const;
+};
 
-void SendBodyTooLarge(httplib::Response& response);
+struct HttpResponse {
+    int status = 200;
+    std::shared_ptr<const std::string> body;  // JSON text; none for an empty reply
+    std::string etag;
+    bool close = false;  // end the connection once this reply is sent
+};
+
+// What a service makes of a request from its head alone: a refusal, or the largest body it takes.
+struct Admission {
+    std::optional<HttpResponse> refusal;
+    std::size_t bodyLimit = 0;
+};
+
+// The services behind the HTTP layer. Both calls may come from many threads at once.
+class RequestHandler {
+  public:
+    virtual ~RequestHandler() = default;
+    virtual Admission Admit(const HttpRequest& head) = 0;
+    virtual HttpResponse Answer(const HttpRequest& request) = 0;
+};
+
+HttpResponse JsonReply(int status, const Json& body, bool pretty = false);
+HttpResponse JsonTextReply(int status, std::string text);
+HttpResponse ErrorReply(int status, const std::string& message);  // {"error": message}
+HttpResponse BodyTooLarge();
+
+// The value of `name` in a query string ("a=1&b=2"), '+' read as a space and escapes decoded.
+std::optional<std::string> QueryValue(std::string_view query, std::string_view name);
 
 }  // namespace topten::server

@@ -12,8 +12,11 @@ namespace topten::server {
 
 namespace {
 
-void SendError(httplib::Response& response, const std::string& message,
-               const std::string& reason = "invalid") {
+constexpr std::string_view kSignUpPath = "/v1/accounts:signUp";
+constexpr std::string_view kRefreshPath = "/v1/token";
+constexpr const char* kBadKey = "API key not valid. Please pass a valid API key.";
+
+HttpResponse Error(const std::string& message, const std::string& reason = "invalid") {
     const Json error = {
         {"error",
          {{"code", 400},
@@ -21,7 +24,7 @@ void SendError(httplib::Response& response, const std::string& message,
           {"errors",
            Json::array({{{"message", message}, {"domain", "global"}, {"reason", reason}}})},
           {"status", "INVALID_ARGUMENT"}}}};
-    SendJson(response, 400, error);
+    return JsonReply(400, error);
 }
 
 // An empty body counts as an empty object; anything else must be a JSON object.
@@ -60,102 +63,97 @@ std::string FormValue(std::string_view form, std::string_view name) {
 
 }  // namespace
 
-IdentityApi::IdentityApi(const TokenSigner& tokens, std::string apiKey, std::size_t maxBodyBytes)
-    : tokens_(tokens), apiKey_(std::move(apiKey)), maxBodyBytes_(maxBodyBytes) {}
+IdentityApi::IdentityApi(const TokenSigner& tokens, std::string apiKey, std::size_t maxBodyBytes,
+                         const Limits& limits, RefusalLog& refusals)
+    : tokens_(tokens),
+      apiKey_(std::move(apiKey)),
+      maxBodyBytes_(maxBodyBytes),
+      limits_(limits),
+      refusals_(refusals),
+      signUps_(static_cast<double>(limits.signUpsPerMinute), std::chrono::minutes(1),
+               static_cast<double>(limits.signUpsPerMinute)) {}
 
-void IdentityApi::Register(httplib::Server& server) {
-    using Method = void (IdentityApi::*)(const httplib::Request&, const std::string&,
-                                         httplib::Response&) const;
-    const auto route = [this](Method method) {
-        return [this, method](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& reader) {
-            if (const auto body = ReadBody(reader, maxBodyBytes_, response)) {
-                (this->*method)(request, *body, response);
-            }
-        };
-    };
-    server.Post("/v1/accounts:signUp", route(&IdentityApi::SignUp));
-    server.Post("/v1/token", route(&IdentityApi::Refresh));
+bool IdentityApi::Serves(const HttpRequest& head) {
+    return head.method == "POST" && (head.Path() == kSignUpPath || head.Path() == kRefreshPath);
 }
 
-bool IdentityApi::HasValidKey(const httplib::Request& request, httplib::Response& response) const {
-    if (request.get_param_value("key") == apiKey_) {
-        return true;
+Admission IdentityApi::Admit(const HttpRequest& head) {
+    const auto now = std::chrono::steady_clock::now();
+    if (head.Path() == kSignUpPath && !signUps_.Allow(head.client, now)) {
+        refusals_.Note(head.client, "sign-ups over the rate", now);
+        return {Error("TOO_MANY_ATTEMPTS_TRY_LATER", "invalid"), 0};
     }
-    SendError(response, "API key not valid. Please pass a valid API key.", "badRequest");
-    return false;
+    return {std::nullopt, std::min(limits_.maxPlayerBodyBytes, maxBodyBytes_)};
 }
 
-void IdentityApi::SignUp(const httplib::Request& request, const std::string& text,
-                         httplib::Response& response) const {
-    if (!HasValidKey(request, response)) {
-        return;
+HttpResponse IdentityApi::Answer(const HttpRequest& request) const {
+    return request.Path() == kSignUpPath ? SignUp(request) : Refresh(request);
+}
+
+bool IdentityApi::HasValidKey(const HttpRequest& request) const {
+    return request.Param("key") == apiKey_;
+}
+
+HttpResponse IdentityApi::SignUp(const HttpRequest& request) const {
+    if (!HasValidKey(request)) {
+        return Error(kBadKey, "badRequest");
     }
-    const auto body = JsonBody(text);
+    const auto body = JsonBody(request.body);
     if (!body) {
-        SendError(response, "Invalid JSON payload received.");
-        return;
+        return Error("Invalid JSON payload received.");
     }
     const auto returnSecureToken = body->find("returnSecureToken");
     if (returnSecureToken != body->end() && !returnSecureToken->is_boolean()) {
-        SendError(response, "Invalid value at 'return_secure_token' (TYPE_BOOL)");
-        return;
+        return Error("Invalid value at 'return_secure_token' (TYPE_BOOL)");
     }
     const std::string id = RandomBytes(21);
     if (id.empty()) {
-        SendJson(response, 500, {{"error", {{"code", 500}, {"message", "INTERNAL_ERROR"}}}});
-        return;
+        return JsonReply(500, {{"error", {{"code", 500}, {"message", "INTERNAL_ERROR"}}}});
     }
     const std::string uid = Base64Url(id);
     const auto now = NowSeconds();
-    SendJson(response, 200,
-             {{"kind", "identitytoolkit#SignupNewUserResponse"},
-              {"idToken", tokens_.Issue(TokenKind::Id, uid, now)},
-              {"refreshToken", tokens_.Issue(TokenKind::Refresh, uid, now)},
-              {"expiresIn", std::to_string(tokens_.IdLifetime())},
-              {"localId", uid}});
+    return JsonReply(200, {{"kind", "identitytoolkit#SignupNewUserResponse"},
+                           {"idToken", tokens_.Issue(TokenKind::Id, uid, now)},
+                           {"refreshToken", tokens_.Issue(TokenKind::Refresh, uid, now)},
+                           {"expiresIn", std::to_string(tokens_.IdLifetime())},
+                           {"localId", uid}});
 }
 
-void IdentityApi::Refresh(const httplib::Request& request, const std::string& text,
-                          httplib::Response& response) const {
-    if (!HasValidKey(request, response)) {
-        return;
+HttpResponse IdentityApi::Refresh(const HttpRequest& request) const {
+    if (!HasValidKey(request)) {
+        return Error(kBadKey, "badRequest");
     }
+    const std::string& text = request.body;
     // The hosted service takes a form body; a JSON body is accepted as well.
     std::string grantType = FormValue(text, "grant_type");
     std::string refreshToken = FormValue(text, "refresh_token");
-    if (request.get_header_value("Content-Type").starts_with("application/json")) {
+    if (request.Header("Content-Type").value_or("").starts_with("application/json")) {
         const auto body = JsonBody(text);
         if (!body) {
-            SendError(response, "Invalid JSON payload received.");
-            return;
+            return Error("Invalid JSON payload received.");
         }
         grantType = StringMember(*body, "grant_type");
         refreshToken = StringMember(*body, "refresh_token");
     }
     if (grantType != "refresh_token") {
-        SendError(response, "INVALID_GRANT_TYPE");
-        return;
+        return Error("INVALID_GRANT_TYPE");
     }
     if (refreshToken.empty()) {
-        SendError(response, "MISSING_REFRESH_TOKEN");
-        return;
+        return Error("MISSING_REFRESH_TOKEN");
     }
     const auto now = NowSeconds();
     const auto verified = tokens_.Verify(TokenKind::Refresh, refreshToken, now);
     if (verified.check != TokenCheck::Valid) {
-        SendError(response, "INVALID_REFRESH_TOKEN");
-        return;
+        return Error("INVALID_REFRESH_TOKEN");
     }
     const auto idToken = tokens_.Issue(TokenKind::Id, verified.uid, now);
-    SendJson(response, 200,
-             {{"access_token", idToken},
-              {"expires_in", std::to_string(tokens_.IdLifetime())},
-              {"token_type", "Bearer"},
-              {"refresh_token", refreshToken},
-              {"id_token", idToken},
-              {"user_id", verified.uid},
-              {"project_id", "topten-local"}});
+    return JsonReply(200, {{"access_token", idToken},
+                           {"expires_in", std::to_string(tokens_.IdLifetime())},
+                           {"token_type", "Bearer"},
+                           {"refresh_token", refreshToken},
+                           {"id_token", idToken},
+                           {"user_id", verified.uid},
+                           {"project_id", "topten-local"}});
 }
 
 }  // namespace topten::server

@@ -2,6 +2,7 @@
 #include "Settings.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace topten::server {
@@ -11,7 +12,11 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
-    "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n";
+    "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
+    "         [--max-header-bytes N] [--max-player-body-bytes N] [--max-leaves-per-write N]\n"
+    "         [--writes-per-second N] [--sign-ups-per-minute N] [--max-database-bytes N]\n"
+    "         [--max-connections N] [--max-connections-per-client N]\n"
+    "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--reply-cache-bytes N]\n";
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number min, Number max, Number& out) {
@@ -22,6 +27,47 @@ bool ParseNumber(std::string_view text, Number min, Number max, Number& out) {
     }
     out = value;
     return true;
+}
+
+constexpr std::size_t kLargest = std::size_t{1} << 40;
+
+// Whether `value` is good for the limit `name`; nothing when `name` is no limit.
+std::optional<bool> ParseLimit(std::string_view name, std::string_view value, Limits& limits) {
+    if (name == "--max-header-bytes") {
+        return ParseNumber<std::size_t>(value, 1024, 1 << 20, limits.maxHeaderBytes);
+    }
+    if (name == "--max-player-body-bytes") {
+        return ParseNumber<std::size_t>(value, 1, kLargest, limits.maxPlayerBodyBytes);
+    }
+    if (name == "--max-leaves-per-write") {
+        return ParseNumber<std::size_t>(value, 1, kLargest, limits.maxLeavesPerWrite);
+    }
+    if (name == "--writes-per-second") {
+        return ParseNumber<std::size_t>(value, 1, kLargest, limits.writesPerSecond);
+    }
+    if (name == "--sign-ups-per-minute") {
+        return ParseNumber<std::size_t>(value, 1, kLargest, limits.signUpsPerMinute);
+    }
+    if (name == "--max-database-bytes") {
+        return ParseNumber<std::uint64_t>(value, 1, std::uint64_t{1} << 50,
+                                          limits.maxDatabaseBytes);
+    }
+    if (name == "--max-connections") {
+        return ParseNumber<std::size_t>(value, 1, 1 << 20, limits.maxConnections);
+    }
+    if (name == "--max-connections-per-client") {
+        return ParseNumber<std::size_t>(value, 1, 1 << 20, limits.maxConnectionsPerClient);
+    }
+    if (name == "--request-timeout") {
+        return ParseNumber<std::int64_t>(value, 1, 3600, limits.requestTimeoutSeconds);
+    }
+    if (name == "--idle-timeout") {
+        return ParseNumber<std::int64_t>(value, 1, 3600, limits.idleTimeoutSeconds);
+    }
+    if (name == "--reply-cache-bytes") {
+        return ParseNumber<std::size_t>(value, 0, kLargest, limits.replyCacheBytes);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -67,6 +113,8 @@ ParsedSettings ParseSettings(int argc, char** argv) {
                                            settings.tokenLifetimeSeconds);
         } else if (name == "--threads") {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.threads);
+        } else if (const auto limit = ParseLimit(name, value, settings.limits)) {
+            ok = *limit;
         } else {
             return fail("unknown option " + std::string(name));
         }

@@ -9,6 +9,21 @@
 
 namespace topten::server {
 
+// What one client may ask of the server; each refusal answers with the hosted service's error.
+struct Limits {
+    std::size_t maxHeaderBytes = 16 * 1024;       // request line and header block
+    std::size_t maxPlayerBodyBytes = 256 * 1024;  // a write with a player's token
+    std::size_t maxLeavesPerWrite = 10000;        // values a player's write may store
+    std::size_t writesPerSecond = 100;            // per identity, with a burst of twice that
+    std::size_t signUpsPerMinute = 100;           // per client address
+    std::uint64_t maxDatabaseBytes = std::uint64_t{1} << 30;
+    std::size_t maxConnections = 1024;
+    std::size_t maxConnectionsPerClient = 128;
+    std::int64_t requestTimeoutSeconds = 10;         // for a request's head, and again for its body
+    std::int64_t idleTimeoutSeconds = 60;            // between two requests on one connection
+    std::size_t replyCacheBytes = 32 * 1024 * 1024;  // serialised question data kept ready
+};
+
 struct Settings {
     std::filesystem::path dataDir;
     std::string host = "127.0.0.1";
@@ -17,10 +32,11 @@ struct Settings {
     std::string apiKey = "AIzaSyTopTenQuizLocalStandInKey00000000";
     std::optional<std::filesystem::path> tlsCert;
     std::optional<std::filesystem::path> tlsKey;
-    std::filesystem::path adminSecretFile;  // default: <data>/admin-secret
-    std::size_t maxBodyBytes = 16 * 1024 * 1024;
+    std::filesystem::path adminSecretFile;        // default: <data>/admin-secret
+    std::size_t maxBodyBytes = 16 * 1024 * 1024;  // for the admin
     std::int64_t tokenLifetimeSeconds = 3600;
     std::size_t threads = 32;
+    Limits limits;
 };
 
 struct ParsedSettings {

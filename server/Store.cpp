@@ -29,13 +29,19 @@ enum Sql : std::size_t {
     kInsert,
     kSelectOwner,
     kInsertOwner,
+    kBegin,
+    kBeginImmediate,
+    kCommit,
+    kRollback,
+    kPageCount,
+    kPageSize,
     kSqlCount
 };
 
 constexpr std::array<const char*, kSqlCount> kSqlText = {
     "SELECT value FROM nodes WHERE path = ?1",
-    "SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2",
-    "SELECT path, value FROM nodes",
+    "SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2 ORDER BY path",
+    "SELECT path, value FROM nodes ORDER BY path",
     "SELECT 1 FROM nodes WHERE path >= ?1 AND path < ?2 LIMIT 1",
     "SELECT 1 FROM nodes LIMIT 1",
     "DELETE FROM nodes WHERE path = ?1",
@@ -44,6 +50,12 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "INSERT INTO nodes(path, value) VALUES(?1, ?2)",
     "SELECT uid FROM owners WHERE path = ?1",
     "INSERT INTO owners(path, uid) VALUES(?1, ?2)",
+    "BEGIN",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "PRAGMA page_count",
+    "PRAGMA page_size",
 };
 
 constexpr const char* kSchema =
@@ -113,6 +125,7 @@ class Connection {
             }
             return false;
         }
+        std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
         std::string_view Text(int column) const {
             const auto* text = sqlite3_column_text(statement_, column);
             return {reinterpret_cast<const char*>(text),
@@ -158,25 +171,41 @@ class Connection {
 
 using Query = Connection::Query;
 
+namespace {
+
+// Hands `add` each leaf of the node at `path` in path order, with its path below the node.
+template <class Add>
+void ScanNode(Connection& connection, const std::string& path, Add add) {
+    if (path.empty()) {
+        Query all(connection, kSelectAll, {});
+        while (all.Next()) {
+            add(all.Text(0), all.Text(1));
+        }
+        return;
+    }
+    Query exact(connection, kSelectValue, {path});
+    if (exact.Next()) {
+        add("", exact.Text(0));
+        return;
+    }
+    Query below(connection, kSelectRange, {BelowStart(path), BelowEnd(path)});
+    while (below.Next()) {
+        add(below.Text(0).substr(path.size() + 1), below.Text(1));
+    }
+}
+
+}  // namespace
+
 Json Transaction::Get(const std::string& path) const {
     NodeBuilder builder;
-    if (path.empty()) {
-        Query all(connection_, kSelectAll, {});
-        while (all.Next()) {
-            builder.Add(all.Text(0), all.Text(1));
-        }
-        return builder.Take();
-    }
-    Query exact(connection_, kSelectValue, {path});
-    if (exact.Next()) {
-        builder.Add("", exact.Text(0));
-        return builder.Take();
-    }
-    Query below(connection_, kSelectRange, {BelowStart(path), BelowEnd(path)});
-    while (below.Next()) {
-        builder.Add(below.Text(0).substr(path.size() + 1), below.Text(1));
-    }
+    ScanNode(connection_, path, [&](auto relative, auto value) { builder.Add(relative, value); });
     return builder.Take();
+}
+
+std::string Transaction::Text(const std::string& path) const {
+    NodeWriter writer;
+    ScanNode(connection_, path, [&](auto relative, auto value) { writer.Add(relative, value); });
+    return writer.Take();
 }
 
 bool Transaction::HasData(const std::string& path) const {
@@ -231,12 +260,31 @@ void Transaction::Remove(const std::string& path) {
     connection_.Run(kDeleteRange, {BelowStart(path), BelowEnd(path)});
 }
 
+std::uint64_t Transaction::DatabaseBytes() const {
+    Query pages(connection_, kPageCount, {});
+    Query pageSize(connection_, kPageSize, {});
+    if (!pages.Next() || !pageSize.Next()) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(pages.Integer(0) * pageSize.Integer(0));
+}
+
 void Transaction::SetOwner(const std::string& path, const std::string& uid) {
     connection_.Run(kInsertOwner, {path, uid});
 }
 
+namespace {
+
+// Off before the first connection opens: the statistics take a global lock on every allocation.
+bool ConfigureLibrary() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    return configured;
+}
+
+}  // namespace
+
 Store::Store(const std::filesystem::path& file)
-    : file_(file), writer_(std::make_unique<Connection>(file, false)) {}
+    : file_((ConfigureLibrary(), file)), writer_(std::make_unique<Connection>(file, false)) {}
 
 Store::~Store() = default;
 
@@ -255,25 +303,25 @@ std::unique_ptr<Connection> Store::TakeReader() {
 void Store::Read(const std::function<void(const Transaction&)>& reader) {
     auto connection = TakeReader();
     // A connection whose transaction failed is dropped rather than reused.
-    connection->Exec("BEGIN");
+    connection->Run(kBegin, {});
     reader(Transaction(*connection));
-    connection->Exec("COMMIT");
+    connection->Run(kCommit, {});
     std::lock_guard lock(readersMutex_);
     idleReaders_.push_back(std::move(connection));
 }
 
 bool Store::Write(const std::function<bool(Transaction&)>& writer) {
     std::lock_guard lock(writeMutex_);
-    writer_->Exec("BEGIN IMMEDIATE");
+    writer_->Run(kBeginImmediate, {});
     try {
         Transaction transaction(*writer_);
         const bool commit = writer(transaction);
-        writer_->Exec(commit ? "COMMIT" : "ROLLBACK");
+        writer_->Run(commit ? kCommit : kRollback, {});
         return commit;
     } catch (...) {
         // After a failed COMMIT SQLite may already have rolled back; a second ROLLBACK is harmless.
         try {
-            writer_->Exec("ROLLBACK");
+            writer_->Run(kRollback, {});
         } catch (const StoreError&) {
         }
         throw;

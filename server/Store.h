@@ -4,6 +4,7 @@
 // before Write returns.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,9 +31,12 @@ class Transaction {
     explicit Transaction(Connection& connection) : connection_(connection) {}
 
     Json Get(const std::string& path) const;  // null when nothing is there
+    // The node's compact JSON written straight from its leaves; "null" when nothing is there.
+    std::string Text(const std::string& path) const;
     bool HasData(const std::string& path) const;
     bool IsEmpty() const;
     std::optional<std::string> Owner(const std::string& path) const;
+    std::uint64_t DatabaseBytes() const;  // the size of the database file's pages
 
     void Put(const std::string& path, const Json& value);  // replaces the node; null removes it
     void Remove(const std::string& path);

@@ -59,8 +59,32 @@ VerifiedToken TokenSigner::Verify(TokenKind kind, std::string_view token, std::i
         if (now >= exp->get<std::int64_t>()) {
             return {TokenCheck::Expired, {}};
         }
+        return {TokenCheck::Valid, claims["uid"].get<std::string>(), exp->get<std::int64_t>()};
     }
     return {TokenCheck::Valid, claims["uid"].get<std::string>()};
+}
+
+VerifiedToken VerifiedIdTokens::Verify(const std::string& token, std::int64_t now) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = kept_.find(token);
+        if (found != kept_.end()) {
+            if (now < found->second.expires) {
+                return found->second;
+            }
+            kept_.erase(found);
+            return {TokenCheck::Expired, {}};
+        }
+    }
+    auto verified = signer_.Verify(TokenKind::Id, token, now);
+    if (verified.check == TokenCheck::Valid) {
+        std::lock_guard lock(mutex_);
+        if (kept_.size() >= kMaxKept) {
+            kept_.clear();
+        }
+        kept_.emplace(token, verified);
+    }
+    return verified;
 }
 
 }  // namespace topten::server

@@ -2,9 +2,12 @@
 // checks on every request.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace topten::server {
 
@@ -15,6 +18,7 @@ enum class TokenCheck { Valid, Malformed, Expired };
 struct VerifiedToken {
     TokenCheck check = TokenCheck::Malformed;
     std::string uid;
+    std::int64_t expires = 0;  // an id token's expiry, in seconds
 };
 
 // A token is base64url(claims JSON) "." base64url(HMAC-SHA256 over kind and claims). Id tokens
@@ -32,6 +36,22 @@ class TokenSigner {
 
     std::string secret_;
     std::int64_t idLifetime_;
+};
+
+// Id tokens already verified, kept until they expire, so that a request skips the HMAC and the
+// claims of a token it has seen before.
+class VerifiedIdTokens {
+  public:
+    explicit VerifiedIdTokens(const TokenSigner& signer) : signer_(signer) {}
+
+    VerifiedToken Verify(const std::string& token, std::int64_t now);
+
+  private:
+    static constexpr std::size_t kMaxKept = 20000;
+
+    const TokenSigner& signer_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, VerifiedToken> kept_;
 };
 
 }  // namespace topten::server

@@ -1,7 +1,9 @@
 // JSON documents as the store keeps them: checking, flattening, assembling and hashing.
 #include "Tree.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "Crypto.h"
 #include "TreePath.h"
@@ -11,13 +13,32 @@ namespace topten::server {
 namespace {
 
 // The index a key names when it is a canonical decimal number below `limit`.
-bool IsIndexBelow(const std::string& key, std::size_t limit) {
+bool IsIndexBelow(std::string_view key, std::size_t limit) {
     if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) {
         return false;
     }
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
     return error == std::errc{} && end == key.data() + key.size() && index < limit;
+}
+
+// `key` as a JSON string, the way the serialiser writes it; keys hold valid UTF-8 already.
+void AppendQuoted(std::string_view key, std::string& out) {
+    out += '"';
+    for (const char c : key) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 void DenseObjectsToArrays(Json& node) {
@@ -105,22 +126,43 @@ void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leav
     }
 }
 
+std::size_t CountLeaves(const Json& value) {
+    if (!value.is_structured()) {
+        return value.is_null() ? 0 : 1;
+    }
+    std::size_t count = 0;
+    for (const auto& child : value) {
+        count += CountLeaves(child);
+    }
+    return count;
+}
+
 void NodeBuilder::Add(std::string_view relativePath, std::string_view valueText) {
     Json* node = &root_;
+    std::size_t depth = 0;
     while (!relativePath.empty()) {
         const auto slash = relativePath.find('/');
-        const std::string key(relativePath.substr(0, slash));
+        const auto key = relativePath.substr(0, slash);
         relativePath =
             slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
+        if (depth < open_.size() && open_[depth].key == key) {
+            node = open_[depth++].node;
+            continue;
+        }
+        open_.resize(depth);
         if (!node->is_object()) {
             *node = Json::object();
         }
-        node = &(*node)[key];
+        node = &(*node)[std::string(key)];
+        open_.push_back({std::string(key), node});
+        ++depth;
     }
+    open_.resize(depth);
     *node = ParseScalar(valueText);
 }
 
 Json NodeBuilder::Take() {
+    open_.clear();
     DenseObjectsToArrays(root_);
     return std::move(root_);
 }
@@ -136,8 +178,99 @@ Json Shallow(const Json& node) {
     return keys;
 }
 
-std::string EtagOf(const Json& node) {
-    return node.is_null() ? "null_etag" : Base64(Sha256(node.dump()));
+std::string EtagOf(std::string_view compactJson) {
+    return compactJson == "null" ? "null_etag" : Base64(Sha256(compactJson));
+}
+
+void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) {
+    if (relativePath.empty()) {
+        scalar_ = std::string(valueText);
+        return;
+    }
+    if (open_.empty()) {
+        open_.emplace_back();
+    }
+    // open_[d] holds the leaf's key d - 1 below the node; keep those the leaf shares.
+    std::size_t depth = 1;
+    std::string_view key;
+    while (true) {
+        const auto slash = relativePath.find('/');
+        key = relativePath.substr(0, slash);
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        relativePath.remove_prefix(slash + 1);
+        if (depth < open_.size() && open_[depth].key == key) {
+            ++depth;
+            continue;
+        }
+        while (open_.size() > depth) {
+            CloseTop();
+        }
+        open_.emplace_back().key = std::string(key);
+        ++depth;
+    }
+    while (open_.size() > depth) {
+        CloseTop();
+    }
+    AddMember(open_.back(), key, valueText);
+}
+
+void NodeWriter::AddMember(Open& object, std::string_view key, std::string_view text) {
+    if (object.count++ > 0) {
+        object.members += ',';
+    }
+    AppendQuoted(key, object.members);
+    object.members += ':';
+    const auto offset = object.members.size();
+    object.members += text;
+    if (!object.indexed) {
+        return;
+    }
+    if (!IsIndexBelow(key, std::numeric_limits<std::size_t>::max())) {
+        object.indexed = false;
+        object.slices.clear();
+        return;
+    }
+    object.slices.push_back({std::stoul(std::string(key)), offset, text.size()});
+}
+
+void NodeWriter::CloseTop() {
+    auto top = std::move(open_.back());
+    open_.pop_back();
+    // Distinct indices all below the count are exactly 0 … n-1.
+    const bool dense =
+        top.indexed && std::all_of(top.slices.begin(), top.slices.end(),
+                                   [&](const auto& slice) { return slice.index < top.count; });
+    std::string text;
+    if (dense) {
+        std::sort(top.slices.begin(), top.slices.end(),
+                  [](const auto& a, const auto& b) { return a.index < b.index; });
+        text.reserve(top.members.size());
+        text += '[';
+        for (const auto& slice : top.slices) {
+            text += text.size() > 1 ? "," : "";
+            text.append(top.members, slice.offset, slice.length);
+        }
+        text += ']';
+    } else {
+        text.reserve(top.members.size() + 2);
+        text += '{';
+        text += top.members;
+        text += '}';
+    }
+    if (open_.empty()) {
+        scalar_ = std::move(text);
+        return;
+    }
+    AddMember(open_.back(), top.key, text);
+}
+
+std::string NodeWriter::Take() {
+    while (!open_.empty()) {
+        CloseTop();
+    }
+    return scalar_.value_or("null");
 }
 
 }  // namespace topten::server

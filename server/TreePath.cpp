@@ -60,10 +60,15 @@ bool IsValidKey(std::string_view key) {
     if (key.empty() || key.size() > kMaxKeyBytes || !IsValidUtf8(key)) {
         return false;
     }
-    for (const char c : key) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F || c == '.' || c == '$' || c == '#' || c == '[' ||
             c == ']' || c == '/') {
+            return false;
+        }
+        // U+0080 … U+009F, the C1 controls, are C2 80 … C2 9F in valid UTF-8.
+        if (byte == 0xC2 && static_cast<unsigned char>(key[i + 1]) < 0xA0) {
             return false;
         }
     }

@@ -15,7 +15,8 @@ inline constexpr std::size_t kMaxDepth = 32;
 
 using NodeKeys = std::vector<std::string>;
 
-// A key is non-empty UTF-8 of at most 768 bytes without ". $ # [ ] /" or control characters.
+// A key is non-empty UTF-8 of at most 768 bytes without ". $ # [ ] /" or control characters
+// (C0, DEL and C1).
 bool IsValidKey(std::string_view key);
 
 // The node named by a raw (still percent-encoded) request path such as "/a/b/.json": each segment

@@ -1,19 +1,19 @@
 // topten-server: the local stand-in for the game's identity service and JSON tree database.
 // Prints {"listening": URL} as its first stdout line once it accepts connections; stops on
 // SIGINT or SIGTERM.
-#include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "DatabaseApi.h"
 #include "Http.h"
+#include "HttpServer.h"
 #include "IdentityApi.h"
 #include "Secrets.h"
 #include "Seed.h"
@@ -30,63 +30,36 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const Settings& settings) {
-    if (!settings.tlsCert) {
-        return std::make_unique<httplib::Server>();
-    }
-    auto server =
-        std::make_unique<httplib::SSLServer>(settings.tlsCert->c_str(), settings.tlsKey->c_str());
-    if (!server->is_valid()) {
-        return nullptr;
-    }
-    return server;
-}
+// Sends each request to the service it names: the identity service's two paths, else the
+// database.
+class Router : public RequestHandler {
+  public:
+    Router(IdentityApi& identity, DatabaseApi& database)
+        : identity_(identity), database_(database) {}
 
-void Configure(httplib::Server& server, const Settings& settings) {
-    // httplib takes ownership of the pool it is handed.
-    const auto threads = settings.threads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_keep_alive_max_count(1000);
-    server.set_tcp_nodelay(true);
-    server.set_payload_max_length(settings.maxBodyBytes);
-    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty()) {
-            return;
+    Admission Admit(const HttpRequest& head) override {
+        if (IdentityApi::Serves(head)) {
+            return identity_.Admit(head);
         }
-        if (response.status == 413) {
-            SendBodyTooLarge(response);
-        } else {
-            SendJson(
-                response, response.status,
-                {{"error", response.status == 404 ? "Not found."
-                                                  : "Request refused (HTTP " +
-                                                        std::to_string(response.status) + ")."}});
+        if (!IsDatabaseMethod(head.method)) {
+            return {ErrorReply(404, "Not found."), 0};
         }
-    });
-    // Only writes read their bodies within the limit, so nothing else may bring a chunked one.
-    server.set_pre_routing_handler(
-        [](const httplib::Request& request, httplib::Response& response) {
-            const bool chunked =
-                request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
-            const bool takesBody = request.method == "PUT" || request.method == "PATCH" ||
-                                   request.method == "POST" || request.method == "DELETE";
-            if (!chunked || takesBody) {
-                return httplib::Server::HandlerResponse::Unhandled;
-            }
-            SendJson(response, 400, {{"error", "This request takes no body."}});
-            response.set_header("Connection", "close");
-            return httplib::Server::HandlerResponse::Handled;
-        });
-    server.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                std::cerr << "topten-server: request failed: " << e.what() << "\n";
-            }
-            SendJson(response, 500, {{"error", "Internal server error."}});
-        });
-}
+        return database_.Admit(head);
+    }
+
+    HttpResponse Answer(const HttpRequest& request) override {
+        return IdentityApi::Serves(request) ? identity_.Answer(request) : database_.Answer(request);
+    }
+
+  private:
+    static bool IsDatabaseMethod(const std::string& method) {
+        return method == "GET" || method == "HEAD" || method == "PUT" || method == "PATCH" ||
+               method == "POST" || method == "DELETE";
+    }
+
+    IdentityApi& identity_;
+    DatabaseApi& database_;
+};
 
 std::string ListeningUrl(const Settings& settings, int port) {
     const bool ipv6 = settings.host.find(':') != std::string::npos;
@@ -125,15 +98,12 @@ int Run(const Settings& settings) {
     }
 
     const TokenSigner tokens(*signingSecret, settings.tokenLifetimeSeconds);
-    IdentityApi identity(tokens, settings.apiKey, settings.maxBodyBytes);
-    DatabaseApi database(*store, tokens, *adminSecret, settings.maxBodyBytes);
-    auto server = MakeHttpServer(settings);
-    if (!server) {
-        return Fail("cannot load the TLS certificate or key");
-    }
-    Configure(*server, settings);
-    identity.Register(*server);
-    database.Register(*server);
+    RefusalLog refusals;
+    IdentityApi identity(tokens, settings.apiKey, settings.maxBodyBytes, settings.limits, refusals);
+    DatabaseApi database(*store, tokens, *adminSecret, settings.maxBodyBytes, settings.limits,
+                         refusals);
+    Router router(identity, database);
+    HttpServer server(settings, router, refusals);
 
     // Signals are taken by one waiting thread, started before any other thread exists.
     sigset_t stopSignals;
@@ -143,33 +113,21 @@ int Run(const Settings& settings) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    // httplib listens with a backlog of 5; a burst of new connections needs more room.
-    int listenFd = -1;
-    server->set_socket_options([&listenFd](socket_t fd) {
-        const int on = 1;
-        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        listenFd = fd;
-    });
-    const int port =
-        settings.port == 0
-            ? server->bind_to_any_port(settings.host)
-            : (server->bind_to_port(settings.host, settings.port) ? settings.port : -1);
-    if (port < 0) {
-        return Fail("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
+    const auto port = server.Listen(problem);
+    if (!port) {
+        return Fail(problem);
     }
-    listen(listenFd, SOMAXCONN);
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        server->stop();
+        server.Stop();
     });
-    std::cout << Json{{"listening", ListeningUrl(settings, port)}}.dump() << std::endl;
-    const bool served = server->listen_after_bind();
+    std::cout << Json{{"listening", ListeningUrl(settings, *port)}}.dump() << std::endl;
+    server.Run();
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
-    return served ? 0 : Fail("the server stopped unexpectedly");
+    return 0;
 }
-
 }  // namespace
 
 }  // namespace topten::server

@@ -1,5 +1,7 @@
-// topten-content: lints the shipped content, and resets level counters in the database as admin.
+// topten-content: lints the shipped content, and as admin publishes it to a database and resets
+// its level counters there.
 //   topten-content lint DIR
+//   topten-content publish --database URL --admin-secret-file F DIR
 //   topten-content reset-ratings --database URL --admin-secret-file F [--language L] [--games A-B]
 #include <charconv>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "data/Languages.h"
 #include "lint/ContentLint.h"
 #include "lint/QuestionsLint.h"
+#include "publish/ContentPublish.h"
 #include "reset/RatingsReset.h"
 
 namespace {
@@ -24,6 +27,7 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
     "usage: topten-content lint DIR\n"
+    "       topten-content publish --database URL --admin-secret-file FILE DIR\n"
     "       topten-content reset-ratings --database URL --admin-secret-file FILE\n"
     "                      [--language NAME] [--games FIRST-LAST]\n";
 
@@ -32,18 +36,27 @@ int UsageError(const std::string& message) {
     return kUsageError;
 }
 
-int Lint(const std::vector<std::string_view>& arguments) {
-    if (arguments.size() != 1) {
-        return UsageError("lint takes one content directory");
-    }
+// Lints the folder and prints its problems; false when there is any.
+bool LintClean(const std::string& directory, LintReport& report) {
     // The keyboards' letter sets join here once the game's keyboards exist.
-    const LintReport report = LintContent(std::string(arguments[0]), KeyboardLetters{});
+    report = LintContent(directory, KeyboardLetters{});
     for (const Problem& problem : report.problems) {
         std::cout << FormatProblem(problem) << "\n";
     }
     if (!report.problems.empty()) {
         std::cerr << "topten-content lint: " << report.problems.size() << " problem"
                   << (report.problems.size() == 1 ? "" : "s") << "\n";
+        return false;
+    }
+    return true;
+}
+
+int Lint(const std::vector<std::string_view>& arguments) {
+    if (arguments.size() != 1) {
+        return UsageError("lint takes one content directory");
+    }
+    LintReport report;
+    if (!LintClean(std::string(arguments[0]), report)) {
         return 1;
     }
     std::cout << "topten-content lint: " << report.documents << " documents, " << report.levels
@@ -87,6 +100,27 @@ std::optional<std::string> ReadSecret(const std::string& file) {
     return secret;
 }
 
+// The --database and --admin-secret-file pair of the admin commands, checked and read.
+struct AdminTarget {
+    DatabaseUrl database;
+    std::string secret;
+};
+
+std::optional<AdminTarget> ReadAdminTarget(std::string_view url, const std::string& secretFile,
+                                           std::string* error) {
+    const DatabaseUrlParse database = ParseDatabaseUrl(url);
+    if (!database.url) {
+        *error = database.error;
+        return std::nullopt;
+    }
+    const auto secret = ReadSecret(secretFile);
+    if (!secret) {
+        *error = "cannot read an admin secret from " + secretFile;
+        return std::nullopt;
+    }
+    return AdminTarget{*database.url, *secret};
+}
+
 int ResetRatingsCommand(const std::vector<std::string_view>& arguments) {
     std::map<std::string_view, std::string_view> options = {{"--language", "English"},
                                                             {"--games", "0-1"}};
@@ -105,12 +139,15 @@ int ResetRatingsCommand(const std::vector<std::string_view>& arguments) {
         return UsageError("reset-ratings needs --database and --admin-secret-file");
     }
 
-    RatingsResetRequest request;
-    const DatabaseUrlParse database = ParseDatabaseUrl(options["--database"]);
-    if (!database.url) {
-        return UsageError(database.error);
+    std::string error;
+    const std::optional<AdminTarget> target =
+        ReadAdminTarget(options["--database"], std::string(options["--admin-secret-file"]), &error);
+    if (!target) {
+        return UsageError(error);
     }
-    request.database = *database.url;
+    RatingsResetRequest request;
+    request.database = target->database;
+    request.adminSecret = target->secret;
     request.language = options["--language"];
     if (!topten::LanguageIndexOf(request.language)) {
         return UsageError("unknown language \"" + request.language + "\"");
@@ -119,13 +156,6 @@ int ResetRatingsCommand(const std::vector<std::string_view>& arguments) {
         return UsageError("--games takes FIRST-LAST with games 0 to " +
                           std::to_string(kGamesPerLanguage - 1));
     }
-    const std::string secretFile(options["--admin-secret-file"]);
-    const auto secret = ReadSecret(secretFile);
-    if (!secret) {
-        return UsageError("cannot read an admin secret from " + secretFile);
-    }
-    request.adminSecret = *secret;
-
     const RatingsResetResult result = ResetRatings(request);
     const std::string games =
         std::to_string(request.firstGame) + "-" + std::to_string(request.lastGame);
@@ -143,6 +173,51 @@ int ResetRatingsCommand(const std::vector<std::string_view>& arguments) {
 
 }  // namespace
 
+int PublishCommand(const std::vector<std::string_view>& arguments) {
+    std::map<std::string_view, std::string_view> options;
+    std::optional<std::string> directory;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name != "--database" && name != "--admin-secret-file") {
+            if (name.starts_with("--") || directory) {
+                return UsageError("publish takes --database, --admin-secret-file and one folder");
+            }
+            directory = std::string(name);
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            return UsageError(std::string(name) + " needs a value");
+        }
+        options[name] = arguments[++i];
+    }
+    if (!options.contains("--database") || !options.contains("--admin-secret-file") || !directory) {
+        return UsageError("publish needs --database, --admin-secret-file and a content folder");
+    }
+    std::string error;
+    const std::optional<AdminTarget> target =
+        ReadAdminTarget(options["--database"], std::string(options["--admin-secret-file"]), &error);
+    if (!target) {
+        return UsageError(error);
+    }
+    LintReport report;
+    if (!LintClean(*directory, report)) {
+        std::cerr << "topten-content publish: nothing was published\n";
+        return 1;
+    }
+    const PublishResult result =
+        PublishContent({target->database, target->secret, std::filesystem::path(*directory)});
+    if (result.failure) {
+        std::cerr << "topten-content publish: " << *result.failure << "\n"
+                  << "topten-content publish: stopped after " << result.languages
+                  << " languages were written\n";
+        return 1;
+    }
+    std::cout << "topten-content publish: " << result.languages << " languages, " << result.levels
+              << " levels (" << result.keptRatings
+              << " kept their counters) and the language list\n";
+    return 0;
+}
+
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
@@ -151,6 +226,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "lint") {
         return Lint(rest);
+    }
+    if (arguments[0] == "publish") {
+        return PublishCommand(rest);
     }
     if (arguments[0] == "reset-ratings") {
         return ResetRatingsCommand(rest);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Load benchmarks of topten-server on loopback with wrk (16 connections): a level's Ratings GET,
-# a player record PUT and a full-size language document GET; then the server's peak memory.
+# Load benchmarks of topten-server on loopback with wrk (16 connections), side by side with nginx
+# serving the same JSON as static files: a level's Ratings GET, a player record PUT and a
+# full-size language document GET; then the server's peak memory.
 # usage: run.sh SERVER_BINARY CONTENT_GENERATOR [SECONDS]
 set -euo pipefail
 server=$1
@@ -9,15 +10,18 @@ seconds=${3:-10}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pid=
+nginx_pid=
 cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  for p in $pid $nginx_pid; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 "$generate" "$work/content"
 mkfifo "$work/out"
-"$server" --data "$work/data" --port 0 --seed "$work/content" > "$work/out" 2> "$work/log" &
+# One identity writes from all 16 connections, so its write rate is lifted for the PUT run.
+"$server" --data "$work/data" --port 0 --seed "$work/content" --writes-per-second 1000000 \
+  > "$work/out" 2> "$work/log" &
 pid=$!
 exec 3< "$work/out"
 read -r listening <&3
@@ -31,17 +35,66 @@ ratings="${url}GameQuestionsData/EnglishLanguageData/GamePacks/3/Packs/7/Levels/
 record="${url}UserData/Android_bench-player.json?auth=$token"
 curl -sf -X PUT "$record" -d '{"coins":0}' > /dev/null
 
-echo "== full-size language document: $(curl -sf "$document" | wc -c) bytes"
+# nginx serves the very bytes the server answers with.
+mkdir -p "$work/www" "$work/nginx"
+curl -sf "$document" > "$work/www/document.json"
+curl -sf "$ratings" > "$work/www/ratings.json"
+chmod -R a+rX "$work"
+if command -v nginx > /dev/null; then
+  nginx_port=$((20000 + RANDOM % 20000))
+  cat > "$work/nginx/nginx.conf" <<CONF
+daemon off;
+worker_processes auto;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  sendfile on;
+  tcp_nodelay on;
+  keepalive_requests 1000000;
+  client_body_temp_path $work/nginx/body;
+  proxy_temp_path $work/nginx/proxy;
+  fastcgi_temp_path $work/nginx/fastcgi;
+  uwsgi_temp_path $work/nginx/uwsgi;
+  scgi_temp_path $work/nginx/scgi;
+  default_type application/json;
+  server { listen 127.0.0.1:$nginx_port; root $work/www; }
+}
+CONF
+  nginx -c "$work/nginx/nginx.conf" -e "$work/nginx/error.log" 2> /dev/null &
+  nginx_pid=$!
+  for _ in $(seq 50); do curl -sf -o /dev/null "http://127.0.0.1:$nginx_port/ratings.json" && break; sleep 0.1; done
+else
+  echo "(nginx is not installed: no side-by-side figures)"
+fi
+
+echo "== full-size language document: $(wc -c < "$work/www/document.json") bytes"
 echo "single GETs, one after another (seconds, total time per request):"
 for _ in 1 2 3 4 5; do curl -sf -o /dev/null -w "  %{time_total}\n" "$document"; done
 
-run() {
-  echo "== $1"
-  shift
-  wrk -t4 -c16 -d"${seconds}s" --latency "$@" | grep -E "Latency|50%|90%|99%|Requests/sec|Non-2xx|Socket errors"
+# Runs wrk and prints its summary; the requests per second are left in $work/rate.
+rate() {
+  wrk -t4 -c16 -d"${seconds}s" --latency "$@" > "$work/wrk.txt"
+  grep -E "Latency|50%|99%|Requests/sec|Non-2xx|Socket errors" "$work/wrk.txt"
+  awk '/Requests\/sec/ {print $2}' "$work/wrk.txt" > "$work/rate"
 }
-run "Ratings GET, 16 connections" "$ratings"
-run "player record PUT, 16 connections" -s "$here/put.lua" "$record"
-run "full-size language document GET, 16 connections" "$document"
+compare() {
+  local name=$1 ours=$2 file=$3
+  echo "== $name, 16 connections: topten-server"
+  rate "$ours"
+  local server_rate; server_rate=$(cat "$work/rate")
+  if [ -n "$nginx_pid" ]; then
+    echo "== $name, 16 connections: nginx serving the same bytes as a file"
+    rate "http://127.0.0.1:$nginx_port/$file"
+    local nginx_rate; nginx_rate=$(cat "$work/rate")
+    echo "== $name: $server_rate/s against nginx's $nginx_rate/s =" \
+      "$(awk -v a="$server_rate" -v b="$nginx_rate" 'BEGIN {printf "%.2f", a / b}')x"
+  fi
+}
+compare "Ratings GET" "$ratings" ratings.json
+echo "== player record PUT, 16 connections"
+rate -s "$here/put.lua" "$record"
+compare "full-size language document GET" "$document" document.json
 
 echo "== server peak memory: $(grep VmHWM "/proc/$pid/status" | awk '{print $2, $3}')"

@@ -1,10 +1,16 @@
 // Test harness for topten-server: data directories, the server process and an HTTP client.
 #include "ServerHarness.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 
 namespace topten::server::test {
 
@@ -50,6 +56,35 @@ std::string ServerProcess::AdminSecret() const {
     std::string secret;
     in >> secret;
     return secret;
+}
+
+int ServerProcess::Port() const {
+    const auto colon = url_.rfind(':');
+    return colon == std::string::npos ? 0 : std::stoi(url_.substr(colon + 1));
+}
+
+long ServerProcess::PeakMemoryKiB() const {
+    // The server is the child of this process whose command line names its data directory.
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state;
+        long parent = 0;
+        if (!(stat >> pid >> name >> state >> parent) || parent != getpid()) {
+            continue;
+        }
+        std::ifstream commandLine(entry.path() / "cmdline");
+        const std::string arguments((std::istreambuf_iterator<char>(commandLine)), {});
+        if (arguments.find(dataDir_.string()) == std::string::npos) {
+            continue;
+        }
+        std::ifstream status(entry.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) {
+                return std::stol(line.substr(6));
+            }
+        }
+    }
+    return 0;
 }
 
 int ServerProcess::WaitExit() {
@@ -105,6 +140,91 @@ std::string Api::SignUp(std::string* refreshToken) {
         *refreshToken = reply.json.value("refreshToken", "");
     }
     return reply.json.value("idToken", "");
+}
+
+RawConnection::RawConnection(int port) {
+    signal(SIGPIPE, SIG_IGN);
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd_ >= 0 && connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd_);
+        fd_ = -1;
+    }
+}
+
+RawConnection::~RawConnection() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+bool RawConnection::Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto sent = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+std::string RawConnection::ReadFor(std::chrono::milliseconds limit) {
+    return ReadReplies(static_cast<std::size_t>(-1), limit);
+}
+
+std::string RawConnection::ReadReplies(std::size_t replies, std::chrono::milliseconds limit) {
+    std::string received;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!closed_ && Statuses(received).size() < replies) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        char buffer[16384];
+        const auto got = recv(fd_, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            closed_ = true;
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+    return received;
+}
+
+std::vector<int> Statuses(const std::string& received) {
+    // A reply is complete once its head has ended and its declared body has arrived.
+    std::vector<int> statuses;
+    std::size_t at = 0;
+    static const std::regex statusLine(R"(^HTTP/1\.[01] (\d{3}))");
+    static const std::regex length(R"(\r\ncontent-length: *(\d+))", std::regex::icase);
+    while (at < received.size()) {
+        const auto headEnd = received.find("\r\n\r\n", at);
+        if (headEnd == std::string::npos) {
+            break;
+        }
+        const std::string head = received.substr(at, headEnd - at);
+        std::smatch match;
+        if (!std::regex_search(head, match, statusLine)) {
+            break;
+        }
+        const int status = std::stoi(match[1]);
+        std::size_t bodyBytes = 0;
+        if (std::regex_search(head, match, length)) {
+            bodyBytes = std::stoul(match[1]);
+        }
+        if (headEnd + 4 + bodyBytes > received.size()) {
+            break;
+        }
+        statuses.push_back(status);
+        at = headEnd + 4 + bodyBytes;
+    }
+    return statuses;
 }
 
 std::string At(const std::string& path, const std::string& auth, const std::string& query) {

@@ -4,9 +4,11 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,10 +37,13 @@ class ServerProcess {
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     bool Started() const { return !url_.empty(); }
+    int Port() const;
     const std::string& Url() const { return url_; }
     std::string AdminSecret() const;
     void Kill() { process_.Kill(); }  // SIGKILL, and wait for it
     int WaitExit();  // the exit status after it ended by itself; -1 when it had to be killed
+    // The server's peak resident memory so far (VmHWM), in KiB; 0 when it cannot be read.
+    long PeakMemoryKiB() const;
 
   private:
     std::filesystem::path dataDir_;
@@ -72,6 +77,32 @@ class Api {
   private:
     std::unique_ptr<httplib::Client> client_;
 };
+
+// A plain TCP connection to the server for requests written byte by byte, as no HTTP client would
+// send them.
+class RawConnection {
+  public:
+    explicit RawConnection(int port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return fd_ >= 0; }
+    bool Send(std::string_view bytes);
+    // What arrives until the server closes the connection or `limit` passes.
+    std::string ReadFor(std::chrono::milliseconds limit);
+    // What arrives until the text holds `replies` complete replies, the server closes, or `limit`
+    // passes.
+    std::string ReadReplies(std::size_t replies, std::chrono::milliseconds limit);
+    bool ClosedByServer() const { return closed_; }
+
+  private:
+    int fd_ = -1;
+    bool closed_ = false;
+};
+
+// The status codes of the replies in what a raw connection read, in order.
+std::vector<int> Statuses(const std::string& received);
 
 // "PATH.json?auth=AUTH" with extra query text appended as given.
 std::string At(const std::string& path, const std::string& auth, const std::string& query = "");

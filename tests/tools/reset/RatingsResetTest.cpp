@@ -1,7 +1,6 @@
 // The counter reset as an admin runs it: topten-content against a real topten-server seeded with
 // a small content set whose levels carry non-zero counters.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "ServerHarness.h"
+#include "support/AdminDatabase.h"
 #include "support/ContentFixtures.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
@@ -58,32 +58,14 @@ class RatingsReset : public ::testing::Test {
         std::ifstream secretFile(SecretFile());
         std::getline(secretFile, secret_);
         ASSERT_FALSE(secret_.empty());
+        database_ = test_support::AdminDatabase(server_->Url(), secret_);
 
         for (const auto& [node, counters] : votes_) {
-            ASSERT_TRUE(Put(node, counters)) << node;
+            ASSERT_TRUE(database_.Put(node, counters)) << node;
         }
     }
 
     fs::path SecretFile() const { return dir_.Path() / "data" / "admin-secret"; }
-
-    httplib::Client Client() const {
-        httplib::Client client(server_->Url().substr(0, server_->Url().size() - 1));
-        client.set_connection_timeout(10);
-        client.set_read_timeout(30);
-        return client;
-    }
-
-    bool Put(const std::string& node, const json& value) const {
-        const auto reply =
-            Client().Put("/" + node + ".json?auth=" + secret_, value.dump(), "application/json");
-        return reply && reply->status == 200;
-    }
-
-    json Get(const std::string& node) const {
-        const auto reply = Client().Get("/" + node + ".json?auth=" + secret_);
-        return reply && reply->status == 200 ? json::parse(reply->body, nullptr, false)
-                                             : json("no reply");
-    }
 
     test_support::ProgramOutput Reset(const std::vector<std::string>& extra,
                                       const fs::path& secretFile) const {
@@ -105,6 +87,7 @@ class RatingsReset : public ::testing::Test {
     const test::TempDirectory dir_{"reset"};
     std::optional<server::test::ServerProcess> server_;
     std::string secret_;
+    test_support::AdminDatabase database_;
 };
 
 TEST_F(RatingsReset, ZeroesEveryEnglishLevelOfGamesZeroAndOneAndNothingElse) {
@@ -116,27 +99,31 @@ TEST_F(RatingsReset, ZeroesEveryEnglishLevelOfGamesZeroAndOneAndNothingElse) {
 
     for (const auto& [game, pack, level] : std::vector<std::tuple<int, int, int>>{
              {0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 1, 0}, {0, 1, 1}, {1, 0, 0}}) {
-        EXPECT_EQ(Get(RatingsNode("English", game, pack, level)), Counters(0, 0))
+        EXPECT_EQ(database_.Get(RatingsNode("English", game, pack, level)), Counters(0, 0))
             << game << "/" << pack << "/" << level;
     }
-    EXPECT_EQ(Get(RatingsNode("English", 2, 0, 0)), Counters(3, 3));
-    EXPECT_EQ(Get(RatingsNode("German", 0, 0, 0)), Counters(4, 4));
+    EXPECT_EQ(database_.Get(RatingsNode("English", 2, 0, 0)), Counters(3, 3));
+    EXPECT_EQ(database_.Get(RatingsNode("German", 0, 0, 0)), Counters(4, 4));
     // The levels keep their questions, and no level appears where the content has none.
-    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/1/Levels/1/Answers"),
-              test_support::ValidLevel()["Answers"]);
-    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs").size(), 2u);
-    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/1/Levels").size(), 2u);
-    EXPECT_EQ(Get("GameQuestionsData/EnglishLanguageData/GamePacks/1/Packs/3"), json(nullptr));
+    EXPECT_EQ(
+        database_.Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/1/Levels/1/Answers"),
+        test_support::ValidLevel()["Answers"]);
+    EXPECT_EQ(database_.Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs").size(), 2u);
+    EXPECT_EQ(
+        database_.Get("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/1/Levels").size(),
+        2u);
+    EXPECT_EQ(database_.Get("GameQuestionsData/EnglishLanguageData/GamePacks/1/Packs/3"),
+              json(nullptr));
     EXPECT_EQ(run.out.find(secret_) + run.err.find(secret_), 2 * std::string::npos);
 }
 
 TEST_F(RatingsReset, TakesTheLanguageAndGamesGiven) {
     const auto run = Reset({"--language", "German", "--games", "0-0"}, SecretFile());
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(Get(RatingsNode("German", 0, 0, 0)), Counters(0, 0));
+    EXPECT_EQ(database_.Get(RatingsNode("German", 0, 0, 0)), Counters(0, 0));
     for (const auto& [node, counters] : votes_) {
         if (node.starts_with("GameQuestionsData/English")) {
-            EXPECT_EQ(Get(node), counters) << node;
+            EXPECT_EQ(database_.Get(node), counters) << node;
         }
     }
 }
@@ -149,7 +136,7 @@ TEST_F(RatingsReset, FailsWithoutTheAdminSecretAndChangesNothing) {
     EXPECT_NE(run.err.find("HTTP 401"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("not-the-secret"), std::string::npos) << run.err;
     for (const auto& [node, counters] : votes_) {
-        EXPECT_EQ(Get(node), counters) << node;
+        EXPECT_EQ(database_.Get(node), counters) << node;
     }
 }
 

@@ -1,0 +1,274 @@
+// One client connection: requests read one after another from a buffer that keeps whatever a
+// client pipelined, each answered in order. Every wait has a deadline: the first request and each
+// request's head and body must arrive within the request time-out, the next request within the
+// idle time-out. A connection that has to end with unread input half-closes and drains what still
+// comes for a moment, so that its last reply is read rather than lost to a reset.
+#pragma once
+
+#include <malloc.h>
+
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <chrono>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "HttpWire.h"
+#include "Settings.h"
+#include "Throttle.h"
+
+namespace topten::server {
+
+namespace beast = boost::beast;
+
+struct SessionContext {
+    const Limits& limits;
+    RequestHandler& handler;
+    RefusalLog& refusals;
+};
+
+using PlainStream = beast::tcp_stream;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+template <class Stream>
+class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
+  public:
+    HttpSession(Stream stream, std::string client, ConnectionSlots::Slot slot,
+                const SessionContext& context)
+        : stream_(std::move(stream)),
+          client_(std::move(client)),
+          slot_(std::move(slot)),
+          context_(context) {}
+
+    void Start() {
+        SetDeadline(context_.limits.requestTimeoutSeconds);
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            stream_.async_handshake(boost::asio::ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code error) {
+                                        if (!error) {
+                                            self->ReadHead();
+                                        }
+                                    });
+        } else {
+            ReadHead();
+        }
+    }
+
+  private:
+    static constexpr std::size_t kDrainBytes = 64 * 1024 * 1024;
+    static constexpr auto kDrainTime = std::chrono::seconds(2);
+    static constexpr std::size_t kTrimAbove = 1024 * 1024;
+
+    void SetDeadline(std::int64_t seconds) {
+        beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(seconds));
+    }
+
+    // Waits for the next request's first bytes within the idle time-out, unless they are here.
+    void AwaitRequest() {
+        if (buffer_.size() > 0) {
+            SetDeadline(context_.limits.requestTimeoutSeconds);
+            ReadHead();
+            return;
+        }
+        SetDeadline(context_.limits.idleTimeoutSeconds);
+        stream_.async_read_some(
+            buffer_.prepare(4096),
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                if (error) {
+                    return;
+                }
+                self->buffer_.commit(bytes);
+                self->SetDeadline(self->context_.limits.requestTimeoutSeconds);
+                self->ReadHead();
+            });
+    }
+
+    void ReadHead() {
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(context_.limits.maxHeaderBytes));
+        // The body limit depends on who sends it, known only once the head is read.
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        head_ = {};
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = this->shared_from_this()](
+                                    beast::error_code error, std::size_t) { self->OnHead(error); });
+    }
+
+    void OnHead(beast::error_code error) {
+        if (error == http::error::header_limit) {
+            Refuse("an oversized request head",
+                   ErrorReply(431, "Request header fields too large."));
+            return;
+        }
+        if (error) {
+            // A client that closed or ran out of time gets no reply; a malformed request does.
+            if (error != http::error::end_of_stream && error != beast::error::timeout &&
+                error != boost::asio::error::eof &&
+                error != boost::asio::error::operation_aborted) {
+                Refuse("a malformed request", ErrorReply(400, "Request refused (HTTP 400)."));
+            }
+            return;
+        }
+        const auto& wire = parser_->get();
+        head_ = HeadOf(wire, client_);
+        const auto declared = parser_->content_length();
+        const auto length = declared ? std::optional<std::uint64_t>(*declared) : std::nullopt;
+        if (auto refusal = CheckFraming(wire, parser_->chunked(), length)) {
+            Refuse("a badly framed request", std::move(*refusal));
+            return;
+        }
+        auto admission = Guarded([&] { return context_.handler.Admit(head_); },
+                                 [](HttpResponse failure) {
+                                     return Admission{failure, 0};
+                                 });
+        const bool bodyFollows = parser_->chunked() || length.value_or(0) > 0;
+        if (admission.refusal) {
+            admission.refusal->close = admission.refusal->close || bodyFollows;
+            Send(std::move(*admission.refusal));
+            return;
+        }
+        if (length.value_or(0) > admission.bodyLimit) {
+            Refuse("an oversized body", BodyTooLarge());
+            return;
+        }
+        parser_->body_limit(admission.bodyLimit);
+        if (bodyFollows && beast::iequals(wire[http::field::expect], "100-continue")) {
+            interim_.emplace(http::status::continue_, wire.version());
+            http::async_write(
+                stream_, *interim_,
+                [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                    if (!error) {
+                        self->ReadBody();
+                    }
+                });
+            return;
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                             self->OnBody(error);
+                         });
+    }
+
+    void OnBody(beast::error_code error) {
+        if (error == http::error::body_limit) {
+            Refuse("an oversized body", BodyTooLarge());
+            return;
+        }
+        if (error == beast::error::timeout) {
+            return;
+        }
+        if (error) {
+            auto reply = ErrorReply(400, "The request body could not be read.");
+            reply.close = true;
+            Send(std::move(reply));
+            return;
+        }
+        head_.body = std::move(parser_->get().body());
+        handledBytes_ = head_.body.size();
+        auto reply = Guarded([&] { return context_.handler.Answer(head_); },
+                             [](HttpResponse failure) { return failure; });
+        head_.body = {};
+        Send(std::move(reply));
+    }
+
+    // The service's answer; a failure inside it (the database's disk, say) answers 500.
+    template <class Call, class OnFailure>
+    static auto Guarded(Call call, OnFailure onFailure) -> decltype(call()) {
+        try {
+            return call();
+        } catch (const std::exception& e) {
+            std::cerr << "topten-server: request failed: " << e.what() << "\n";
+        }
+        return onFailure(ErrorReply(500, "Internal server error."));
+    }
+
+    void Refuse(std::string_view what, HttpResponse reply) {
+        context_.refusals.Note(client_, what, std::chrono::steady_clock::now());
+        reply.close = true;
+        Send(std::move(reply));
+    }
+
+    void Send(HttpResponse reply) {
+        const bool gotHead = parser_ && parser_->is_header_done();
+        const unsigned version = gotHead ? parser_->get().version() : 11;
+        const bool keepAlive = gotHead && parser_->get().keep_alive() && !reply.close;
+        handledBytes_ += SharedTextBody::size(reply.body);
+        response_.emplace(ToWire(reply, head_, version, keepAlive));
+        // A reply to a request whose body was not read ends the connection.
+        closeAfter_ = !keepAlive || !parser_ || !parser_->is_done();
+        SetDeadline(context_.limits.requestTimeoutSeconds);
+        http::async_write(stream_, *response_,
+                          [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                              self->OnSent(error);
+                          });
+    }
+
+    void OnSent(beast::error_code error) {
+        response_.reset();
+        // What a big request or reply took goes back to the system rather than staying in the
+        // allocator's free lists.
+        if (std::exchange(handledBytes_, 0) > kTrimAbove) {
+            malloc_trim(0);
+        }
+        if (error) {
+            return;
+        }
+        if (closeAfter_) {
+            Drain();
+            return;
+        }
+        parser_.reset();
+        AwaitRequest();
+    }
+
+    // Half-closes and reads what the client still sends, for a short while, then closes.
+    void Drain() {
+        beast::error_code ignored;
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            beast::get_lowest_layer(stream_).expires_after(kDrainTime);
+            stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
+            return;
+        } else {
+            stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+            beast::get_lowest_layer(stream_).expires_after(kDrainTime);
+            buffer_.clear();
+            DrainMore();
+        }
+    }
+
+    void DrainMore() {
+        stream_.async_read_some(
+            buffer_.prepare(16 * 1024),
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                self->drained_ += bytes;
+                if (!error && self->drained_ < kDrainBytes) {
+                    self->DrainMore();
+                }
+            });
+    }
+
+    Stream stream_;
+    std::string client_;
+    ConnectionSlots::Slot slot_;
+    const SessionContext& context_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    HttpRequest head_;
+    std::optional<http::response<http::empty_body>> interim_;
+    std::optional<WireResponse> response_;
+    bool closeAfter_ = false;
+    std::size_t drained_ = 0;
+    std::size_t handledBytes_ = 0;  // the body and reply of the request in hand
+};
+
+}  // namespace topten::server

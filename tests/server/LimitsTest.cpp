@@ -1,0 +1,96 @@
+// The server's limits as settings: each refusal answers with the hosted service's status and
+// error shape, and what stays within the limits still works.
+#include <gtest/gtest.h>
+
+#include "ServerHarness.h"
+
+namespace topten::server::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct LimitedServer {
+    explicit LimitedServer(std::vector<std::string> limits)
+        : server(dir.Path(), std::move(limits)), api(server.Url()) {}
+    TempDirectory dir;
+    ServerProcess server;
+    Api api;
+};
+
+TEST(LimitsTest, WritesBeyondTheRateOfAnIdentityAreRefused) {
+    LimitedServer limited({"--writes-per-second", "5"});
+    ASSERT_TRUE(limited.server.Started());
+    const auto player = limited.api.SignUp();
+    const auto other = limited.api.SignUp();
+    std::vector<int> statuses;
+    for (int i = 0; i < 20; ++i) {
+        statuses.push_back(limited.api.Put(At("UserData/Android_fast", player), i).status);
+    }
+    // A burst of twice the rate passes; the rest is refused until the rate allows more.
+    EXPECT_EQ(std::count(statuses.begin(), statuses.begin() + 10, 200), 10);
+    EXPECT_EQ(statuses.back(), 429);
+    const auto refused = limited.api.Put(At("UserData/Android_fast", player), 99);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_TRUE(refused.json.contains("error")) << refused.body;
+    // Another identity has its own allowance.
+    EXPECT_EQ(limited.api.Put(At("UserData/Android_calm", other), 1).status, 200);
+}
+
+TEST(LimitsTest, SignUpsBeyondTheRateOfAnAddressAreRefused) {
+    LimitedServer limited({"--sign-ups-per-minute", "3"});
+    ASSERT_TRUE(limited.server.Started());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(limited.api.SignUp().empty());
+    }
+    const auto refused =
+        limited.api.Send("POST", std::string("/v1/accounts:signUp?key=") + kApiKey, kSignUpBody);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.json["error"]["message"], "TOO_MANY_ATTEMPTS_TRY_LATER") << refused.body;
+}
+
+TEST(LimitsTest, WritesOfTooManyValuesAndIntoAFullDatabaseAreRefused) {
+    LimitedServer limited({"--max-leaves-per-write", "10", "--max-database-bytes", "100000"});
+    ASSERT_TRUE(limited.server.Started());
+    const auto player = limited.api.SignUp();
+    const auto admin = limited.server.AdminSecret();
+    const Json eleven = {{"list", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}};
+    const auto tooMany = limited.api.Put(At("UserData/Android_many", player), eleven);
+    EXPECT_EQ(tooMany.status, 400);
+    EXPECT_TRUE(tooMany.json["error"].get<std::string>().starts_with("Data to write exceeds"));
+    EXPECT_EQ(limited.api.Put(At("Content", admin), eleven).status, 200);
+
+    // Fill the database past its limit; then only removals pass.
+    const Json page = {{"text", std::string(50000, 'x')}};
+    for (int i = 0; i < 4; ++i) {
+        limited.api.Put(At("Bulk/" + std::to_string(i), admin), page);
+    }
+    const auto full = limited.api.Put(At("UserData/Android_late", player), 1);
+    EXPECT_EQ(full.status, 507);
+    EXPECT_TRUE(full.json.contains("error")) << full.body;
+    EXPECT_EQ(limited.api.Send("DELETE", At("Bulk", admin)).status, 200);
+}
+
+TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreClosed) {
+    LimitedServer limited({"--max-connections-per-client", "3"});
+    ASSERT_TRUE(limited.server.Started());
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<RawConnection>(limited.server.Port()));
+    }
+    RawConnection extra(limited.server.Port());
+    extra.Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(extra.ReadFor(3s).empty());
+    EXPECT_TRUE(extra.ClosedByServer());
+    held.pop_back();
+    // A closed connection gives its place back.
+    bool answered = false;
+    for (int attempt = 0; attempt < 50 && !answered; ++attempt) {
+        RawConnection next(limited.server.Port());
+        next.Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
+        answered = Statuses(next.ReadReplies(1, 1s)) == std::vector<int>{401};
+    }
+    EXPECT_TRUE(answered);
+}
+
+}  // namespace
+}  // namespace topten::server::test
