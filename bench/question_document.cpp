@@ -1,10 +1,15 @@
 // Reading and writing a full-size question document (6 games x 20 packs x 10 levels x 10 answers,
-// every level with the database's "Ratings" child), as a download and a cache write do.
+// every level with the database's "Ratings" child), as a download and a cache write do. The
+// anchors beside them: RapidJSON alone parsing the same text and writing the same bytes from
+// its own tree (the floor the mapping adds to), and nlohmann doing both (what it replaced).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <nlohmann/json.hpp>
 
 #include "data/QuestionsData.h"
@@ -61,6 +66,21 @@ const std::string& Document() {
     return document;
 }
 
+// The document as the game writes it to its cache: without the ratings.
+const std::string& CacheDocument() {
+    static const std::string document = [] {
+        topten::QuestionsData data;
+        topten::ReadJson(Document(), data);
+        return topten::WriteJson(data);
+    }();
+    return document;
+}
+
+void CountBytes(benchmark::State& state, std::size_t size) {
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+    state.counters["document_bytes"] = static_cast<double>(size);
+}
+
 void BM_ReadQuestionDocument(benchmark::State& state) {
     const std::string& text = Document();
     for (auto _ : state) {
@@ -72,10 +92,29 @@ void BM_ReadQuestionDocument(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(data);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-    state.counters["document_bytes"] = static_cast<double>(text.size());
+    CountBytes(state, text.size());
 }
 BENCHMARK(BM_ReadQuestionDocument)->Unit(benchmark::kMillisecond);
+
+void BM_AnchorRapidJsonParse(benchmark::State& state) {
+    const std::string& text = Document();
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse(text.data(), text.size());
+        benchmark::DoNotOptimize(document.HasParseError());
+    }
+    CountBytes(state, text.size());
+}
+BENCHMARK(BM_AnchorRapidJsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_AnchorNlohmannParse(benchmark::State& state) {
+    const std::string& text = Document();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    }
+    CountBytes(state, text.size());
+}
+BENCHMARK(BM_AnchorNlohmannParse)->Unit(benchmark::kMillisecond);
 
 void BM_WriteQuestionDocument(benchmark::State& state) {
     topten::QuestionsData data;
@@ -89,9 +128,34 @@ void BM_WriteQuestionDocument(benchmark::State& state) {
         written += static_cast<std::int64_t>(text.size());
         benchmark::DoNotOptimize(text.data());
     }
+    if (topten::WriteJson(data) != CacheDocument()) {
+        state.SkipWithError("the written bytes changed");
+    }
     state.SetBytesProcessed(written);
-    state.counters["document_bytes"] = static_cast<double>(topten::WriteJson(data).size());
+    state.counters["document_bytes"] = static_cast<double>(CacheDocument().size());
 }
 BENCHMARK(BM_WriteQuestionDocument)->Unit(benchmark::kMillisecond);
+
+void BM_AnchorRapidJsonWrite(benchmark::State& state) {
+    rapidjson::Document document;
+    document.Parse(CacheDocument().data(), CacheDocument().size());
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        document.Accept(writer);
+        benchmark::DoNotOptimize(std::string(buffer.GetString(), buffer.GetSize()));
+    }
+    CountBytes(state, CacheDocument().size());
+}
+BENCHMARK(BM_AnchorRapidJsonWrite)->Unit(benchmark::kMillisecond);
+
+void BM_AnchorNlohmannWrite(benchmark::State& state) {
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(CacheDocument());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(document.dump());
+    }
+    CountBytes(state, CacheDocument().size());
+}
+BENCHMARK(BM_AnchorNlohmannWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "FramePacer.h"
 #include "SceneSignature.h"
+#include "SoftwarePicture.h"
 #include "platform/Engine.h"
 
 namespace topten {
@@ -32,14 +34,17 @@ std::string ScreenshotName() {
 }  // namespace
 
 DesktopGame::DesktopGame(GameSession& session, DesktopWindow& window, const DesktopOptions& options)
-    : session_(session), window_(window), options_(options) {
+    : session_(session),
+      window_(window),
+      options_(options),
+      scene_(window.renderer()),
+      opened_(SDL_GetPerformanceCounter()) {
     Resize(options.start.screenWidth, options.start.screenHeight);
 }
 
 int DesktopGame::Run() {
-    const Uint64 opened = SDL_GetPerformanceCounter();
-    Uint64 last = opened;
-    const double frameSeconds = 1.0 / options_.start.fps;
+    Uint64 last = SDL_GetPerformanceCounter();
+    FramePacer pacer(options_.start.fps);
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!HandleEvents()) {
@@ -52,17 +57,18 @@ int DesktopGame::Run() {
             return kBadStart;
         }
         DrawWhenChanged();
-        if (options_.quitAfterSeconds && SecondsSince(opened) >= *options_.quitAfterSeconds) {
+        if (options_.quitAfterSeconds && SecondsSince(opened_) >= *options_.quitAfterSeconds) {
             break;
         }
-        const double rest = frameSeconds - SecondsSince(frameStart);
-        if (rest > 0) {
-            SDL_Delay(static_cast<Uint32>(rest * 1000));
-        }
+        pacer.Wait();
     }
     if (options_.screenshotOnExit) {
         SaveScreenshot(*options_.screenshotOnExit);
     }
+    std::fprintf(stderr, "topten: %d frames presented, the last %.2f s after the window opened\n",
+                 presents_, lastPresentSeconds_);
+    // Gone from the screen at once; closing the audio device behind it takes a while.
+    window_.Hide();
     return 0;
 }
 
@@ -80,7 +86,7 @@ bool DesktopGame::HandleEvents() {
                 Resize(outcome.width, outcome.height);
                 break;
             case WindowRequest::Reshow:
-                window_.PresentAgain();
+                shownSignature_.reset();
                 break;
             case WindowRequest::Screenshot:
                 SaveScreenshot(device.dataDirectory / ScreenshotName());
@@ -102,31 +108,38 @@ void DesktopGame::Resize(int width, int height) {
         // A --safe-area was given for the starting size.
         device.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
-    if (!renderer_ || renderer_->width() != width || renderer_->height() != height) {
-        renderer_ = std::make_unique<SceneRenderer>(width, height);
-        shownSignature_.reset();
-        if (!renderer_->ok()) {
-            std::fprintf(stderr, "topten: %s\n", renderer_->error().c_str());
-        }
-    }
+    shownSignature_.reset();
 }
 
 void DesktopGame::DrawWhenChanged() {
     Engine& engine = session_.engine();
     const std::uint64_t signature = SceneSignature(engine.root(), engine.clock().time());
-    if (signature == shownSignature_) {
-        return;
-    }
-    shownSignature_ = signature;
-    renderer_->Draw(engine.root(), engine.clock().time());
-    if (const SDL_Surface* picture = renderer_->picture()) {
-        window_.Present(*picture);
+    if (signature != shownSignature_) {
+        shownSignature_ = signature;
+        DrawAndPresent();
     }
 }
 
+void DesktopGame::DrawAndPresent() {
+    Engine& engine = session_.engine();
+    if (!scene_.Draw(engine.root(), engine.clock().time())) {
+        shownSignature_.reset();
+    }
+    window_.Present();
+    ++presents_;
+    lastPresentSeconds_ = SecondsSince(opened_);
+}
+
 void DesktopGame::SaveScreenshot(const std::filesystem::path& file) {
+    // The back buffer is read before it is presented: after a present its content is undefined.
+    Engine& engine = session_.engine();
+    scene_.Draw(engine.root(), engine.clock().time());
     std::string error;
-    if (renderer_->SavePng(file, &error)) {
+    const SurfacePtr picture = ReadPicture(window_.renderer(), &error);
+    window_.Present();
+    ++presents_;
+    lastPresentSeconds_ = SecondsSince(opened_);
+    if (picture && SavePng(*picture, file, &error)) {
         std::fprintf(stderr, "topten: screenshot saved to %s\n", file.c_str());
     } else {
         std::fprintf(stderr, "topten: no screenshot: %s\n", error.c_str());

@@ -1,9 +1,10 @@
 // DesktopGame: the frame loop of the window. Each frame handles SDL's events, runs the game for
 // the real time since the last frame (from SDL's clock, at most 0.1 s, so a stall does not
 // jump the game) and, when the scene would look different from the picture on show, draws it
-// with the software renderer and shows it in the window; then it waits out the rest of the
-// frame (to --fps, 60 by default), so an idle game keeps no core busy. F12 saves what shows as
-// a PNG in the data directory.
+// with the window's renderer and presents it; then it waits out the rest of the frame (to
+// --fps, 60 by default; a present in step with the display may already have waited), so an
+// idle game presents nothing and keeps no core busy. F12 saves what shows as a PNG in the data
+// directory. On closing it logs how many frames it presented and when the last one was.
 #pragma once
 
 #include <cstdint>
@@ -32,14 +33,19 @@ class DesktopGame {
     void Resize(int width, int height);
     // Draws and shows the scene unless it would look as it does on screen.
     void DrawWhenChanged();
+    void DrawAndPresent();
     void SaveScreenshot(const std::filesystem::path& file);
 
     GameSession& session_;
     DesktopWindow& window_;
     const DesktopOptions& options_;
     EventFeed events_;
-    std::unique_ptr<SceneRenderer> renderer_;
-    std::optional<std::uint64_t> shownSignature_;  // of the picture on show; none after a resize
+    SceneRenderer scene_;
+    // Of the picture on show; none after a resize or a picture with labels at stand-in sizes.
+    std::optional<std::uint64_t> shownSignature_;
+    Uint64 opened_ = 0;
+    int presents_ = 0;
+    double lastPresentSeconds_ = 0;  // after the window opened
 };
 
 }  // namespace topten

@@ -1,4 +1,4 @@
-// DesktopWindow: making the window and renderer, and the texture upload.
+// DesktopWindow: making the window and its renderer.
 #include "DesktopWindow.h"
 
 namespace topten {
@@ -26,32 +26,6 @@ std::string DesktopWindow::RendererName() const {
         return "none";
     }
     return info.name;
-}
-
-void DesktopWindow::Present(const SDL_Surface& picture) {
-    if (!ok()) {
-        return;
-    }
-    if (!texture_ || textureWidth_ != picture.w || textureHeight_ != picture.h) {
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h));
-        textureWidth_ = picture.w;
-        textureHeight_ = picture.h;
-    }
-    if (!texture_) {
-        return;
-    }
-    SDL_UpdateTexture(texture_.get(), nullptr, picture.pixels, picture.pitch);
-    PresentAgain();
-}
-
-void DesktopWindow::PresentAgain() {
-    if (!ok() || !texture_) {
-        return;
-    }
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace topten

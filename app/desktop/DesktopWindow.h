@@ -1,6 +1,5 @@
-// DesktopWindow: the game's resizable window and what shows a picture in it: SDL's accelerated
-// renderer where there is one (the software one otherwise) with one streaming texture the
-// picture is uploaded into each frame.
+// DesktopWindow: the game's resizable window and its renderer: SDL's accelerated one, presenting
+// in step with the display's refresh, where there is one (the software one otherwise).
 #pragma once
 
 #include <SDL.h>
@@ -23,11 +22,12 @@ class DesktopWindow {
     const std::string& error() const { return error_; }
     // The renderer's name ("opengl", "software", ...), for the log.
     std::string RendererName() const;
+    SDL_Renderer* renderer() const { return renderer_.get(); }
 
-    // Shows the picture stretched over the whole window.
-    void Present(const SDL_Surface& picture);
-    // Shows the last picture again, e.g. after the window was covered.
-    void PresentAgain();
+    // Shows what was drawn since the last present.
+    void Present() { SDL_RenderPresent(renderer_.get()); }
+    // Takes the window off the screen at once, ahead of the slower shutdown behind it.
+    void Hide() { SDL_HideWindow(window_.get()); }
 
   private:
     struct WindowDeleter {
@@ -37,8 +37,6 @@ class DesktopWindow {
     std::string error_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr renderer_;
-    TexturePtr texture_;
-    int textureWidth_ = 0, textureHeight_ = 0;
 };
 
 }  // namespace topten

@@ -12,7 +12,9 @@ namespace topten {
 
 namespace {
 
-constexpr int kFrequency = 44100, kChannels = 2, kChunkBytes = 1024;
+// A buffer of 512 sample frames: 12 ms from a tap to its sound, and closing the device, which
+// waits for SDL's audio thread to drain two buffers, takes ~25 ms.
+constexpr int kFrequency = 44100, kChannels = 2, kChunkBytes = 512;
 // Key presses 80 ms apart over effects up to 0.6 s long overlap by eight at most; twice that
 // leaves room for the other effects of the moment.
 constexpr int kMixChannels = 24;

@@ -26,12 +26,12 @@ void HeadlessGame::RunTimedFrame() {
 
 bool HeadlessGame::SaveScreenshot(const std::filesystem::path& file, std::string* error) {
     const Device& device = engine().device();
-    if (!renderer_ || renderer_->width() != device.screenWidth ||
-        renderer_->height() != device.screenHeight) {
-        renderer_ = std::make_unique<SceneRenderer>(device.screenWidth, device.screenHeight);
+    if (!picture_ || picture_->width() != device.screenWidth ||
+        picture_->height() != device.screenHeight) {
+        picture_ = std::make_unique<SoftwarePicture>(device.screenWidth, device.screenHeight);
     }
-    renderer_->Draw(engine().root(), engine().clock().time());
-    return renderer_->SavePng(file, error);
+    picture_->Draw(engine().root(), engine().clock().time());
+    return picture_->SavePng(file, error);
 }
 
 }  // namespace topten

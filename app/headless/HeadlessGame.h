@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GameSession.h"
-#include "SceneRenderer.h"
+#include "SoftwarePicture.h"
 #include "StartOptions.h"
 
 namespace topten {
@@ -40,7 +40,7 @@ class HeadlessGame {
     explicit HeadlessGame(std::unique_ptr<GameSession> session) : session_(std::move(session)) {}
 
     std::unique_ptr<GameSession> session_;
-    std::unique_ptr<SceneRenderer> renderer_;  // made by the first screenshot
+    std::unique_ptr<SoftwarePicture> picture_;  // made by the first screenshot
     long long timedFrames_ = 0;
 };
 

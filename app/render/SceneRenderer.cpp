@@ -1,17 +1,11 @@
 // SceneRenderer: the tree walk and the drawing of each component.
 #include "SceneRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <numbers>
 
 #include "IconPainter.h"
-#include "Shapes.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -19,50 +13,10 @@ namespace topten {
 namespace {
 
 constexpr float kDotRadius = 7;
-
-// An SDL stream that collects what is written into a string, so the picture is encoded in full
-// before the file is touched and every write error of the file itself can be seen.
-size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
-Sint64 StringStreamSeek(SDL_RWops* stream, Sint64 offset, int whence) {
-    const auto* out = static_cast<const std::string*>(stream->hidden.unknown.data1);
-    return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(out->size()) : -1;
-}
-
-int CloseStringStream(SDL_RWops* stream) {
-    SDL_FreeRW(stream);
-    return 0;
-}
-
-bool EncodePng(SDL_Surface* surface, std::string& png) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) {
-        return false;
-    }
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &png;
-    stream->write = AppendToString;
-    stream->seek = StringStreamSeek;
-    stream->close = CloseStringStream;
-    return IMG_SavePNG_RW(surface, stream, 1) == 0;
-}
-
-bool WriteWhole(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
-              std::fflush(out) == 0;
-    const int writeErrno = errno;
-    ok = out && std::fclose(out) == 0 && ok;
-    if (!ok && error) {
-        *error = "cannot write the picture to " + file.string() + ": " +
-                 std::strerror(writeErrno != 0 ? writeErrno : errno);
-    }
-    return ok;
-}
+// Stand-in sizes for changing labels: a ladder of four steps per doubling, so one cached
+// texture serves every size up to 19 % below it. Small sizes are cheap to render exactly.
+constexpr int kExactBelow = 12;
+constexpr float kStepsPerDoubling = 4;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -76,43 +30,37 @@ SDL_FRect ToSdl(const Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
-int WrappedAlign(TextLabel::Align align) {
-    switch (align) {
-        case TextLabel::Align::Left:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case TextLabel::Align::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextLabel::Align::Center:
-            break;
+int LadderSizeAbove(int pixelSize) {
+    if (pixelSize < kExactBelow) {
+        return pixelSize;
     }
-    return TTF_WRAPPED_ALIGN_CENTER;
+    const float step = std::ceil(std::log2(static_cast<float>(pixelSize)) * kStepsPerDoubling);
+    return std::max(pixelSize,
+                    static_cast<int>(std::ceil(std::exp2(step / kStepsPerDoubling) - 1e-3f)));
 }
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(int width, int height, std::vector<std::filesystem::path> fontFolders)
-    : width_(width), height_(height), fonts_(std::move(fontFolders)) {
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface_) {
-        error_ = std::string("cannot make a picture of that size: ") + SDL_GetError();
-        return;
-    }
-    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-    if (!renderer_) {
-        error_ = std::string("cannot make the software renderer: ") + SDL_GetError();
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontFolders)
+    : renderer_(renderer),
+      fonts_(std::move(fontFolders)),
+      atlas_(renderer, SDL_ScaleModeNearest),
+      scaledAtlas_(renderer, SDL_ScaleModeLinear),
+      shapes_(renderer, atlas_),
+      texts_(atlas_, fonts_),
+      scaledTexts_(scaledAtlas_, fonts_) {}
 
-void SceneRenderer::Draw(const View& root, double time) {
-    if (!ok()) {
-        return;
-    }
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+bool SceneRenderer::Draw(const View& root, double time) {
+    exact_ = true;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     DrawView(root, {1, 1, 1}, 1, time);
-    SDL_RenderPresent(renderer_.get());
+    atlas_.EndFrame();
+    scaledAtlas_.EndFrame();
+    lastSizes_.swap(sizes_);
+    sizes_.clear();
+    return exact_;
 }
 
 void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double time) {
@@ -124,7 +72,7 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
     if (alpha > 0) {
         DrawImage(view, scale, alpha);
         if (view.icon) {
-            DrawIcon(renderer_.get(), view.icon->shape, ToSdl(ScreenRect(view)),
+            DrawIcon(renderer_, view.icon->shape, ToSdl(ScreenRect(view)),
                      ToSdl(view.icon->color, alpha));
         }
         DrawLabel(view, scale, alpha);
@@ -140,8 +88,18 @@ void SceneRenderer::DrawImage(const View& view, Vec3 scale, float alpha) {
         return;
     }
     const float radius = view.image->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
-    FillRoundedRect(renderer_.get(), ToSdl(ScreenRect(view)), radius,
-                    ToSdl(view.image->color, alpha));
+    shapes_.FillRoundedRect(ToSdl(ScreenRect(view)), radius, ToSdl(view.image->color, alpha));
+}
+
+int SceneRenderer::TextureSize(const View& view, int pixelSize) {
+    sizes_[&view] = pixelSize;
+    const auto last = lastSizes_.find(&view);
+    if (last == lastSizes_.end() || last->second == pixelSize) {
+        return pixelSize;
+    }
+    const int size = LadderSizeAbove(pixelSize);
+    exact_ = exact_ && size == pixelSize;
+    return size;
 }
 
 void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
@@ -151,27 +109,25 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
     const TextLabel& label = *view.text;
     const int pixelSize =
         static_cast<int>(std::lround(static_cast<float>(label.fontSize) * std::abs(scale.y)));
-    TTF_Font* font = fonts_.Face(label.font, label.bold, pixelSize);
     const SDL_Color color = ToSdl(label.color, alpha);
-    if (!font || color.a == 0) {
+    if (pixelSize <= 0 || color.a == 0) {
         return;
     }
+    const int textureSize = TextureSize(view, pixelSize);
+    const float shrink = static_cast<float>(pixelSize) / static_cast<float>(textureSize);
     const Rect rect = ScreenRect(view);
-    TTF_SetFontWrappedAlign(font, WrappedAlign(label.align));
     // Long texts wrap at the label's width, as the game's labels do.
-    const auto wrap = static_cast<Uint32>(std::max(0.0f, std::floor(rect.width)));
-    SurfacePtr text(TTF_RenderUTF8_Blended_Wrapped(font, label.text.c_str(),
-                                                   {color.r, color.g, color.b, 255}, wrap));
+    const int wrap = static_cast<int>(std::max(0.0f, std::floor(rect.width / shrink)));
+    const bool scaled = textureSize != pixelSize;
+    const TextPlace* text = (scaled ? scaledTexts_ : texts_).Get(label, textureSize, wrap);
     if (!text) {
         return;
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), text.get()));
-    if (!texture) {
-        return;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture.get(), color.a);
-    const auto w = static_cast<float>(text->w), h = static_cast<float>(text->h);
+    SDL_Texture* texture = (scaled ? scaledAtlas_ : atlas_).texture();
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const float w = static_cast<float>(text->place.w) * shrink;
+    const float h = static_cast<float>(text->place.h) * shrink;
     float x = rect.x + (rect.width - w) / 2;
     if (label.align == TextLabel::Align::Left) {
         x = rect.x;
@@ -179,7 +135,7 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
         x = rect.x + rect.width - w;
     }
     const SDL_FRect target{std::round(x), std::round(rect.y + (rect.height - h) / 2), w, h};
-    SDL_RenderCopyF(renderer_.get(), texture.get(), nullptr, &target);
+    SDL_RenderCopyF(renderer_, texture, &text->place, &target);
 }
 
 void SceneRenderer::DrawParticles(const View& view, Vec3 scale, float alpha, double time) {
@@ -200,26 +156,10 @@ void SceneRenderer::DrawParticles(const View& view, Vec3 scale, float alpha, dou
     for (int i = 0; i < burst.count; ++i) {
         const float angle =
             2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(burst.count);
-        FillDot(renderer_.get(), rect.x + rect.width / 2 + distance * std::cos(angle),
-                rect.y + rect.height / 2 + distance * std::sin(angle), kDotRadius * unit, color);
+        shapes_.FillDot(rect.x + rect.width / 2 + distance * std::cos(angle),
+                        rect.y + rect.height / 2 + distance * std::sin(angle), kDotRadius * unit,
+                        color);
     }
-}
-
-bool SceneRenderer::SavePng(const std::filesystem::path& file, std::string* error) const {
-    if (!ok()) {
-        if (error) {
-            *error = error_;
-        }
-        return false;
-    }
-    std::string png;
-    if (!EncodePng(surface_.get(), png)) {
-        if (error) {
-            *error = std::string("cannot encode the picture: ") + SDL_GetError();
-        }
-        return false;
-    }
-    return WriteWhole(file, png, error);
 }
 
 }  // namespace topten

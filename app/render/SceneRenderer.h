@@ -1,17 +1,28 @@
-// SceneRenderer: draws the view tree into an off-screen picture with SDL's software renderer (no
-// display needed) and saves it as PNG. Shared by the headless and the desktop front-ends.
-// Every shown view is drawn depth first, parents before children and later siblings on top (the
-// hit test's order): its image as a (rounded) rectangle, its icon, its label with its font, size,
-// colour and alignment, its particle burst as dots; view alpha multiplies into the whole subtree
-// and scales apply through ScreenRect.
+// SceneRenderer: draws the view tree with any SDL renderer: the window's accelerated one on the
+// desktop, the software one of a SoftwarePicture for headless screenshots; both give the same
+// picture. Every shown view is drawn depth first, parents before children and later siblings on
+// top (the hit test's order): its image as a (rounded) rectangle, its icon, its label with its
+// font, size, colour and alignment, its particle burst as dots; view alpha multiplies into the
+// whole subtree and scales apply through ScreenRect. Each component kind has one draw function,
+// reached from DrawView; all of them draw with SDL_Renderer calls that every renderer has, and each
+// finds the renderer's draw blend mode at SDL_BLENDMODE_BLEND and leaves it so.
+//
+// Nothing is rasterised per frame: corner masks and label texts are cached in texture atlases,
+// tinted, faded and scaled as they are drawn. A label whose size changes from one frame to the next
+// (a tile popping in) is drawn from a slightly larger cached size, scaled down; once its size holds
+// still it is drawn at its exact size again.
 #pragma once
 
+#include <SDL.h>
+
 #include <filesystem>
-#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FontLibrary.h"
-#include "SdlHandles.h"
+#include "Shapes.h"
+#include "TextTextures.h"
+#include "TextureAtlas.h"
 #include "platform/Math.h"
 
 namespace topten {
@@ -20,34 +31,34 @@ class View;
 
 class SceneRenderer {
   public:
-    SceneRenderer(
-        int width, int height,
-        std::vector<std::filesystem::path> fontFolders = FontLibrary::DefaultFontFolders());
+    // Draws with `renderer`, which must outlive this.
+    explicit SceneRenderer(SDL_Renderer* renderer, std::vector<std::filesystem::path> fontFolders =
+                                                       FontLibrary::DefaultFontFolders());
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // False when SDL could not make the picture or its renderer; error() says why.
-    bool ok() const { return renderer_ != nullptr; }
-    const std::string& error() const { return error_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-    // Draws the tree under `root` as it is at game time `time` (particle bursts move with it).
-    void Draw(const View& root, double time);
-    // The last drawn picture; false (with the reason in *error) when it could not be written.
-    bool SavePng(const std::filesystem::path& file, std::string* error) const;
-    // The last drawn picture (ARGB8888), for a window to show; null when not ok().
-    const SDL_Surface* picture() const { return surface_.get(); }
+    // Clears the renderer's target and draws the tree under `root` as it is at game time `time`
+    // (particle bursts move with it); the caller presents it. False when a label was drawn from
+    // a stand-in size: drawing again next frame gives a sharper picture even if nothing changed.
+    bool Draw(const View& root, double time);
 
   private:
     void DrawView(const View& view, Vec3 scale, float alpha, double time);
     void DrawImage(const View& view, Vec3 scale, float alpha);
     void DrawLabel(const View& view, Vec3 scale, float alpha);
     void DrawParticles(const View& view, Vec3 scale, float alpha, double time);
+    // The pixel size to take the label's texture at, for an exact size of `pixelSize`.
+    int TextureSize(const View& view, int pixelSize);
 
-    int width_, height_;
-    std::string error_;
+    SDL_Renderer* renderer_;
     FontLibrary fonts_;
-    SurfacePtr surface_;
-    RendererPtr renderer_;
+    TextureAtlas atlas_;        // drawn at its own size
+    TextureAtlas scaledAtlas_;  // drawn scaled, smoothly: the stand-in sizes
+    Shapes shapes_;
+    TextTextures texts_, scaledTexts_;
+    // Each label's pixel size in the last frame and in this one (only compared, never followed).
+    std::unordered_map<const View*, int> lastSizes_, sizes_;
+    bool exact_ = true;
 };
 
 }  // namespace topten

@@ -24,9 +24,14 @@
 // Text that is not JSON, a document that is not an object, a value of the wrong type anywhere or
 // an int out of range fails the whole read: the record keeps its previous value and the result
 // says what was wrong where. Nothing here throws.
+//
+// RapidJSON does the parsing and writing (an order of magnitude faster than nlohmann on the
+// question document, which is read at every start and written at every download); the written
+// bytes are those of nlohmann's compact dump, which earlier cache files hold, byte for byte.
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +39,9 @@
 #include <utility>
 #include <vector>
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <nlohmann/json.hpp>
 
 namespace topten {
@@ -45,6 +53,9 @@ struct JsonReadResult {
 
 namespace json_record_detail {
 
+using JsonValue = rapidjson::Value;
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
 struct FieldProbe {
     template <class T>
     void operator()(const char*, T&) {}
@@ -53,7 +64,7 @@ struct FieldProbe {
 // Collects the failure and the path to it while the reader unwinds.
 class ReadContext {
   public:
-    bool Fail(std::string what, const nlohmann::json& found);
+    bool Fail(std::string what, const JsonValue& found);
     // Appends rather than "." + key: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
     void AtKey(std::string_view key) { path_.push_back(std::string(".").append(key)); }
     void AtIndex(std::size_t index) {
@@ -66,47 +77,50 @@ class ReadContext {
     std::vector<std::string> path_;  // innermost first
 };
 
-std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
-std::string DumpCompact(const nlohmann::ordered_json& value);
+// Parses `text` into `document`; false with the reason in `error` when it is not JSON.
+bool Parse(std::string_view text, rapidjson::Document& document, std::string& error);
+// The member of `object` named `key`: the last one when the key repeats, null when absent.
+const JsonValue* FindMember(const JsonValue& object, std::string_view key);
+void WriteString(JsonWriter& writer, std::string_view text);
 
 template <class T>
 struct Codec;
 
 template <>
 struct Codec<int> {
-    static nlohmann::ordered_json Write(int value) { return value; }
-    static bool Read(const nlohmann::json& value, int& field, ReadContext& context);
+    static void Write(JsonWriter& writer, int value) { writer.Int(value); }
+    static bool Read(const JsonValue& value, int& field, ReadContext& context);
 };
 
 template <>
 struct Codec<bool> {
-    static nlohmann::ordered_json Write(bool value) { return value; }
-    static bool Read(const nlohmann::json& value, bool& field, ReadContext& context);
+    static void Write(JsonWriter& writer, bool value) { writer.Bool(value); }
+    static bool Read(const JsonValue& value, bool& field, ReadContext& context);
 };
 
 template <>
 struct Codec<std::string> {
-    static nlohmann::ordered_json Write(const std::string& value) { return value; }
-    static bool Read(const nlohmann::json& value, std::string& field, ReadContext& context);
+    static void Write(JsonWriter& writer, const std::string& value) { WriteString(writer, value); }
+    static bool Read(const JsonValue& value, std::string& field, ReadContext& context);
 };
 
 template <class T>
 struct Codec<std::vector<T>> {
-    static nlohmann::ordered_json Write(const std::vector<T>& values) {
-        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    static void Write(JsonWriter& writer, const std::vector<T>& values) {
+        writer.StartArray();
         for (const T& value : values) {
-            array.push_back(Codec<T>::Write(value));
+            Codec<T>::Write(writer, value);
         }
-        return array;
+        writer.EndArray();
     }
 
-    static bool Read(const nlohmann::json& value, std::vector<T>& field, ReadContext& context) {
-        if (!value.is_array()) {
+    static bool Read(const JsonValue& value, std::vector<T>& field, ReadContext& context) {
+        if (!value.IsArray()) {
             return context.Fail("expected an array", value);
         }
-        std::vector<T> elements(value.size());
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (!value[i].is_null() && !Codec<T>::Read(value[i], elements[i], context)) {
+        std::vector<T> elements(value.Size());
+        for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+            if (!value[i].IsNull() && !Codec<T>::Read(value[i], elements[i], context)) {
                 context.AtIndex(i);
                 return false;
             }
@@ -127,18 +141,19 @@ namespace json_record_detail {
 
 template <JsonRecord R>
 struct Codec<R> {
-    static nlohmann::ordered_json Write(const R& record) {
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        auto visit = [&object](const char* key, const auto& field) {
+    static void Write(JsonWriter& writer, const R& record) {
+        writer.StartObject();
+        auto visit = [&writer](const char* key, const auto& field) {
             using Field = std::remove_cvref_t<decltype(field)>;
-            object.emplace(key, Codec<Field>::Write(field));
+            writer.Key(key, static_cast<rapidjson::SizeType>(std::strlen(key)));
+            Codec<Field>::Write(writer, field);
         };
         R::Fields(record, visit);
-        return object;
+        writer.EndObject();
     }
 
-    static bool Read(const nlohmann::json& value, R& record, ReadContext& context) {
-        if (!value.is_object()) {
+    static bool Read(const JsonValue& value, R& record, ReadContext& context) {
+        if (!value.IsObject()) {
             return context.Fail("expected an object", value);
         }
         bool ok = true;
@@ -146,8 +161,8 @@ struct Codec<R> {
             if (!ok) {
                 return;
             }
-            auto found = value.find(std::string_view(key));
-            if (found == value.end() || found->is_null()) {
+            const JsonValue* found = FindMember(value, key);
+            if (!found || found->IsNull()) {
                 return;
             }
             using Field = std::remove_cvref_t<decltype(field)>;
@@ -165,12 +180,19 @@ struct Codec<R> {
 
 template <JsonRecord R>
 std::string WriteJson(const R& record) {
-    return json_record_detail::DumpCompact(json_record_detail::Codec<R>::Write(record));
+    rapidjson::StringBuffer buffer;
+    json_record_detail::JsonWriter writer(buffer);
+    json_record_detail::Codec<R>::Write(writer, record);
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-// Reads a parsed document into `record` (see the rules at the top).
 template <JsonRecord R>
-JsonReadResult ReadJsonValue(const nlohmann::json& document, R& record) {
+JsonReadResult ReadJson(std::string_view text, R& record) {
+    rapidjson::Document document;
+    std::string error;
+    if (!json_record_detail::Parse(text, document, error)) {
+        return {false, error};
+    }
     json_record_detail::ReadContext context;
     R updated = record;
     if (!json_record_detail::Codec<R>::Read(document, updated, context)) {
@@ -180,14 +202,11 @@ JsonReadResult ReadJsonValue(const nlohmann::json& document, R& record) {
     return {};
 }
 
+// Reads a document another part of the program has already parsed with nlohmann.
 template <JsonRecord R>
-JsonReadResult ReadJson(std::string_view text, R& record) {
-    std::string error;
-    std::optional<nlohmann::json> document = json_record_detail::Parse(text, error);
-    if (!document) {
-        return {false, error};
-    }
-    return ReadJsonValue(*document, record);
+JsonReadResult ReadJsonValue(const nlohmann::json& document, R& record) {
+    return ReadJson(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                    record);
 }
 
 }  // namespace topten

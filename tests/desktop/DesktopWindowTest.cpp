@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,6 +128,27 @@ TEST(DesktopWindowTest, TheFrontierStartLevelOpensAndAnotherIsRefused) {
     EXPECT_NE(log.find("--start-level 0,0,1 is not the player's frontier level 5,19,9"),
               std::string::npos)
         << log;
+}
+
+// Once the level's opening animations are over, an untouched window presents nothing: 20 s of
+// quiet at the end of the run, by the window's own account of its last present.
+TEST(DesktopWindowTest, AnIdleWindowPresentsNothingFor20Seconds) {
+    constexpr double kRunSeconds = 25, kQuietSeconds = 20;
+    topten::test::TempDirectory dir;
+    SeedData(dir);
+    ASSERT_EQ(RunWindow(dir, {"--quit-after", std::to_string(kRunSeconds)}), 0);
+    const std::string log = ReadAll(dir.Path() / "stderr");
+    int presents = 0;
+    double last = 0;
+    const std::size_t at = log.find("frames presented");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::size_t line = log.rfind('\n', at);
+    ASSERT_EQ(std::sscanf(log.c_str() + (line == std::string::npos ? 0 : line + 1),
+                          "topten: %d frames presented, the last %lf s", &presents, &last),
+              2)
+        << log;
+    EXPECT_GT(presents, 0);
+    EXPECT_LE(last, kRunSeconds - kQuietSeconds) << presents << " frames presented";
 }
 
 TEST(DesktopWindowTest, BadOptionsEndTheStart) {

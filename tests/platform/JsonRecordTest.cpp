@@ -78,6 +78,61 @@ TEST(JsonRecordWrite, BadUtf8IsReplacedInsteadOfFailing) {
               std::string::npos);
 }
 
+// The cache files on players' devices were written by nlohmann's compact dump; every string must
+// still come out byte for byte as it did, the awkward ones included.
+TEST(JsonRecordWrite, BytesMatchTheCacheFilesOfEarlierVersions) {
+    const char* const texts[] = {"plain",
+                                 "",
+                                 "\x01\x1f\x7f control",
+                                 "\b\f\n\r\t",
+                                 "\"\\/",
+                                 "\xC3\xA6\xE2\x82\xAC\xF0\x9F\x98\x80",
+                                 "\xFF lead",
+                                 "\x80 continuation",
+                                 "\xE2\x82 cut",
+                                 "\xE2\x82",
+                                 "\xE0\x80 overlong",
+                                 "\xED\xA0\x80 surrogate",
+                                 "\xF4\x90\x80\x80 too high",
+                                 "\xF0\x9F\x98 cut emoji",
+                                 "\xC0\xAF",
+                                 "\xF5\xC2"};
+    for (const char* text : texts) {
+        Sample sample;
+        sample.name = text;
+        sample.words = {text, "x"};
+        const nlohmann::ordered_json earlier = {{"count", 0},
+                                                {"flag", false},
+                                                {"name", text},
+                                                {"item", {{"number", 0}, {"label", ""}}},
+                                                {"numbers", nlohmann::ordered_json::array()},
+                                                {"words", {text, "x"}},
+                                                {"items", nlohmann::ordered_json::array()}};
+        EXPECT_EQ(WriteJson(sample),
+                  earlier.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+            << text;
+    }
+}
+
+TEST(JsonRecordRead, RepeatedKeyCountsWithItsLastValue) {
+    Sample sample;
+    ASSERT_TRUE(ReadJson(R"({"count":1,"name":"a","count":2})", sample).ok);
+    EXPECT_EQ(sample.count, 2);
+    EXPECT_EQ(sample.name, "a");
+}
+
+TEST(JsonRecordRead, LoneSurrogateEscapeFailsTheRead) {
+    for (const char* document :
+         {R"({"name":"\udc00"})", R"({"name":"\ud800"})", R"({"words":["ok","a\udfff"]})"}) {
+        Sample sample = Filled();
+        EXPECT_FALSE(ReadJson(document, sample).ok) << document;
+        EXPECT_EQ(sample, Filled());
+    }
+    Sample sample;
+    ASSERT_TRUE(ReadJson(R"({"name":"\ud83d\ude00"})", sample).ok);
+    EXPECT_EQ(sample.name, "\xF0\x9F\x98\x80");
+}
+
 struct ReadCase {
     const char* title;
     const char* document;

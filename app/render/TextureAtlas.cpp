@@ -1,0 +1,86 @@
+// TextureAtlas: shelf packing, starting over and growing.
+#include "TextureAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace topten {
+
+namespace {
+
+// Small to begin with: it grows to what a frame needs.
+constexpr int kFirstSide = 256;
+// A transparent border around every picture, so smooth scaling does not bleed in neighbours.
+constexpr int kBorder = 1;
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, SDL_ScaleMode scaleMode)
+    : renderer_(renderer), scaleMode_(scaleMode) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
+        largest_ = std::min({largest_, info.max_texture_width, info.max_texture_height});
+    }
+    StartOver(std::min(kFirstSide, largest_));
+}
+
+bool TextureAtlas::StartOver(int side) {
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, side, side));
+    if (!texture) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), scaleMode_);
+    texture_ = std::move(texture);
+    side_ = side;
+    ++generation_;
+    startedFrame_ = frame_;
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    return true;
+}
+
+std::optional<SDL_Rect> TextureAtlas::Place(int width, int height) {
+    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
+    if (shelfX_ + w > side_) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (w > side_ || shelfY_ + h > side_) {
+        return std::nullopt;
+    }
+    const SDL_Rect place{shelfX_, shelfY_, w, h};
+    shelfX_ += w;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return place;
+}
+
+std::optional<SDL_Rect> TextureAtlas::Add(const void* pixels, int pitch, int width, int height) {
+    if (!texture_ || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    std::optional<SDL_Rect> place = Place(width, height);
+    while (!place) {
+        // Started over already in this frame: what one frame needs does not fit, so grow.
+        const bool grow =
+            startedFrame_ == frame_ || width + 2 * kBorder > side_ || height + 2 * kBorder > side_;
+        const int side = grow ? side_ * 2 : side_;
+        if (side > largest_ || !StartOver(side)) {
+            return std::nullopt;
+        }
+        place = Place(width, height);
+    }
+    const int w = place->w;
+    std::vector<Uint32> bordered(static_cast<std::size_t>(w) * place->h, 0);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&bordered[static_cast<std::size_t>(y + kBorder) * w + kBorder],
+                    static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    SDL_UpdateTexture(texture_.get(), &*place, bordered.data(), w * 4);
+    return SDL_Rect{place->x + kBorder, place->y + kBorder, width, height};
+}
+
+}  // namespace topten

@@ -1,0 +1,199 @@
+// The headless screenshot (SDL's software renderer) and the desktop window (SDL's accelerated
+// renderer) draw the same picture of the game's screens: only edge pixels of text and curves,
+// blended with different rounding, may differ, and then by little.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "SceneRenderer.h"
+#include "SoftwarePicture.h"
+#include "data/GameDataManager.h"
+#include "gameplay/GamePlayManager.h"
+#include "platform/Engine.h"
+#include "scene/GameSettings.h"
+#include "scene/Scene.h"
+#include "screens/ScreenManager.h"
+#include "screens/SplashScreen.h"
+
+namespace topten {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr double kFrame = 1.0 / 60;
+
+// Mesa's drivers keep allocations they never free, and SDL unloads them before the leak check
+// runs: the check is paused while the accelerated renderer is about, and looks at the rest.
+class LeakCheckPause {
+  public:
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() {
+        __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        __lsan_enable();
+    }
+#endif
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+// A hidden window with an accelerated renderer, on the off-screen video driver.
+class AcceleratedTarget {
+  public:
+    AcceleratedTarget() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return;
+        }
+        window_.reset(SDL_CreateWindow("parity", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+        if (window_) {
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+        }
+    }
+    ~AcceleratedTarget() {
+        renderer_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+  private:
+    LeakCheckPause pause_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    RendererPtr renderer_;
+};
+
+struct Difference {
+    double mean = 0;      // over every channel of every pixel, 0..255
+    double farShare = 0;  // of pixels with a channel more than kFar apart
+    static constexpr int kFar = 48;
+};
+
+Difference Compare(const SDL_Surface& a, const SDL_Surface& b) {
+    Difference difference;
+    long long sum = 0, far = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + y * a.pitch);
+        const auto* rowB =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + y * b.pitch);
+        for (int x = 0; x < a.w; ++x) {
+            int largest = 0;
+            for (int shift : {0, 8, 16}) {
+                const int d = std::abs(static_cast<int>((rowA[x] >> shift) & 0xFF) -
+                                       static_cast<int>((rowB[x] >> shift) & 0xFF));
+                sum += d;
+                largest = std::max(largest, d);
+            }
+            far += largest > Difference::kFar;
+        }
+    }
+    const double pixels = static_cast<double>(a.w) * a.h;
+    difference.mean = static_cast<double>(sum) / (3 * pixels);
+    difference.farShare = static_cast<double>(far) / pixels;
+    return difference;
+}
+
+QuestionsData TenAnswers() {
+    Level level;
+    level.Question = "The 10 largest countries by total area";
+    level.Answers = {"RUSSIA",    "CANADA", "UNITED STATES", "CHINA",      "BRAZIL",
+                     "AUSTRALIA", "INDIA",  "ARGENTINA",     "KAZAKHSTAN", "ALGERIA"};
+    QuestionsData questions;
+    questions.GamePacks.resize(1);
+    questions.GamePacks[0].Packs.resize(1);
+    questions.GamePacks[0].Packs[0].Levels = {level};
+    return questions;
+}
+
+class RendererParity : public testing::Test {
+  protected:
+    void SetUp() override {
+        EngineOptions options;
+        options.consoleLog = false;
+        options.screenWidth = kWidth;
+        options.screenHeight = kHeight;
+        engine_ = std::make_unique<Engine>(std::move(options));
+        scene_ = std::make_unique<Scene>(*engine_, GameSettings{});
+        engine_->Frame(kFrame);
+        SplashScreen::instance->Skip();
+        GameDataManager::questionsData = TenAnswers();
+    }
+
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            engine_->Frame(kFrame);
+        }
+    }
+
+    // Both pictures of the scene as it is now, compared.
+    void ExpectTheSamePicture(const char* what) {
+        if (!target_.renderer()) {
+            GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
+        }
+        SoftwarePicture software(kWidth, kHeight);
+        ASSERT_TRUE(software.ok()) << software.error();
+        software.Draw(engine_->root(), engine_->clock().time());
+
+        SceneRenderer accelerated(target_.renderer());
+        accelerated.Draw(engine_->root(), engine_->clock().time());
+        std::string error;
+        const SurfacePtr shown = ReadPicture(target_.renderer(), &error);
+        ASSERT_TRUE(shown) << error;
+
+        const Difference difference = Compare(*software.picture(), *shown);
+        EXPECT_LT(difference.mean, 0.5) << what;
+        EXPECT_LT(difference.farShare, 0.002) << what;
+        // The comparison sees a real difference: the scene against a black picture.
+        SurfacePtr black(
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(black.get(), nullptr, SDL_MapRGBA(black->format, 0, 0, 0, 255));
+        EXPECT_GT(Compare(*software.picture(), *black).mean, 10) << what;
+    }
+
+    AcceleratedTarget target_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Scene> scene_;
+};
+
+TEST_F(RendererParity, HomeScreen) {
+    ScreenManager::instance->ShowHomeScreen();
+    Run(1);
+    ExpectTheSamePicture("home");
+}
+
+TEST_F(RendererParity, GameplayWithItsHelpAndThenPlaying) {
+    ScreenManager::instance->ShowGamePlayScreen();
+    Run(2);
+    ExpectTheSamePicture("gameplay with its help");
+    GamePlayManager::instance->HideHowToPlayHelpPopUp();
+    GamePlayManager::instance->SetInputTextValue("RUSSIA");
+    GamePlayManager::instance->SubmitAnswer();
+    Run(0.3);  // tiles popping in, mid-scale
+    ExpectTheSamePicture("gameplay with a row opening");
+    Run(3);
+    ExpectTheSamePicture("gameplay with a row open");
+}
+
+TEST_F(RendererParity, LevelCompleteScreen) {
+    ScreenManager::instance->ShowGamePlayScreen();
+    GamePlayManager::instance->HideHowToPlayHelpPopUp();
+    Run(0.5);
+    ScreenManager::instance->ShowLevelCompleteScreen();
+    Run(2);
+    ExpectTheSamePicture("level complete");
+}
+
+}  // namespace
+}  // namespace topten
