@@ -15,6 +15,7 @@
 
 #include "data/Languages.h"
 #include "lint/ContentLint.h"
+#include "lint/GameKeyboards.h"
 #include "lint/QuestionsLint.h"
 #include "publish/ContentPublish.h"
 #include "reset/RatingsReset.h"
@@ -38,8 +39,7 @@ int UsageError(const std::string& message) {
 
 // Lints the folder and prints its problems; false when there is any.
 bool LintClean(const std::string& directory, LintReport& report) {
-    // The keyboards' letter sets join here once the game's keyboards exist.
-    report = LintContent(directory, KeyboardLetters{});
+    report = LintContent(directory, GameKeyboards());
     for (const Problem& problem : report.problems) {
         std::cout << FormatProblem(problem) << "\n";
     }

@@ -57,6 +57,7 @@ GameSession::GameSession(const StartOptions& options, const GameSettings& settin
     engineOptions.seed = options_.seed;
     engineOptions.rest = std::move(transport);
     engineOptions.audio = std::move(setup.audio);
+    engineOptions.textMeasure = std::move(setup.textMeasure);
     engineOptions.wallClockStart = options_.clock.value_or(LocalDateTime::FromSystemClock());
     engineOptions.screenWidth = options_.screenWidth;
     engineOptions.screenHeight = options_.screenHeight;

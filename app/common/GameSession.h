@@ -22,10 +22,12 @@ class Engine;
 class Scene;
 class StandInAdNetwork;
 class StandInConsent;
+class TextMeasure;
 
 // What the front-end adds to the start options.
 struct SessionSetup {
-    std::unique_ptr<AudioOutput> audio;  // the recording stand-in when null
+    std::unique_ptr<AudioOutput> audio;        // the recording stand-in when null
+    std::unique_ptr<TextMeasure> textMeasure;  // the engine's estimate when null
 };
 
 class GameSession {

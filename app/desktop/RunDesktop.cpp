@@ -12,6 +12,7 @@
 #include "GameSession.h"
 #include "GameSetup.h"
 #include "MixerAudio.h"
+#include "TtfTextMeasure.h"
 
 namespace topten {
 
@@ -59,6 +60,7 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     SessionSetup setup;
     // The clips are copied beside the program when it is built.
     setup.audio = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
+    setup.textMeasure = std::make_unique<TtfTextMeasure>();
     std::unique_ptr<GameSession> session =
         GameSession::Start(options->start, std::move(setup), &error);
     if (!session) {

@@ -14,6 +14,7 @@
 #include "InputCommands.h"
 #include "NumberText.h"
 #include "StandInAdNetwork.h"
+#include "TypeCommand.h"
 #include "ViewJson.h"
 #include "platform/Engine.h"
 
@@ -185,10 +186,6 @@ Answer Quit(HeadlessGame&, const std::string&, bool& quit) {
     return Ok();
 }
 
-Answer NotYet(HeadlessGame&, const std::string&, bool&) {
-    return Fail("not available yet");
-}
-
 Handler Pointer(PointerAction action) {
     return [action](HeadlessGame& game, const std::string& argument, bool&) {
         return RunPointerCommand(game, action, argument);
@@ -243,9 +240,9 @@ const std::map<std::string, Handler>& Table() {
         {"log", Alone(LogCommand)},
         {"screenshot", Screenshot},
         {"quit", Alone(Quit)},
+        {"type", [](HeadlessGame& game, const std::string& argument,
+                    bool&) { return RunTypeCommand(game, argument); }},
         {"ads", Ads},
-        // It comes with its feature: the on-screen keyboard.
-        {"type", NotYet},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 // HeadlessGame: the simulated frame clock and the screenshot.
 #include "HeadlessGame.h"
 
+#include "TtfTextMeasure.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 
@@ -11,6 +12,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::Start(const StartOptions& options, s
     // device.
     SessionSetup setup;
     setup.audio = std::make_unique<RecordingAudio>(true);
+    setup.textMeasure = std::make_unique<TtfTextMeasure>();  // the screenshots' fonts
     std::unique_ptr<GameSession> session = GameSession::Start(options, std::move(setup), error);
     if (!session) {
         return nullptr;

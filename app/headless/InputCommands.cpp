@@ -100,6 +100,15 @@ Answer RunPointerCommand(HeadlessGame& game, PointerAction action, const std::st
     return answer;
 }
 
+bool CanTap(HeadlessGame& game, const std::string& path, std::string* why) {
+    std::string reason;
+    const bool can = AimAt(game.engine(), path, reason).has_value();
+    if (why) {
+        *why = reason;
+    }
+    return can;
+}
+
 Answer RunKeyCommand(HeadlessGame& game, const std::string& name) {
     static const std::map<std::string, Key> named{{"Space", Key::Space},
                                                   {"Backspace", Key::Backspace},

@@ -19,6 +19,8 @@ class HeadlessGame;
 enum class PointerAction { Tap, Down, Up };
 
 Answer RunPointerCommand(HeadlessGame& game, PointerAction action, const std::string& path);
+// Whether a tap on the view would reach its button; the reason in *why when not.
+bool CanTap(HeadlessGame& game, const std::string& path, std::string* why);
 // NAME: one character, or Space, Backspace, Enter, Escape.
 Answer RunKeyCommand(HeadlessGame& game, const std::string& name);
 // The platform's back key going down and up.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "FittedLabel.h"
 #include "IconPainter.h"
 #include "platform/View.h"
 
@@ -75,7 +76,11 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
             DrawIcon(renderer_, view.icon->shape, ToSdl(ScreenRect(view)),
                      ToSdl(view.icon->color, alpha));
         }
-        DrawLabel(view, scale, alpha);
+        if (view.text && view.text->minFontSize > 0) {
+            DrawFittedLabel(renderer_, fonts_, view, scale, alpha);
+        } else {
+            DrawLabel(view, scale, alpha);
+        }
         DrawParticles(view, scale, alpha, time);
     }
     for (const View* child : view.Children()) {

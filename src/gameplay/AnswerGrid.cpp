@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/CoinManager.h"
 #include "data/GameDataManager.h"
+#include "gameplay/GamePlayManager.h"
 #include "gameplay/Letter.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "platform/TextMeasure.h"
 
 namespace topten {
 
@@ -16,6 +19,14 @@ namespace {
 constexpr float kSpacing = -1.8f;       // tiles overlap slightly
 constexpr float kSpacingSmall = -4.9f;  // and long answers pack tighter
 constexpr std::size_t kLongAnswer = 24;
+// The visible gap between two tiles' glyph boxes, in font sizes: at the tightest spacing the
+// underscores of closed tiles stay apart, and they spread out no further than the widest.
+constexpr float kTightGap = 0.22f, kLooseGap = 0.35f;
+// A closed tile is somewhat wider than its underscore, whose ink fills its own advance.
+constexpr float kClosedWidth = 1.25f;
+// Pixels. The content linter keeps answers short enough that real ones stay well above it;
+// only a row of the widest letters gets this small.
+constexpr int kSmallestFont = 16;
 constexpr double kLayoutHoldSeconds = 2;
 constexpr float kWaveStepSeconds = 0.1f;
 
@@ -31,17 +42,12 @@ void AnswerGrid::SetAnswer(const std::string& answerValue) {
         answerLayout->layout.emplace();
     }
     answerLayout->layout->enabled = true;
-    answerLayout->layout->spacing = kSpacing * layoutScale;
     ClearAnswerLayout();
     isRevealed = false;
     answer = answerValue;
 
     const std::vector<std::string> characters = SplitCharacters(answer);
-    int fontSize = fontSize23;
-    if (characters.size() >= kLongAnswer) {
-        fontSize = fontSizeSmall;
-        answerLayout->layout->spacing = kSpacingSmall * layoutScale;
-    }
+    const bool longAnswer = characters.size() >= kLongAnswer;
     const bool baseLanguage = GameDataManager::GetCurrentLangageIndex() == 0;
     for (std::size_t k = 0; k < characters.size(); ++k) {
         View& tile =
@@ -50,12 +56,52 @@ void AnswerGrid::SetAnswer(const std::string& answerValue) {
         Letter& letter = tile.AddBehaviour<Letter>();
         letterList.push_back(&letter);
         letter.SetLetter(characters[k]);
-        letter.myText->fontSize = static_cast<int>(std::lround(fontSize * layoutScale));
         if (baseLanguage && !fontStyleOther.empty()) {
             letter.myText->font = fontStyleOther;
         }
     }
+    FitTiles(characters, longAnswer ? fontSizeSmall : fontSize23,
+             (longAnswer ? kSpacingSmall : kSpacing) * layoutScale);
     StartSequence(DisableHorizongtalLayout());
+}
+
+// Each tile carries the padding that the tightest spacing takes back, so at the tight end the
+// glyph boxes are kTightGap apart; the spacing grows from there while the row has room.
+void AnswerGrid::FitTiles(const std::vector<std::string>& characters, int fontSize,
+                          float tightSpacing) {
+    answerLayout->layout->spacing = tightSpacing;
+    if (letterList.empty()) {
+        return;
+    }
+    const TextLabel& label = *letterList.front()->myText;
+    TextMeasure& measure = engine().textMeasure();
+    const std::size_t gaps = characters.size() - 1;
+    int pixels = static_cast<int>(std::lround(static_cast<float>(fontSize) * layoutScale));
+    std::vector<float> glyphs(characters.size());
+    float padding = 0, gap = 0;
+    while (true) {
+        const auto size = static_cast<float>(pixels);
+        const float closed = kClosedWidth * measure.Width(label.font, label.bold, pixels, "_");
+        float total = 0;
+        for (std::size_t k = 0; k < characters.size(); ++k) {
+            glyphs[k] =
+                std::max(measure.Width(label.font, label.bold, pixels, characters[k]), closed);
+            total += glyphs[k];
+        }
+        padding = kTightGap * size - tightSpacing;
+        const float spare = tileRoom - total - padding;
+        gap = std::min(gaps > 0 ? spare / static_cast<float>(gaps) : spare, kLooseGap * size);
+        if (gap >= kTightGap * size || pixels <= kSmallestFont) {
+            gap = std::max(gap, kTightGap * size);
+            break;
+        }
+        --pixels;
+    }
+    for (std::size_t k = 0; k < letterList.size(); ++k) {
+        letterList[k]->myText->fontSize = pixels;
+        letterList[k]->view().size.x = glyphs[k] + padding;
+    }
+    answerLayout->layout->spacing = gap - padding;
 }
 
 void AnswerGrid::ClearAnswerLayout() {
@@ -106,6 +152,19 @@ void AnswerGrid::EnableBtnClick() {
 void AnswerGrid::DisableBtnClick() {
     if (button) {
         button->SetActive(false);
+    }
+}
+
+void AnswerGrid::OnButtonClick() {
+    if (CoinManager::instance) {
+        CoinManager::instance->SetCoinValue(CoinManager::instance->GetCoinValue() -
+                                            GamePlayManager::kPower3Cost);
+    }
+    RevealAnswer();
+    if (GamePlayManager* manager = GamePlayManager::instance) {
+        manager->DisablePower3();
+        manager->CheckGameComplete();
+        manager->SetInputTextValue("");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "gameplay/AnswerMatching.h"
 #include "gameplay/LanguageLocale.h"
 #include "gameplay/Letter.h"
+#include "gameplay/WrongAnswerShake.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "rewards/AdManager_Admob.h"
@@ -246,6 +247,9 @@ void GamePlayManager::SubmitAnswer() {
         if (SoundManager::instance) {
             SoundManager::instance->WrongAnswerPlay();
         }
+        if (wrongAnswerShake) {
+            wrongAnswerShake->Play();
+        }
     }
     CheckGameComplete();
     engine().log().Error("Total Letter Count:" + std::to_string(totalLetterList.size()));
@@ -343,16 +347,6 @@ void GamePlayManager::CheckGameComplete() {
         ScreenManager::instance->ShowLevelCompleteScreen();
     }
     engine().log().Plain(std::to_string(GameDataManager::GameIndex));
-}
-
-void GamePlayManager::DisablePower3() {
-    isPower3Active = false;
-    if (power3Bg) {
-        power3Bg->SetActive(false);
-    }
-    for (AnswerGrid* row : answersList) {
-        row->DisableBtnClick();
-    }
 }
 
 void GamePlayManager::CountNextLevelPress() {

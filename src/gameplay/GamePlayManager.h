@@ -1,7 +1,8 @@
 // GamePlayManager: the gameplay controller. Sets up the selected level on the gameplay screen,
 // holds the typed text, matches submitted answers, reveals rows and random letters, records the
 // letters opened on the frontier level and replays them when it is opened again, and reports a
-// completed level once per set-up. Also the interstitial counter and the how-to-play pop-up.
+// completed level once per set-up. Also the three hint power-ups (GamePlayPowerUps.cpp), the
+// interstitial counter and the how-to-play pop-up.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ namespace topten {
 
 class AnswerGrid;
 class Letter;
+class SoundManager;
+class WrongAnswerShake;
 struct Level;
 struct TextLabel;
 
@@ -20,13 +23,18 @@ class GamePlayManager : public Behaviour {
   public:
     static inline GamePlayManager* instance = nullptr;
 
+    // Coins each power-up costs; power-up 3 takes them only when its row is chosen.
+    static constexpr int kPower1Cost = 1, kPower2Cost = 2, kPower3Cost = 3;
+
     // Scene settings.
     std::vector<AnswerGrid*> answersList;  // the answer rows, top to bottom
     View* questionText = nullptr;
     View* newInputText = nullptr;  // the typed text followed by the caret "|"
     View* HowToPlayHelpPopUp = nullptr;
-    const View* particleBurstTemplate = nullptr;  // inactive; copied onto instantly revealed tiles
-    View* power3Bg = nullptr;
+    const View* particleBurstTemplate = nullptr;   // inactive; copied onto instantly revealed tiles
+    View* power3Bg = nullptr;                      // the overlay while power-up 3 waits for a row
+    View* power3MessageText = nullptr;             // its prompt
+    WrongAnswerShake* wrongAnswerShake = nullptr;  // on the input line
     int adInterval = 4;
 
     std::string currentQuestion = "The 10 smallest countries";
@@ -62,6 +70,13 @@ class GamePlayManager : public Behaviour {
     void UnlockLetter(float delay, bool isLastLetter);
     void CheckAutoCompletedAnswer();
     void CheckGameComplete();
+
+    // Hints bought with coins: 3 or 6 random letters at once, or a row the player picks. Short of
+    // coins, each opens the store instead.
+    void Power1Clicked();
+    void Power2Clicked();
+    void Power3Clicked();
+    void EnablePower3();
     void DisablePower3();
     void ScreenShotShare();
 
@@ -83,6 +98,9 @@ class GamePlayManager : public Behaviour {
     Sequence PlayQuestoinEnterAnimation();
     Sequence waitForAnswerThenUnlockLetters(int answerLength);
     Sequence SaveScreenshot();
+    // Takes `cost` coins and opens `letters` random letters at once, or opens the store when the
+    // balance is below `cost`.
+    void BuyLetters(int cost, int letters, void (SoundManager::*sound)());
 
     bool completionReported_ = true;  // no level set up yet
 };

@@ -76,6 +76,8 @@ Engine::Engine(EngineOptions options)
       audio_(options.audio ? std::move(options.audio) : std::make_unique<RecordingAudio>()),
       analytics_(options.analytics ? std::move(options.analytics)
                                    : DefaultAnalytics(options.dataDirectory)),
+      textMeasure_(options.textMeasure ? std::move(options.textMeasure)
+                                       : std::make_unique<EstimatedTextMeasure>()),
       tweens_(clock_),
       sequences_(clock_),
       root_(new View(*this, nullptr, "root")) {

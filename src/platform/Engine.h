@@ -1,7 +1,8 @@
 // Engine: owns the scene and every service the game reaches, and runs the frame loop.
 //   EngineOptions - what a front-end or test chooses (data folder, seed, services, screen)
 //   Engine        - root(), log(), prefs(), device(), clock(), wallClock(), random(), tweens(),
-//                   input(), rest(), audio(), analytics(), sequences(), advertising(), consent()
+//                   input(), rest(), audio(), analytics(), sequences(), textMeasure(),
+//                   advertising(), consent()
 // Frame(dt) runs, in this order:
 //    1. advance the game clock and the wall clock by dt
 //    2. handle the queued input (hits, pointer handlers, clicks, this frame's key states)
@@ -36,6 +37,7 @@
 #include "platform/Random.h"
 #include "platform/Rest.h"
 #include "platform/Sequence.h"
+#include "platform/TextMeasure.h"
 #include "platform/Tween.h"
 #include "platform/View.h"
 
@@ -51,6 +53,7 @@ struct EngineOptions {
     bool consoleLog = true;
     // FileAnalytics writing dataDirectory / "analytics.jsonl" when null (in memory without one)
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<TextMeasure> textMeasure;  // EstimatedTextMeasure when null
 };
 
 class Engine {
@@ -75,6 +78,7 @@ class Engine {
     AudioOutput& audio() { return *audio_; }
     Analytics& analytics() { return *analytics_; }
     SequenceRunner& sequences() { return sequences_; }
+    TextMeasure& textMeasure() { return *textMeasure_; }
     // The advertising and consent SDKs, owned by whoever installs them (they must outlive their
     // use here); null on a device without them.
     Advertising* advertising() { return advertising_; }
@@ -103,6 +107,7 @@ class Engine {
     std::unique_ptr<Analytics> analytics_;
     Advertising* advertising_ = nullptr;
     Consent* consent_ = nullptr;
+    std::unique_ptr<TextMeasure> textMeasure_;
     Input input_;
     Tweens tweens_;
     SequenceRunner sequences_;

@@ -36,6 +36,11 @@ struct TextLabel {
     Color color{0, 0, 0, 1};
     Align align = Align::Center;
     bool bold = false;
+    // Above 0 the label keeps to its rect: the font shrinks, down to this size, until the text
+    // fits. A single-line label (no wrapping) that still does not fit shows its end, cut off at
+    // the rect's left edge, so what was typed last stays in view.
+    int minFontSize = 0;
+    bool singleLine = false;
 };
 
 struct Image {

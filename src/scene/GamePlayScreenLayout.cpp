@@ -1,11 +1,15 @@
-// GamePlayScreenLayout: the gameplay screen, top to bottom. The lowest part of the screen is left
-// free for the on-screen keyboards.
+// GamePlayScreenLayout: the gameplay screen, top to bottom; below the answer rows the input
+// line, the power-ups and the keyboards (GamePlayBottomArea).
 #include "scene/GamePlayScreenLayout.h"
 
 #include <string>
 
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/WrongAnswerShake.h"
+#include "scene/GamePlayBottomArea.h"
+#include "scene/KeyboardsLayout.h"
+#include "scene/PowerUpsLayout.h"
 #include "scene/SceneLook.h"
 #include "screens/GamePlayScreen.h"
 
@@ -17,9 +21,10 @@ constexpr int kRows = 10;
 constexpr float kWidth = 1000;
 constexpr float kQuestionTop = 160, kQuestionHeight = 190;
 constexpr float kRowsTop = 370, kRowHeight = 80, kRowPitch = 86;
-constexpr float kInputTop = 1240, kInputHeight = 110;
-constexpr float kSubmitTop = 1370;
+constexpr float kSubmitWidth = 250, kInputGap = 16;
+constexpr float kInputWidth = 1080 - 2 * bottom::kSideMargin - kSubmitWidth - kInputGap;
 constexpr Vec2 kTileSize{44, 72};
+constexpr float kRankRoom = 120;  // the rank number's side of the row, mirrored on the right
 
 constexpr const char* kHowToPlay = "How To Play";
 constexpr const char* kHowToPlayMsg =
@@ -39,7 +44,8 @@ View& AddLabelledPanel(View& screen, const char* panelName, float top, float hei
 void BuildQuestion(View& screen, GamePlayManager& manager) {
     View& question = AddLabelledPanel(screen, "questionPanel", kQuestionTop, kQuestionHeight,
                                       "questionText", {48, 24});
-    Write(question, "", look::kBold, 50, look::kInk);
+    // The longest question the content may hold still fits, in up to four lines.
+    Write(question, "", look::kBold, 50, look::kInk).minFontSize = 26;
     manager.questionText = &question;
 }
 
@@ -73,7 +79,7 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         rank.size = {56, kRowHeight};
         Write(rank, std::to_string(i + 1), look::kBold, 34, look::kAccent);
 
-        View& layout = AddStretched(row, "answerLayout", {120, 0});
+        View& layout = AddStretched(row, "answerLayout", {kRankRoom, 0});
         layout.layout.emplace();
         View& choice = AddStretched(row, "button");
         Paint(choice, Color{look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.35f}, 16, true);
@@ -84,25 +90,37 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         grid.answerLayout = &layout;
         grid.letterTemplate = &tileTemplate;
         grid.button = &choice;
+        choice.button->onClick = [&grid] { grid.OnButtonClick(); };
         grid.layoutScale = look::kLayoutUnitPixels;
+        grid.tileRoom = kWidth - kRankRoom;
         grid.fontStyleOther = look::kRegular;
         manager.answersList.push_back(&grid);
     }
 }
 
+// The input line and the submit button beside it, one row under the answers.
 void BuildInput(View& screen, GamePlayManager& manager) {
-    View& input =
-        AddLabelledPanel(screen, "inputPanel", kInputTop, kInputHeight, "newInputText", {40, 0});
-    Write(input, "|", look::kRegular, 56, look::kInk);
+    const float left = -540 + bottom::kSideMargin;
+    View& panel = AddTopAnchored(screen, "inputPanel", bottom::kInputTop,
+                                 {kInputWidth, bottom::kInputHeight});
+    panel.localPosition.x = left + kInputWidth / 2;
+    Paint(panel, look::kPanel, 24);
+    View& input = AddStretched(panel, "newInputText", {40, 0});
+    // A long input shrinks, then scrolls to keep its end and the caret in view.
+    TextLabel& typed = Write(input, "|", look::kRegular, 56, look::kInk);
+    typed.minFontSize = 36;
+    typed.singleLine = true;
     manager.newInputText = &input;
+    manager.wrongAnswerShake = &panel.AddBehaviour<WrongAnswerShake>();
 
     View& submit = AddButton(screen, "submitBtn", look::kGo, "SUBMIT", "submitText",
                              [&manager] { manager.SubmitAnswer(); });
     submit.anchorMin = submit.anchorMax = {0.5f, 1};
     submit.pivot = {0.5f, 1};
-    submit.localPosition = {0, -kSubmitTop, 0};
-    submit.size = {460, 110};
-    submit.image->cornerRadius = 55;
+    submit.localPosition = {left + kInputWidth + kInputGap + kSubmitWidth / 2, -bottom::kInputTop,
+                            0};
+    submit.size = {kSubmitWidth, bottom::kInputHeight};
+    submit.image->cornerRadius = bottom::kInputHeight / 2;
 }
 
 }  // namespace
@@ -134,7 +152,11 @@ GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     const View& tileTemplate = BuildTemplates(screen, manager);
     BuildRows(screen, manager, tileTemplate);
     BuildInput(screen, manager);
+    BuildPowerUps(screen, manager);
+    const auto keyboards = BuildKeyboards(screen, manager);
+    BuildPower3Overlay(screen, manager);
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
+    script.keyboardList = keyboards;
     script.screenId = ScreenManager::ScreenID::GamePlayScreen;
     screen.SetActive(false);
     return script;

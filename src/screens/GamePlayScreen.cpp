@@ -1,6 +1,7 @@
 // GamePlayScreen: set-up on showing, and the physical keyboard.
 #include "screens/GamePlayScreen.h"
 
+#include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/LanguageLocale.h"
 #include "platform/Engine.h"
@@ -27,7 +28,31 @@ void GamePlayScreen::Start() {
     instance = this;
 }
 
+void GamePlayScreen::SetKeyboard() {
+    ActiveKeyboardIndex(KeyboardForLanguage(GameDataManager::GetCurrentLangageIndex()));
+}
+
+void GamePlayScreen::ActiveKeyboardIndex(int indexNo) {
+    for (std::size_t i = 0; i < keyboardList.size(); ++i) {
+        if (keyboardList[i]) {
+            keyboardList[i]->SetActive(static_cast<int>(i) == indexNo);
+        }
+    }
+}
+
+View* GamePlayScreen::ShownKeyboard() const {
+    for (View* keyboard : keyboardList) {
+        if (keyboard && keyboard->activeInHierarchy()) {
+            return keyboard;
+        }
+    }
+    return nullptr;
+}
+
+// The language manager refreshes the keyboard on every language change, but only once the
+// screen has started; a showing brings it in line with the chosen language at once.
 void GamePlayScreen::SetUp() {
+    SetKeyboard();
     if (GamePlayManager* manager = GamePlayManager::instance) {
         manager->SetUpQuestionData();
         manager->ShowHowToPlayHelpPopUp(false);
@@ -44,6 +69,9 @@ void GamePlayScreen::OnDisable() {
 bool GamePlayScreen::KeyboardCovered() const {
     const GamePlayManager& manager = *GamePlayManager::instance;
     if (manager.HowToPlayHelpPopUp && manager.HowToPlayHelpPopUp->activeInHierarchy()) {
+        return true;
+    }
+    if (manager.isPower3Active) {
         return true;
     }
     const ScreenManager* screens = ScreenManager::instance;

@@ -1,8 +1,12 @@
 // GamePlayScreen: the gameplay screen. Each showing sets up the selected level and, the first
 // time ever, the how-to-play pop-up. While it is shown it also takes the physical keyboard:
 // characters type as the on-screen keys would (upper-cased), Backspace deletes, Enter submits.
+// It shows the on-screen keyboard of the chosen language, one of eight.
 #pragma once
 
+#include <array>
+
+#include "gameplay/KeyboardLayouts.h"
 #include "screens/ScreenScript.h"
 
 namespace topten {
@@ -10,6 +14,9 @@ namespace topten {
 class GamePlayScreen : public ScreenScript {
   public:
     static inline GamePlayScreen* instance = nullptr;
+
+    // Scene settings.
+    std::array<View*, kKeyboardCount> keyboardList{};
 
     ~GamePlayScreen() override;
 
@@ -19,6 +26,12 @@ class GamePlayScreen : public ScreenScript {
     void OnDisable() override;
 
     void SetUp();
+    // Shows the keyboard of the language chosen on the device.
+    void SetKeyboard();
+    // Shows keyboard `indexNo` alone; an index that is no keyboard hides them all.
+    void ActiveKeyboardIndex(int indexNo);
+    // The keyboard shown now, or null.
+    View* ShownKeyboard() const;
 
   private:
     // Keys do nothing while an overlay (level complete, store, settings) or the how-to-play

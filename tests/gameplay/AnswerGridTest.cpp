@@ -15,38 +15,63 @@ namespace {
 
 const std::string k23(23, 'A');
 const std::string k24(24, 'B');
+const std::string k36(36, 'W');
 
 class AnswerGridTest : public testing::Test {
   protected:
     void Start(int languageIndex) {
-        scene_.WriteQuestions(UniformQuestions(1, 1, {k23, k24, "SAN MARINO", "PERU"}));
+        scene_.WriteQuestions(
+            UniformQuestions(1, 1, {k23, k24, "SAN MARINO", "PERU", k36, "MIMI"}));
         scene_.Start();
         GameDataManager::SetCurrentLanguageIndex(languageIndex);
         scene_.Play(0, 0, 0);
     }
     AnswerGrid& Row(int i) { return *scene_.gameplay().answersList[i]; }
+    int FontOf(int row) { return Row(row).letterList.front()->myText->fontSize; }
+    float SpacingOf(int row) { return Row(row).answerLayout->layout->spacing; }
 
     PlayScene scene_;
 };
 
-TEST_F(AnswerGridTest, LongAnswersGetSmallerTilesPackedTighter) {
+TEST_F(AnswerGridTest, TilesSpreadOverTheRowAndShrinkOnlyPastTheTightestSpacing) {
     struct Case {
         int language;
         const char* font;
     };
-    // The layout's units (font 12 or 11, spacing -1.8 or -4.9) at four pixels each.
+    // The layout's units (font 12 or 11, spacing -1.8 or -4.9) at four pixels each are where
+    // the tiles start and how tight they may pack before the font shrinks.
     for (const Case& c : {Case{0, "NotoSans-Regular"}, Case{3, "Comfortaa"}}) {
         SCOPED_TRACE(c.language);
         Start(c.language);
-        EXPECT_EQ(Row(0).letterList.front()->myText->fontSize, 48);
-        EXPECT_FLOAT_EQ(Row(0).answerLayout->layout->spacing, -7.2f);
-        EXPECT_EQ(Row(1).letterList.back()->myText->fontSize, 44);
-        EXPECT_FLOAT_EQ(Row(1).answerLayout->layout->spacing, -19.6f);
-        for (int row = 0; row < 2; ++row) {
-            for (const Letter* letter : Row(row).letterList) {
+        scene_.Run(0.1);  // laid out
+        EXPECT_EQ(FontOf(3), 48);
+        EXPECT_GT(SpacingOf(3), -7.2f);  // "PERU" has room to spare
+        EXPECT_LE(FontOf(0), 48);
+        EXPECT_GE(SpacingOf(0), -7.2f);
+        EXPECT_LE(FontOf(1), 44);
+        EXPECT_GE(SpacingOf(1), -19.6f);
+        EXPECT_LT(FontOf(4), 44);         // 36 wide letters shrink, at the tightest spacing
+        EXPECT_LT(SpacingOf(4), -18.0f);  // within a pixel of font of the tight end
+        for (int row : {0, 1, 4}) {
+            const Rect room = ScreenRect(*Row(row).answerLayout);
+            const std::vector<Letter*>& tiles = Row(row).letterList;
+            const float blank = 0.6f * static_cast<float>(FontOf(row));  // the estimated "_"
+            for (std::size_t k = 0; k < tiles.size(); ++k) {
+                const Rect tile = ScreenRect(tiles[k]->view());
+                EXPECT_GE(tile.x, room.x - 0.01f) << row << " " << k;
+                EXPECT_LE(tile.x + tile.width, room.x + room.width + 0.01f) << row << " " << k;
+                if (k > 0) {  // closed tiles stay countable
+                    const Rect before = ScreenRect(tiles[k - 1]->view());
+                    EXPECT_GT(tile.x + tile.width / 2 - (before.x + before.width / 2),
+                              blank * 1.1f);
+                }
+            }
+            for (const Letter* letter : tiles) {
                 EXPECT_EQ(letter->myText->font, c.font);
             }
         }
+        // Tiles advance by their letter's width.
+        EXPECT_GT(Row(5).letterList[0]->view().size.x, Row(5).letterList[1]->view().size.x);
         EXPECT_TRUE(Row(0).answerLayout->layout->enabled);
         scene_.Run(2.05);  // then the tiles stay where they were laid out
         EXPECT_FALSE(Row(0).answerLayout->layout->enabled);

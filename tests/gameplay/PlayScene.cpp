@@ -71,6 +71,34 @@ void PlayScene::Run(double seconds) {
     }
 }
 
+namespace {
+
+Vec2 CentreOf(const View& view) {
+    const Rect rect = ScreenRect(view);
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+}  // namespace
+
+void PlayScene::Down(const View& view) {
+    engine_->input().PointerDown(CentreOf(view));
+    engine_->Frame(kFrame);
+}
+
+void PlayScene::Up(const View& view) {
+    engine_->input().PointerUp(CentreOf(view));
+    engine_->Frame(kFrame);
+}
+
+bool PlayScene::Tap(const View& view) {
+    if (!view.activeInHierarchy()) {
+        return false;
+    }
+    Down(view);
+    Up(view);
+    return true;
+}
+
 void PlayScene::Submit(const std::string& typed) {
     gameplay().SetInputTextValue(typed);
     gameplay().SubmitAnswer();

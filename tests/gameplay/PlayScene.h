@@ -41,6 +41,11 @@ class PlayScene {
     // Selects the level and shows the gameplay screen, as the level list would.
     void Play(int game, int pack, int level);
     void Run(double seconds);
+    // A pointer down, then up, at the centre of the view, each handled in a frame; false when
+    // the view is not shown.
+    bool Tap(const View& view);
+    void Down(const View& view);
+    void Up(const View& view);
     // Types the text into the input and submits it.
     void Submit(const std::string& typed);
 

@@ -67,16 +67,40 @@ class SceneTest : public testing::Test {
 };
 
 TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
-    for (const char* path :
-         {"GamePlayScreen", "GamePlayScreen/questionText", "GamePlayScreen/newInputText",
-          "GamePlayScreen/submitBtn", "PopUps/HowToPlayHelpPopUp", "HowToPlayHelpPopUp/closeBtn",
-          "answersList[0]/answerLayout", "answersList[9]/button", "HomeScreen",
-          "GameSelectionScreen", "LevelSelectionScreen", "SettingScreen", "StoreScreen",
-          "LevelCompleteScreen/nextBtn", "settingBtn", "backBtn", "shopBtn", "coinValueTextTop",
-          "MessagePopUp/messageText"}) {
+    for (const char* path : {"GamePlayScreen",
+                             "GamePlayScreen/questionText",
+                             "GamePlayScreen/newInputText",
+                             "GamePlayScreen/submitBtn",
+                             "PopUps/HowToPlayHelpPopUp",
+                             "HowToPlayHelpPopUp/closeBtn",
+                             "answersList[0]/answerLayout",
+                             "answersList[9]/button",
+                             "HomeScreen",
+                             "GameSelectionScreen",
+                             "LevelSelectionScreen",
+                             "SettingScreen",
+                             "StoreScreen",
+                             "LevelCompleteScreen/nextBtn",
+                             "settingBtn",
+                             "backBtn",
+                             "shopBtn",
+                             "coinValueTextTop",
+                             "MessagePopUp/messageText",
+                             "power1Btn",
+                             "power2Btn",
+                             "power3Btn",
+                             "power3Bg/power3MessageText",
+                             "power3Bg/power3CancelBtn",
+                             "keyboardList[0]/key_Q",
+                             "keyboardList[0]/pageKey",
+                             "keyboardList[7]/key_Ж",
+                             "keyboardList[7]/key_delete",
+                             "keyboardList[7]/key_clear",
+                             "keyboardList[7]/key_space"}) {
         Find(path);
     }
     EXPECT_EQ(engine_->root().Find("answersList[10]"), nullptr);
+    EXPECT_EQ(engine_->root().Find("keyboardList[8]"), nullptr);
 }
 
 TEST_F(SceneTest, TheWalletStartsBeforeThePlayerRecordIsBuilt) {
@@ -109,13 +133,19 @@ TEST_F(SceneTest, GameplayReadsTopToBottomAndTheTopBarShrinks) {
     EXPECT_TRUE(back.activeSelf());
 
     float previousBottom = ScreenRect(Find("GamePlayScreen/questionText")).y;
-    for (const char* path : {"GamePlayScreen/questionText", "answersList[0]", "answersList[1]",
-                             "answersList[2]", "newInputText", "submitBtn"}) {
+    for (const char* path :
+         {"GamePlayScreen/questionText", "answersList[0]", "answersList[1]", "answersList[2]",
+          "newInputText", "power1Btn", "keyboardList[0]/key_Q", "keyboardList[0]/key_A",
+          "keyboardList[0]/key_Z", "keyboardList[0]/key_space"}) {
         const Rect rect = ScreenRect(Find(path));
         EXPECT_GE(rect.y, previousBottom) << path;
         EXPECT_LE(rect.y + rect.height, 1920) << path;
         previousBottom = rect.y + rect.height;
     }
+    const Rect input = ScreenRect(Find("inputPanel")), submit = ScreenRect(Find("submitBtn"));
+    EXPECT_EQ(submit.y, input.y);
+    EXPECT_GT(submit.x, input.x + input.width);
+    EXPECT_LE(submit.x + submit.width, 1080);
     const Rect tile = ScreenRect(Find("answersList[1]/letterList[7]"));
     const Rect row = ScreenRect(Find("answersList[1]"));
     EXPECT_GT(tile.x, row.x);

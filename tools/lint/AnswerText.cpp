@@ -1,12 +1,14 @@
 // Answer text checks on Unicode code points (ICU).
 #include "lint/AnswerText.h"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace topten::content {
 
@@ -70,20 +72,26 @@ std::string CaseFolded(std::string_view utf8) {
     return folded;
 }
 
-static char32_t FoldLetter(char32_t letter) {
-    return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(letter), U_FOLD_CASE_DEFAULT));
+std::string LowerCased(char32_t letter, const std::string& locale) {
+    std::string lowered;
+    icu::UnicodeString(static_cast<UChar32>(letter))
+        .toLower(icu::Locale(locale.c_str()))
+        .toUTF8String(lowered);
+    return lowered;
 }
 
-LetterSet MakeLetterSet(std::string_view lettersUtf8) {
-    LetterSet letters;
+LetterSet MakeLetterSet(std::string_view lettersUtf8, std::string locale) {
+    LetterSet letters{std::move(locale), {}};
     for (const char32_t letter : CodePoints(lettersUtf8).value_or(std::vector<char32_t>{})) {
-        letters.insert(FoldLetter(letter));
+        if (letter != U' ') {
+            letters.lowered.insert(LowerCased(letter, letters.locale));
+        }
     }
     return letters;
 }
 
 bool CanType(const LetterSet& keyboard, char32_t letter) {
-    return keyboard.contains(FoldLetter(letter));
+    return keyboard.lowered.contains(LowerCased(letter, keyboard.locale));
 }
 
 }  // namespace topten::content

@@ -57,24 +57,61 @@ struct LevelContext {
     QuestionsStats& stats;
 };
 
-void LintAnswer(const std::string& answer, const std::string& path, LevelContext& context) {
+// Letters of the level's answers that no key types, by their lower case: the letter as first
+// written and the answers that use it in either case.
+struct MissingLetter {
+    char32_t written;
+    std::vector<std::size_t> users;
+};
+using MissingLetters = std::map<std::string, MissingLetter>;
+
+void ReportTooLong(const std::vector<char32_t>& text, std::size_t limit, const std::string& path,
+                   const char* where, ProblemSink& sink) {
+    if (text.size() > limit) {
+        sink.Report(path, "has " + std::to_string(text.size()) + " characters; " + where +
+                              " shows at most " + std::to_string(limit));
+    }
+}
+
+void LintAnswer(const std::string& answer, std::size_t index, const std::string& path,
+                LevelContext& context, MissingLetters& missing) {
     if (const auto problem = AnswerTextProblem(answer)) {
         context.sink.Report(path, *problem);
         return;
     }
+    const std::vector<char32_t> letters = CodePoints(answer).value_or(std::vector<char32_t>{});
+    ReportTooLong(letters, kLongestAnswer, path, "an answer row", context.sink);
     if (!context.keyboard) {
         return;
     }
-    const std::vector<char32_t> letters = CodePoints(answer).value_or(std::vector<char32_t>{});
     for (const char32_t letter : letters) {
         if (letter != U' ' && !CanType(*context.keyboard, letter)) {
-            context.sink.Report(path, DescribeCodePoint(letter) + " is not on the " +
-                                          std::string(context.language) + " keyboard");
+            MissingLetter& entry = missing
+                                       .try_emplace(LowerCased(letter, context.keyboard->locale),
+                                                    MissingLetter{letter, {}})
+                                       .first->second;
+            if (entry.users.empty() || entry.users.back() != index) {
+                entry.users.push_back(index);
+            }
         }
     }
 }
 
-void LintAnswers(const nlohmann::json& answers, const std::string& path, LevelContext& context) {
+void ReportMissingLetters(const MissingLetters& missing, const std::string& levelPath,
+                          LevelContext& context) {
+    for (const auto& [lowered, letter] : missing) {
+        std::string used;
+        for (const std::size_t index : letter.users) {
+            used += (used.empty() ? "" : ", ") + ElementPath("Answers", index);
+        }
+        context.sink.Report(levelPath, DescribeCodePoint(letter.written) + " is not on the " +
+                                           std::string(context.language) + " keyboard (" + used +
+                                           ")");
+    }
+}
+
+void LintAnswers(const nlohmann::json& answers, const std::string& path, LevelContext& context,
+                 MissingLetters& missing) {
     if (answers.size() < kAnswerRows) {
         context.sink.Report(path, "has " + std::to_string(answers.size()) +
                                       " answers; a level needs at least " +
@@ -88,7 +125,7 @@ void LintAnswers(const nlohmann::json& answers, const std::string& path, LevelCo
             continue;
         }
         const auto& answer = answers[i].get_ref<const std::string&>();
-        LintAnswer(answer, answerPath, context);
+        LintAnswer(answer, i, answerPath, context, missing);
         const auto [first, inserted] = seen.emplace(CaseFolded(answer), i);
         if (!inserted) {
             context.sink.Report(answerPath,
@@ -104,8 +141,15 @@ void LintLevel(const nlohmann::json& level, const std::string& path, LevelContex
         return;
     }
     ReportBlankStrings(level, path, kLevelShape, context.sink);
+    if (const nlohmann::json* question = FieldOfKind(level, "Question", Kind::String)) {
+        const auto text = CodePoints(question->get_ref<const std::string&>());
+        ReportTooLong(text.value_or(std::vector<char32_t>{}), kLongestQuestion,
+                      ChildPath(path, "Question"), "the question panel", context.sink);
+    }
     if (const nlohmann::json* answers = FieldOfKind(level, "Answers", Kind::Array)) {
-        LintAnswers(*answers, ChildPath(path, "Answers"), context);
+        MissingLetters missing;
+        LintAnswers(*answers, ChildPath(path, "Answers"), context, missing);
+        ReportMissingLetters(missing, path, context);
     }
 }
 

@@ -17,6 +17,10 @@ inline constexpr std::size_t kAnswerRows = 10;
 inline constexpr std::size_t kLevelsPerPack = 10;
 inline constexpr std::size_t kPacksPerGame = 20;
 inline constexpr std::size_t kGamesPerLanguage = 6;
+// What the gameplay screen can show, in characters: a question fits its panel in up to four
+// lines at the smallest size the panel shrinks it to, an answer's tiles fit its row.
+inline constexpr std::size_t kLongestQuestion = 120;
+inline constexpr std::size_t kLongestAnswer = 32;
 
 struct QuestionsStats {
     std::size_t levels = 0;
@@ -24,7 +28,8 @@ struct QuestionsStats {
 };
 
 // Lints a parsed question-data document of `language` (the name its file carries). When the
-// language's keyboard is known, every letter of every answer must be on it.
+// language's keyboard is known, every letter of every answer must be on it; each letter that is
+// not is reported once per level, with the answers that use it.
 QuestionsStats LintQuestions(const nlohmann::json& document, std::string_view language,
                              const LetterSet* keyboard, ProblemSink& sink);
 

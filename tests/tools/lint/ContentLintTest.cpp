@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lint/GameKeyboards.h"
 #include "support/ContentFixtures.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
@@ -54,7 +55,7 @@ TEST_P(ContentDirectory, ReportsExactlyTheExpectedProblems) {
     GetParam().spoil(files);
     test_support::WriteFiles(dir.Path(), files);
 
-    const LintReport report = LintContent(dir.Path(), KeyboardLetters{});
+    const LintReport report = LintContent(dir.Path(), GameKeyboards());
     std::ostringstream listed;
     for (const Problem& problem : report.problems) {
         listed << "\n  " << FormatProblem(problem);
@@ -130,12 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
                           f["languages.json"] = ValidLanguages({"English", "French"}).dump();
                       },
                       {{"languages.json", "LanguageDetails[2].isActive",
-                        "\"French\" is active but has no questions/French.json"}}}),
+                        "\"French\" is active but has no questions/French.json"}}},
+        // Each language's answers are typed on the game's keyboard of that language.
+        DirectoryCase{"LetterNotOnTheKeyboard",
+                      [](Files& f) {
+                          auto questions = ValidQuestions("German");
+                          questions["GamePacks"][0]["Packs"][0]["Levels"][0]["Answers"][1] =
+                              "Pärís";
+                          f["questions/German.json"] = questions.dump();
+                      },
+                      {{"questions/German.json", "GamePacks[0].Packs[0].Levels[0]",
+                        "\"í\" (U+00ED) is not on the German keyboard (Answers[1])"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ShippedContent, HasNoProblems) {
-    const LintReport report =
-        LintContent(fs::path(TOPTEN_SOURCE_DIR) / "content", KeyboardLetters{});
+TEST(ShippedContent, HasNoProblemsAndEveryLetterIsOnItsKeyboard) {
+    const LintReport report = LintContent(fs::path(TOPTEN_SOURCE_DIR) / "content", GameKeyboards());
     std::ostringstream listed;
     for (const Problem& problem : report.problems) {
         listed << "\n  " << FormatProblem(problem);

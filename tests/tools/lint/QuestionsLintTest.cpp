@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "lint/GameKeyboards.h"
 #include "support/ContentFixtures.h"
 
 namespace topten::content {
@@ -136,19 +137,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, QuestionsProblem,
-    ::testing::Values(ProblemCase{"DuplicateInOtherCase", [](json& d) { Answers(d)[9] = "rOME"; },
-                                  kLevelPath + ".Answers[9]", "duplicate of Answers[0]"},
-                      ProblemCase{"DuplicateInOtherCaseBeyondAscii",
-                                  [](json& d) {
-                                      Answers(d)[4] = "École";
-                                      Answers(d)[8] = "ÉCOLE";
-                                  },
-                                  kLevelPath + ".Answers[8]", "duplicate of Answers[4]"},
-                      ProblemCase{"EmptyQuestion", [](json& d) { Level(d)["Question"] = ""; },
-                                  kLevelPath + ".Question", "is empty"},
-                      ProblemCase{"BlankShortQuestion",
-                                  [](json& d) { Level(d)["ShortQuestion"] = "  "; },
-                                  kLevelPath + ".ShortQuestion", "is empty"}),
+    ::testing::Values(
+        ProblemCase{"DuplicateInOtherCase", [](json& d) { Answers(d)[9] = "rOME"; },
+                    kLevelPath + ".Answers[9]", "duplicate of Answers[0]"},
+        ProblemCase{"DuplicateInOtherCaseBeyondAscii",
+                    [](json& d) {
+                        Answers(d)[4] = "École";
+                        Answers(d)[8] = "ÉCOLE";
+                    },
+                    kLevelPath + ".Answers[8]", "duplicate of Answers[4]"},
+        ProblemCase{"EmptyQuestion", [](json& d) { Level(d)["Question"] = ""; },
+                    kLevelPath + ".Question", "is empty"},
+        ProblemCase{"BlankShortQuestion", [](json& d) { Level(d)["ShortQuestion"] = "  "; },
+                    kLevelPath + ".ShortQuestion", "is empty"},
+        // Characters, not bytes: "ü" is two bytes of UTF-8.
+        ProblemCase{"QuestionLongerThanItsPanel",
+                    [](json& d) {
+                        std::string question;
+                        for (std::size_t i = 0; i <= kLongestQuestion; ++i) {
+                            question += "ü";
+                        }
+                        Level(d)["Question"] = question;
+                    },
+                    kLevelPath + ".Question",
+                    "has 121 characters; the question panel shows at most 120"},
+        ProblemCase{"AnswerLongerThanItsRow",
+                    [](json& d) { Answers(d)[2] = "Saint Vincent and the Grenadines Isles"; },
+                    kLevelPath + ".Answers[2]",
+                    "has 38 characters; an answer row shows at most 32"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AnswerCase {
@@ -206,17 +222,46 @@ TEST(QuestionsLint, AcceptsLettersOfEveryScriptAndMoreAnswersThanRows) {
     EXPECT_TRUE(problems.empty()) << Listed(problems);
 }
 
-TEST(QuestionsLint, ReportsEveryLetterMissingFromAKnownKeyboardIgnoringCase) {
-    const LetterSet german = MakeLetterSet("abcdefghijklmnopqrstuvwxyzäöüß");
+TEST(QuestionsLint, AcceptsTheLongestQuestionAndAnswer) {
+    json document = ValidDocument();
+    Level(document)["Question"] = std::string(kLongestQuestion, 'Q');
+    Answers(document)[2] = "Saint Vincent and the Grenadines";
+    ASSERT_EQ(Answers(document)[2].get<std::string>().size(), kLongestAnswer);
+    const Problems problems = Lint(document);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+}
+
+TEST(QuestionsLint, ReportsEachLetterMissingFromTheKeyboardOncePerLevel) {
+    const LetterSet german = GameKeyboards().at("German");
     json document = ValidDocument();
     document["languageName"] = "German";
-    Answers(document)[0] = "ÄRGER";
+    Answers(document)[0] = "ärger";  // keys and tiles may differ in case
     Answers(document)[1] = "Ærø";
+    Answers(document)[3] = "Øre æbler";
+    Answers(document)[4] = "Crème";
     const Problems problems = Lint(document, "German", &german);
-    ASSERT_EQ(problems.size(), 2u) << Listed(problems);
-    EXPECT_EQ(problems[0].path, kLevelPath + ".Answers[1]");
-    EXPECT_EQ(problems[0].message, "\"Æ\" (U+00C6) is not on the German keyboard");
-    EXPECT_EQ(problems[1].message, "\"ø\" (U+00F8) is not on the German keyboard");
+    ASSERT_EQ(problems.size(), 3u) << Listed(problems);
+    for (const Problem& problem : problems) {
+        EXPECT_EQ(problem.path, kLevelPath);
+    }
+    EXPECT_EQ(problems[0].message,
+              "\"Æ\" (U+00C6) is not on the German keyboard (Answers[1], Answers[3])");
+    EXPECT_EQ(problems[1].message, "\"è\" (U+00E8) is not on the German keyboard (Answers[4])");
+    EXPECT_EQ(problems[2].message,
+              "\"ø\" (U+00F8) is not on the German keyboard (Answers[1], Answers[3])");
+}
+
+TEST(QuestionsLint, ComparesLettersByTheCaseRulesOfTheLanguage) {
+    // The Turkish keys "I" and "İ" are the capitals of "ı" and "i".
+    const LetterSet turkish = GameKeyboards().at("Turkey");
+    const LetterSet root = MakeLetterSet("QWERTYUIOPĞÜASDFGHJKLŞİZXCVBNMÖÇ");
+    json document = ValidDocument();
+    document["languageName"] = "Turkey";
+    Answers(document)[0] = "istanbul";
+    Answers(document)[1] = "Iğdır";
+    const Problems problems = Lint(document, "Turkey", &turkish);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+    EXPECT_EQ(Lint(document, "Turkey", &root).size(), 1u);  // no key types "ı" by those rules
 }
 
 }  // namespace
