@@ -49,7 +49,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::vector<std::filesystem
       scaledAtlas_(renderer, SDL_ScaleModeLinear),
       shapes_(renderer, atlas_),
       texts_(atlas_, fonts_),
-      scaledTexts_(scaledAtlas_, fonts_) {}
+      scaledTexts_(scaledAtlas_, fonts_),
+      fittedSizes_(fonts_) {}
 
 bool SceneRenderer::Draw(const View& root, double time) {
     exact_ = true;
@@ -77,7 +78,7 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
                      ToSdl(view.icon->color, alpha));
         }
         if (view.text && view.text->minFontSize > 0) {
-            DrawFittedLabel(renderer_, fonts_, view, scale, alpha);
+            DrawFittedLabel(view, scale, alpha);
         } else {
             DrawLabel(view, scale, alpha);
         }
@@ -141,6 +142,39 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
     }
     const SDL_FRect target{std::round(x), std::round(rect.y + (rect.height - h) / 2), w, h};
     SDL_RenderCopyF(renderer_, texture, &text->place, &target);
+}
+
+void SceneRenderer::DrawFittedLabel(const View& view, Vec3 scale, float alpha) {
+    const TextLabel& label = *view.text;
+    const SDL_Color color = ToSdl(label.color, alpha);
+    if (label.text.empty() || color.a == 0) {
+        return;
+    }
+    const Rect rect = ScreenRect(view);
+    const float unit = std::abs(scale.y);
+    const int largest = std::max(1, static_cast<int>(std::lround(label.fontSize * unit)));
+    const int smallest =
+        std::clamp(static_cast<int>(std::lround(label.minFontSize * unit)), 1, largest);
+    const int size = fittedSizes_.SizeFor(view, largest, smallest, rect);
+    const int wrap = label.singleLine ? 0 : std::max(1, static_cast<int>(std::floor(rect.width)));
+    const TextPlace* text = texts_.Get(label, size, wrap);
+    if (!text) {
+        return;
+    }
+    SDL_Texture* texture = atlas_.texture();
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    // A line too long keeps its end: the picture's left part is cut off at the rect.
+    const int shown = std::min(text->place.w, static_cast<int>(std::floor(rect.width)));
+    const SDL_Rect source{text->place.x + text->place.w - shown, text->place.y, shown,
+                          text->place.h};
+    const float share = label.align == TextLabel::Align::Left    ? 0
+                        : label.align == TextLabel::Align::Right ? 1
+                                                                 : 0.5f;
+    const auto w = static_cast<float>(shown), h = static_cast<float>(text->place.h);
+    const SDL_FRect target{std::round(rect.x + (rect.width - w) * share),
+                           std::round(rect.y + (rect.height - h) / 2), w, h};
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 
 void SceneRenderer::DrawParticles(const View& view, Vec3 scale, float alpha, double time) {

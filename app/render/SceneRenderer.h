@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "FittedLabel.h"
 #include "FontLibrary.h"
 #include "Shapes.h"
 #include "TextTextures.h"
@@ -46,6 +47,9 @@ class SceneRenderer {
     void DrawView(const View& view, Vec3 scale, float alpha, double time);
     void DrawImage(const View& view, Vec3 scale, float alpha);
     void DrawLabel(const View& view, Vec3 scale, float alpha);
+    // A label that must keep to its rect: drawn at its fitted size, a line still too long
+    // showing its end.
+    void DrawFittedLabel(const View& view, Vec3 scale, float alpha);
     void DrawParticles(const View& view, Vec3 scale, float alpha, double time);
     // The pixel size to take the label's texture at, for an exact size of `pixelSize`.
     int TextureSize(const View& view, int pixelSize);
@@ -56,6 +60,7 @@ class SceneRenderer {
     TextureAtlas scaledAtlas_;  // drawn scaled, smoothly: the stand-in sizes
     Shapes shapes_;
     TextTextures texts_, scaledTexts_;
+    FittedSizes fittedSizes_;
     // Each label's pixel size in the last frame and in this one (only compared, never followed).
     std::unordered_map<const View*, int> lastSizes_, sizes_;
     bool exact_ = true;

@@ -65,7 +65,7 @@ TEST_F(GameSelectionTest, PacksReadPassedCurrentOrLockedFromTheFrontier) {
 TEST_F(GameSelectionTest, OnlyTheGamesInTheDataHaveAGroupAndADot) {
     Open(3, 0, 0);
     for (int i = 0; i < 6; ++i) {
-        const std::string index = "[" + std::to_string(i) + "]";
+        const std::string index = std::string("[").append(std::to_string(i)).append("]");
         EXPECT_EQ(scene_.Find("packGroups" + index).activeSelf(), i < 3) << i;
         EXPECT_EQ(scene_.Find("dot" + index).activeSelf(), i < 3) << i;
     }

@@ -142,7 +142,7 @@ TEST(FirebaseStartUp, AFailedOrUnreadableSignUpFallsBackToTheCacheAndTriesAgain)
 TEST(FirebaseStartUp, AKeyFoundInItsOwnMaskIsCutOutOnce) {
     BackendSceneSetup setup;
     setup.settings = FakeSettings();
-    setup.settings.apiKey = "*";
+    setup.settings.apiKey.assign(1, '*');  // a one-character key
     BackendScene scene(std::move(setup));
     scene.Frame();
     scene.fakeRest().Fail(400, "bad key *");
