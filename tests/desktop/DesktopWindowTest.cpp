@@ -151,6 +151,18 @@ TEST(DesktopWindowTest, AnIdleWindowPresentsNothingFor20Seconds) {
     EXPECT_LE(last, kRunSeconds - kQuietSeconds) << presents << " frames presented";
 }
 
+TEST(DesktopWindowTest, HelpNamesTheKeysAndOptionsAndOpensNothing) {
+    topten::test::ChildSetup setup;
+    setup.arguments = {TOPTEN_BINARY, "--help"};
+    topten::test::ChildProcess help(setup);
+    const std::string text = help.ReadToEnd(kExitTimeout);
+    EXPECT_EQ(help.Wait(kExitTimeout), 0);
+    for (const char* named : {"usage: topten", "--headless", "F12", "Escape", "--start-level",
+                              "--screenshot-on-exit", "--consent"}) {
+        EXPECT_NE(text.find(named), std::string::npos) << named;
+    }
+}
+
 TEST(DesktopWindowTest, BadOptionsEndTheStart) {
     topten::test::TempDirectory dir;
     for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
