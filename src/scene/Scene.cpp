@@ -14,8 +14,13 @@
 #include "localisation/LanguageManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "rewards/AdManager_Admob.h"
+#include "rewards/DailyGiftManager.h"
+#include "rewards/GDPRScript.h"
+#include "rewards/StoreScreen.h"
 #include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
+#include "scene/DailyGiftLayout.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
 #include "scene/GameSettings.h"
@@ -81,6 +86,16 @@ View& Scene::AddTopLevel(std::string name) {
 
 void Scene::BuildManagers(const GameSettings& settings) {
     View& managers = AddTopLevel("Managers");
+    AdManager_Admob& ads = managers.AddChild("AdManager_Admob").AddBehaviour<AdManager_Admob>();
+    ads._androidGameId = settings.adAndroidAppId;
+    ads._iOSGameId = settings.adIOSAppId;
+    ads._bannerID = settings.bannerAdID;
+    ads._interstitialID = settings.interstitialAdID;
+    ads._rewardedVideoID = settings.rewardedAdID;
+    ads.Awake();
+    managers.AddChild("GDPRScript").AddBehaviour<GDPRScript>().testDeviceHashedId =
+        settings.consentTestDeviceHashedId;
+
     managers.AddChild("LanguageManager").AddBehaviour<LanguageManager>();
     coinManager_ = &managers.AddChild("CoinManager").AddBehaviour<CoinManager>();
     coinManager_->initialCoins = settings.initialCoins;
@@ -96,11 +111,11 @@ void Scene::BuildManagers(const GameSettings& settings) {
 
     gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();
     gamePlayManager_->adInterval = settings.adInterval;
-    gamePlayManager_->interstitialAd = &interstitialAd_;
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
     BuildSoundManager(managers.AddChild("SoundManager"));
     managers.AddChild("SafeAreaDetection").AddBehaviour<SafeAreaDetection>();
+    dailyGiftManager_ = &managers.AddChild("DailyGiftManager").AddBehaviour<DailyGiftManager>();
 }
 
 // Each clip is the file of the same name in the sound folder.
@@ -138,17 +153,22 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
     auto slot = [&list](ScreenID id) -> ScreenScript*& {
         return list[static_cast<std::size_t>(id)];
     };
-    slot(ScreenID::HomeScreen) = &fitted(BuildHomeScreen(canvas));
+    HomeScreen& home = fitted(BuildHomeScreen(canvas));
+    slot(ScreenID::HomeScreen) = &home;
+    DailyGiftManager& gift = *dailyGiftManager_;
+    home.collectCoinsBtn->button->onClick = [&gift] { gift.GetRewards(); };
     slot(ScreenID::GameSelectScreen) = &fitted(BuildGameSelectionScreen(canvas));
     slot(ScreenID::LevelSelectScreen) = &fitted(BuildLevelSelectionScreen(canvas));
     slot(ScreenID::GamePlayScreen) = &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
     SettingScreen& settings = fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_));
     slot(ScreenID::SettingScreen) = &settings;
-    slot(ScreenID::StoreScreen) = &fitted(BuildStoreScreen(canvas, kTopBarHeight));
+    slot(ScreenID::StoreScreen) =
+        &fitted(BuildStoreScreen(canvas, kTopBarHeight, gameSettings.timeIntervalForRewardAd));
     slot(ScreenID::LevelComplete) = &fitted(BuildLevelCompleteScreen(canvas));
     View& popUps = AddStretched(canvas, "PopUps");
     popUps.AddBehaviour<SafeAreaPanel>();
     BuildHowToPlayPopUp(popUps, *gamePlayManager_);
+    BuildDailyGiftPopUps(popUps, gift);
     // The settings fill the how-to-play pop-up's texts with the language's.
     settings.howToPlayTextPopUp = popUps.Find("howToPlayTextPopUp");
     settings.howToPlayMsgText = popUps.Find("howToPlayMsgText");

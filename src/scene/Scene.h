@@ -5,6 +5,8 @@
 // build one scene after another. The engine must outlive the scene.
 //
 // Start order (the managers' views come first in the tree, and start steps run in tree order):
+//   0. AdManager_Admob     - created with the scene: initialises the advertising SDK at once
+//      GDPRScript          - the consent step, beside the ad manager
 //   1. LanguageManager     - the interface texts of the stored language
 //   2. CoinManager         - the wallet, which a new player record reads
 //   3. OfflineDataManager  - loads or creates the player record
@@ -13,6 +15,7 @@
 //   6. ScreenManager       - records the top bar's places
 //   7. SoundManager        - with the music source on its view
 //   8. SafeAreaDetection   - watches the device's safe area
+//   9. DailyGiftManager    - hides its pop-ups
 // then the canvas "Screens" (covering the screen, in units of the 1080 x 1920 reference screen)
 // holding, bottom to top: the top bar, the four main screens, the three overlays, the pop-up
 // layer, the splash - each fitted to the safe area - and the message banner. Modal pop-ups lie
@@ -23,11 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/InterstitialAd.h"
-
 namespace topten {
 
 class CoinManager;
+class DailyGiftManager;
 class Engine;
 class GamePlayManager;
 class ScreenManager;
@@ -42,9 +44,6 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The interstitial requests made so far (the stand-in until the ad manager exists).
-    const RecordingInterstitialAd& interstitialAd() const { return interstitialAd_; }
-
   private:
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
@@ -53,11 +52,11 @@ class Scene {
     void BuildMessageBanner(View& canvas);
 
     Engine& engine_;
-    RecordingInterstitialAd interstitialAd_;
     std::vector<View*> views_;  // the scene's top-level views, in tree order
     CoinManager* coinManager_ = nullptr;
     GamePlayManager* gamePlayManager_ = nullptr;
     ScreenManager* screenManager_ = nullptr;
+    DailyGiftManager* dailyGiftManager_ = nullptr;
     SoundManager* soundManager_ = nullptr;
 };
 

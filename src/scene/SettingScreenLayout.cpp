@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gameplay/GamePlayManager.h"
-#include "scene/CanvasScaler.h"
 #include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
 #include "screens/MusicButtonScript.h"
@@ -155,10 +154,7 @@ View& BuildLanguageDropdown(View& row, View& screenView, SettingScreen& screen) 
 
 SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayManager& gamePlay) {
     View& screenView = AddStretched(parent, "SettingScreen");
-    View& shade = AddBand(screenView, "shade", topBarHeight, -6000);
-    Paint(shade, look::kShade, 0, true);
-    View& column = AddBand(screenView, "column", topBarHeight, 0);
-    column.AddBehaviour<CenterColumn>().Fit();
+    View& column = AddOverlayColumn(screenView, topBarHeight);
     SettingScreen& screen = screenView.AddBehaviour<SettingScreen>();
     screen.screenId = ScreenManager::ScreenID::SettingScreen;
     MusicButtonScript& switches = screenView.AddBehaviour<MusicButtonScript>();

@@ -2,6 +2,7 @@
 #include "screens/ScreenManager.h"
 
 #include "platform/Engine.h"
+#include "rewards/StoreScreen.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -160,6 +161,10 @@ void ScreenManager::ShowStoreScreen() {
     isStoreOn = true;
     if (ScreenScript* screen = Screen(ScreenID::StoreScreen)) {
         screen->Show();
+    }
+    // The first opening starts the store, whose start begins the countdown itself.
+    if (StoreScreen::instance) {
+        StoreScreen::instance->CheckTimer();
     }
 }
 
