@@ -116,6 +116,17 @@ def tour(game, shot):
     game.send("back")
     game.send("wait 1")
 
+    # The store's rewarded offer: the stand-in advertisement, then the offer's cool-down.
+    game.send("tap shopBtn")
+    game.send("wait 2")  # the advertisement has loaded
+    game.send("tap timerBtn")
+    game.send("frames 1")
+    shot("10-advertisement")
+    game.send("ads watch")
+    game.send("wait 3")
+    shot("11-store")
+    game.send("back")
+
 
 def main():
     parser = argparse.ArgumentParser()

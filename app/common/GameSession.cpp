@@ -5,6 +5,8 @@
 
 #include "FrontEndRest.h"
 #include "GameSetup.h"
+#include "StandInAdNetwork.h"
+#include "StandInConsent.h"
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
@@ -69,12 +71,25 @@ GameSession::GameSession(const StartOptions& options, const GameSettings& settin
         options_.offline ? Reachability::NotReachable : Reachability::ViaLocalAreaNetwork;
     device.safeArea = DeviceSafeArea(options_);
 
+    StandInAdSettings ads;
+    ads.fill = settings.standInAdFill;
+    ads.loadDelaySeconds = settings.standInAdLoadDelaySeconds;
+    ads_ = std::make_unique<StandInAdNetwork>(*engine_, ads);
+    consent_ = std::make_unique<StandInConsent>(*engine_, settings.standInConsent,
+                                                device.DataFile("consent.json"));
+    engine_->UseAdvertising(ads_.get());
+    engine_->UseConsent(consent_.get());
+
     scene_ = std::make_unique<Scene>(*engine_, settings);
     Frame(0);
 }
 
 GameSession::~GameSession() {
-    scene_.reset();  // before the engine whose views it holds
+    scene_.reset();  // before the engine whose views it holds, and the SDKs it calls
+    engine_->UseAdvertising(nullptr);
+    engine_->UseConsent(nullptr);
+    consent_.reset();
+    ads_.reset();
     EchoLog();
 }
 

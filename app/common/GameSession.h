@@ -1,10 +1,11 @@
 // GameSession: the real game as both front-ends run it: the settings with the command line's
-// overrides, the transport (libcurl, or fetch in the browser), the engine and the scene, built
-// from the start options. The first frame (the start steps) runs at start with no game time. The
-// game opens at the splash; with a level asked for at start, it opens that level instead, once the
-// question data and the player record are loaded. Like the level list, it opens only the frontier
-// level, or any level when every level is unlocked; any other is refused, and the front-end ends
-// with status 2. After every frame it copies the new log lines to stderr.
+// overrides, the transport (libcurl, or fetch in the browser), the engine, the ad network and
+// consent stand-ins and the scene, built from the start options. The first frame (the start steps)
+// runs at start with no game time. The game opens at the splash; with a level asked for at start,
+// it opens that level instead, once the question data and the player record are loaded. Like the
+// level list, it opens only the frontier level, or any level when every level is unlocked; any
+// other is refused, and the front-end ends with status 2. After every frame it copies the new log
+// lines to stderr.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,8 @@ namespace topten {
 class AudioOutput;
 class Engine;
 class Scene;
+class StandInAdNetwork;
+class StandInConsent;
 class TextMeasure;
 
 // What the front-end adds to the start options.
@@ -37,6 +40,8 @@ class GameSession {
     GameSession& operator=(const GameSession&) = delete;
 
     Engine& engine() { return *engine_; }
+    StandInAdNetwork& ads() { return *ads_; }
+    StandInConsent& consent() { return *consent_; }
     const StartOptions& options() const { return options_; }
 
     void Frame(double dt);
@@ -50,6 +55,9 @@ class GameSession {
 
     StartOptions options_;
     std::unique_ptr<Engine> engine_;
+    // The SDK stand-ins: installed in the engine before the scene exists, gone after it.
+    std::unique_ptr<StandInAdNetwork> ads_;
+    std::unique_ptr<StandInConsent> consent_;
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;
     std::optional<std::string> startRefusal_;

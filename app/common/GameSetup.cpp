@@ -5,6 +5,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "StandInConsent.h"
 #include "platform/Files.h"
 
 namespace topten {
@@ -57,6 +58,17 @@ std::optional<GameSettings> LoadGameSettings(const StartOptions& options, std::s
     settings->databaseRoot = options.databaseRoot.value_or(settings->databaseRoot);
     settings->identityHost = options.identityHost.value_or(settings->identityHost);
     settings->apiKey = options.apiKey.value_or(settings->apiKey);
+    settings->standInAdFill = options.ads.fill.value_or(settings->standInAdFill);
+    settings->standInAdLoadDelaySeconds =
+        options.ads.loadDelaySeconds.value_or(settings->standInAdLoadDelaySeconds);
+    settings->standInConsent = options.ads.consent.value_or(settings->standInConsent);
+    if (!StandInConsent::KnownAnswer(settings->standInConsent) ||
+        settings->standInAdLoadDelaySeconds < 0) {
+        if (error) {
+            *error = file.string() + ": the stand-in consent answer or ad load delay is invalid";
+        }
+        return std::nullopt;
+    }
     return settings;
 }
 

@@ -124,7 +124,7 @@ const std::map<std::string, Reader>& ValueOptions() {
         {"--ad-load-delay",
          [](const std::string& value, StartOptions& options) {
              const std::optional<double> delay = ParseNumber(value);
-             options.ads.loadDelaySeconds = delay.value_or(0);
+             options.ads.loadDelaySeconds = delay;
              return delay && *delay >= 0;
          }},
         {"--consent",

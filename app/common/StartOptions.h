@@ -16,11 +16,11 @@
 
 namespace topten {
 
-// The stand-in ad network and consent service; kept for the ad manager, which reads them.
+// The stand-in ad network and consent service; what is not given comes from the settings.
 struct AdOptions {
-    bool fill = true;
-    double loadDelaySeconds = 1;
-    std::string consent = "not-required";  // "required", "not-required" or "obtained"
+    std::optional<bool> fill;
+    std::optional<double> loadDelaySeconds;
+    std::optional<std::string> consent;  // "required", "not-required" or "obtained"
 };
 
 struct StartOptions {

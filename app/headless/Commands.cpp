@@ -13,6 +13,7 @@
 #include "HeadlessGame.h"
 #include "InputCommands.h"
 #include "NumberText.h"
+#include "StandInAdNetwork.h"
 #include "TypeCommand.h"
 #include "ViewJson.h"
 #include "platform/Engine.h"
@@ -101,6 +102,23 @@ Answer Net(HeadlessGame& game, const std::string& argument, bool&) {
     return Ok();
 }
 
+// The stand-in ad network: its fill from now on, or the player on the advertisement on screen.
+Answer Ads(HeadlessGame& game, const std::string& argument, bool&) {
+    StandInAdNetwork& ads = game.session().ads();
+    if (argument == "fill" || argument == "nofill") {
+        ads.SetFill(argument == "fill");
+        return Ok();
+    }
+    if (argument != "watch" && argument != "close") {
+        return Fail("ads needs fill, nofill, watch or close");
+    }
+    if (!(argument == "watch" ? ads.Watch() : ads.Close())) {
+        return Fail("no advertisement on screen");
+    }
+    game.RunInstantFrame();  // the reward and the close reach the game, as a tap's effect does
+    return Ok();
+}
+
 Answer ViewCommand(HeadlessGame& game, const std::string& argument, bool&) {
     const View* view = FindPath(game.engine().root(), argument);
     if (!view) {
@@ -168,10 +186,6 @@ Answer Quit(HeadlessGame&, const std::string&, bool& quit) {
     return Ok();
 }
 
-Answer NotYet(HeadlessGame&, const std::string&, bool&) {
-    return Fail("not available yet");
-}
-
 Handler Pointer(PointerAction action) {
     return [action](HeadlessGame& game, const std::string& argument, bool&) {
         return RunPointerCommand(game, action, argument);
@@ -228,8 +242,7 @@ const std::map<std::string, Handler>& Table() {
         {"quit", Alone(Quit)},
         {"type", [](HeadlessGame& game, const std::string& argument,
                     bool&) { return RunTypeCommand(game, argument); }},
-        // It comes with its feature, the ad manager.
-        {"ads", NotYet},
+        {"ads", Ads},
     };
     return table;
 }

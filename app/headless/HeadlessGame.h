@@ -23,6 +23,7 @@ class HeadlessGame {
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     Engine& engine() { return session_->engine(); }
+    GameSession& session() { return *session_; }
     const StartOptions& options() const { return session_->options(); }
     double FrameSeconds() const { return 1.0 / options().fps; }
 

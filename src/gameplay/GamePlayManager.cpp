@@ -13,12 +13,12 @@
 #include "data/PlayerRecord.h"
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/AnswerMatching.h"
-#include "gameplay/InterstitialAd.h"
 #include "gameplay/LanguageLocale.h"
 #include "gameplay/Letter.h"
 #include "gameplay/WrongAnswerShake.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "rewards/AdManager_Admob.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 
@@ -352,8 +352,8 @@ void GamePlayManager::CheckGameComplete() {
 void GamePlayManager::CountNextLevelPress() {
     if (intervalCounter < adInterval) {
         ++intervalCounter;
-    } else if (interstitialAd) {
-        interstitialAd->ShowInterstitialAd();
+    } else if (AdManager_Admob::instance) {
+        AdManager_Admob::instance->ShowInterstitialAd();
     }
     engine().prefs().SetInt(kIntervalCounterKey, intervalCounter);
 }

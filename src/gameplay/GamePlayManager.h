@@ -13,7 +13,6 @@
 namespace topten {
 
 class AnswerGrid;
-class InterstitialAd;
 class Letter;
 class SoundManager;
 class WrongAnswerShake;
@@ -36,7 +35,6 @@ class GamePlayManager : public Behaviour {
     View* power3Bg = nullptr;                      // the overlay while power-up 3 waits for a row
     View* power3MessageText = nullptr;             // its prompt
     WrongAnswerShake* wrongAnswerShake = nullptr;  // on the input line
-    InterstitialAd* interstitialAd = nullptr;
     int adInterval = 4;
 
     std::string currentQuestion = "The 10 smallest countries";

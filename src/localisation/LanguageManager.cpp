@@ -13,6 +13,7 @@
 #include "localisation/StringTable.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "rewards/StoreScreen.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -106,7 +107,6 @@ void LanguageManager::ChangeLanguage(bool isOnStart) {
     }
 }
 
-// The store's handler joins these when the store screen exists.
 void LanguageManager::RefreshScreens() {
     if (homeScreen) {
         homeScreen->OnLanguageChangeEvent();
@@ -125,6 +125,9 @@ void LanguageManager::RefreshScreens() {
     }
     if (settingScreen) {
         settingScreen->OnLanguageChangeEvent();
+    }
+    if (storeScreen) {
+        storeScreen->OnLanguageChangeEvent();
     }
 }
 

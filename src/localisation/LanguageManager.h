@@ -20,6 +20,7 @@ class HomeScreen;
 class LevelCompleteScreen;
 class LevelSelectionScreen;
 class SettingScreen;
+class StoreScreen;
 
 class LanguageManager : public Behaviour {
   public:
@@ -35,6 +36,7 @@ class LanguageManager : public Behaviour {
     GamePlayScreen* gamePlayScreen = nullptr;
     LevelCompleteScreen* levelCompleteScreen = nullptr;
     SettingScreen* settingScreen = nullptr;
+    StoreScreen* storeScreen = nullptr;
     View* LanguageSwitchPopUp = nullptr;
     std::vector<View*> ticks;
     std::vector<View*> flags;  // each carries a Flag

@@ -63,6 +63,11 @@ class WallClock {
     explicit WallClock(LocalDateTime start = {}) : base_(start) {}
 
     LocalDateTime Now() const;
+    // Seconds from now until `moment`, with the fraction of the current second (negative once
+    // the moment has passed).
+    double SecondsUntil(const LocalDateTime& moment) const {
+        return static_cast<double>(moment.SecondsSince(base_)) - elapsed_;
+    }
     void Set(LocalDateTime now) {
         base_ = now;
         elapsed_ = 0;

@@ -100,6 +100,12 @@ void Engine::Frame(double dt) {
     input_.HandleQueued(*root_);
     rest_->Poll();
     analytics_->Poll();
+    if (advertising_) {
+        advertising_->Poll();
+    }
+    if (consent_) {
+        consent_->Poll();
+    }
     RunStarts();
     RunUpdates();
     sequences_.ResumeDue();

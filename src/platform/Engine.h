@@ -1,11 +1,13 @@
 // Engine: owns the scene and every service the game reaches, and runs the frame loop.
 //   EngineOptions - what a front-end or test chooses (data folder, seed, services, screen)
 //   Engine        - root(), log(), prefs(), device(), clock(), wallClock(), random(), tweens(),
-//                   input(), rest(), audio(), analytics(), sequences(), textMeasure()
+//                   input(), rest(), audio(), analytics(), sequences(), textMeasure(),
+//                   advertising(), consent()
 // Frame(dt) runs, in this order:
 //    1. advance the game clock and the wall clock by dt
 //    2. handle the queued input (hits, pointer handlers, clicks, this frame's key states)
-//    3. rest().Poll() (network callbacks), then analytics().Poll() (SDK continuations)
+//    3. rest().Poll() (network callbacks), then analytics().Poll(), advertising()->Poll() and
+//       consent()->Poll() (SDK continuations)
 //    4. Start of every behaviour active in the hierarchy and not started yet (tree order)
 //    5. Update of every started behaviour active in the hierarchy (tree order)
 //    6. resume due sequences (WaitSeconds elapsed, NextFrame)
@@ -23,9 +25,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Advertising.h"
 #include "platform/Analytics.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/Consent.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -75,6 +79,12 @@ class Engine {
     Analytics& analytics() { return *analytics_; }
     SequenceRunner& sequences() { return sequences_; }
     TextMeasure& textMeasure() { return *textMeasure_; }
+    // The advertising and consent SDKs, owned by whoever installs them (they must outlive their
+    // use here); null on a device without them.
+    Advertising* advertising() { return advertising_; }
+    Consent* consent() { return consent_; }
+    void UseAdvertising(Advertising* sdk) { advertising_ = sdk; }
+    void UseConsent(Consent* sdk) { consent_ = sdk; }
 
   private:
     friend class View;
@@ -95,6 +105,8 @@ class Engine {
     std::unique_ptr<Rest> rest_;
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<Analytics> analytics_;
+    Advertising* advertising_ = nullptr;
+    Consent* consent_ = nullptr;
     std::unique_ptr<TextMeasure> textMeasure_;
     Input input_;
     Tweens tweens_;

@@ -7,6 +7,8 @@
 #include "localisation/FontManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/View.h"
+#include "rewards/DailyGiftManager.h"
+#include "rewards/StoreScreen.h"
 #include "screens/HomeScreen.h"
 #include "screens/LevelCompleteScreen.h"
 #include "screens/LevelSelectionScreen.h"
@@ -15,7 +17,7 @@
 namespace topten {
 
 void BindFontLabels(FontManager& fonts, const LanguageManager& screens,
-                    const GamePlayManager& gamePlay, View& storeScreen) {
+                    const GamePlayManager& gamePlay, const DailyGiftManager& dailyGift) {
     fonts.fontStyleOther = "NotoSans-Regular";
     fonts.fontStyleOtherBold = "NotoSans-Bold";
     fonts.fontAssetTMPOther = "NotoSansDisplay-Regular";
@@ -45,8 +47,22 @@ void BindFontLabels(FontManager& fonts, const LanguageManager& screens,
     fonts.helpTitle = settings.howToPlayTextPopUp;
     fonts.helpText = settings.howToPlayMsgText;
 
-    // The store's items and titles and the daily reward's pop-ups join with those screens.
-    fonts.storeTitleTxt = storeScreen.Find("storeTitleText");
+    // The store's one offer: its button's caption is the item, its two lines the titles.
+    const StoreScreen& store = *screens.storeScreen;
+    fonts.storeTitleTxt = store.storeText;
+    fonts.storeItems = {store.playText};
+    fonts.storeItemsTitles = {store.watchAdText, store.get2CoinsText};
+
+    // The daily reward's pop-ups; their message line is the simple message.
+    fonts.dailyLoadingMsg = dailyGift.dailyRewardLoadingText;
+    fonts.dailyMsg1 = dailyGift.dailyReward1Text;
+    fonts.dailyMsg2 = dailyGift.dailyReward2Text;
+    fonts.simpleMsg = dailyGift.dailyRewardMsgText;
+    const View* offer = dailyGift.rewardPopUpForMore;
+    View* no = offer ? offer->Find("noBtn") : nullptr;
+    fonts.noTxt = no && no->ChildCount() > 0 ? &no->ChildAt(0) : nullptr;
+    View* yes = dailyGift.yesButton;
+    fonts.yesTxt = yes && yes->ChildCount() > 0 ? &yes->ChildAt(0) : nullptr;
 
     fonts.nextBtn = screens.levelCompleteScreen->nextText;
     fonts.rateLevel = screens.levelCompleteScreen->rateMessage;

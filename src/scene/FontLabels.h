@@ -1,15 +1,16 @@
 // FontLabels: hands the font manager its alternative fonts and the labels it switches, taken
-// from the built screens (which the language manager refreshes) and the gameplay controller.
+// from the built screens (which the language manager refreshes), the gameplay controller and
+// the daily reward.
 #pragma once
 
 namespace topten {
 
+class DailyGiftManager;
 class FontManager;
 class GamePlayManager;
 class LanguageManager;
-class View;
 
 void BindFontLabels(FontManager& fonts, const LanguageManager& screens,
-                    const GamePlayManager& gamePlay, View& storeScreen);
+                    const GamePlayManager& gamePlay, const DailyGiftManager& dailyGift);
 
 }  // namespace topten

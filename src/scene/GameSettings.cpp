@@ -40,6 +40,22 @@ bool ReadField(const nlohmann::json& doc, const char* key, T& field, std::string
     return true;
 }
 
+// {"Android_ID": "...", "IOS_ID": "..."}; either may be left out.
+bool ReadAdID(const nlohmann::json& doc, const char* key, AdID& field, std::string* error) {
+    auto it = doc.find(key);
+    if (it == doc.end()) {
+        return true;
+    }
+    if (!it->is_object()) {
+        if (error) {
+            *error = std::string("setting \"") + key + "\" has the wrong type";
+        }
+        return false;
+    }
+    return ReadField(*it, "Android_ID", field.Android_ID, error) &&
+           ReadField(*it, "IOS_ID", field.IOS_ID, error);
+}
+
 }  // namespace
 
 std::optional<GameSettings> GameSettings::Parse(std::string_view json, const GameSettings& base,
@@ -64,7 +80,17 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, const Gam
               ReadField(doc, "initialCoins", s.initialCoins, error) &&
               ReadField(doc, "adInterval", s.adInterval, error) &&
               ReadField(doc, "timeIntervalForRewardAd", s.timeIntervalForRewardAd, error) &&
+              ReadField(doc, "adAndroidAppId", s.adAndroidAppId, error) &&
+              ReadField(doc, "adIOSAppId", s.adIOSAppId, error) &&
+              ReadAdID(doc, "bannerAdID", s.bannerAdID, error) &&
+              ReadAdID(doc, "interstitialAdID", s.interstitialAdID, error) &&
+              ReadAdID(doc, "rewardedAdID", s.rewardedAdID, error) &&
+              ReadField(doc, "consentTestDeviceHashedId", s.consentTestDeviceHashedId, error) &&
+              ReadField(doc, "standInAdFill", s.standInAdFill, error) &&
+              ReadField(doc, "standInAdLoadDelaySeconds", s.standInAdLoadDelaySeconds, error) &&
+              ReadField(doc, "standInConsent", s.standInConsent, error) &&
               ReadField(doc, "splashSeconds", s.splashSeconds, error);
+
     if (!ok) {
         return std::nullopt;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rewards/AdTypes.h"
+
 namespace topten {
 
 class FirebaseManager;
@@ -28,6 +30,22 @@ struct GameSettings {
     int adInterval = 4;
     int timeIntervalForRewardAd = 30;  // minutes between two rewarded ads in the store
     double splashSeconds = 1.5;        // game seconds the splash stays
+
+    // Advertising: the ad network's application and ad-unit identifiers, in its own format; the
+    // defaults are its published sample identifiers, which only ever serve test advertisements.
+    std::string adAndroidAppId = "ca-app-pub-3940256099942544~3347511713";
+    std::string adIOSAppId = "ca-app-pub-3940256099942544~1458002511";
+    AdID bannerAdID{"ca-app-pub-3940256099942544/6300978111",
+                    "ca-app-pub-3940256099942544/2934735716"};
+    AdID interstitialAdID{"ca-app-pub-3940256099942544/1033173712",
+                          "ca-app-pub-3940256099942544/4411468910"};
+    AdID rewardedAdID{"ca-app-pub-3940256099942544/5224354917",
+                      "ca-app-pub-3940256099942544/1712485313"};
+    std::string consentTestDeviceHashedId = "33BE2250B43518CCDA7DE426D04EE231";
+    // The desktop stand-ins of the ad network and the consent service.
+    bool standInAdFill = true;
+    double standInAdLoadDelaySeconds = 1;
+    std::string standInConsent = "not-required";  // "required", "not-required" or "obtained"
 
     // Overwrites the fields named in a JSON object; nullopt (with the reason in *error) when the
     // text is not such an object or a value has the wrong type. Unknown keys are ignored.

@@ -12,6 +12,10 @@
 #include "gameplay/GamePlayManager.h"
 #include "localisation/FontManager.h"
 #include "localisation/LanguageManager.h"
+#include "rewards/AdManager_Admob.h"
+#include "rewards/DailyGiftManager.h"
+#include "rewards/GDPRScript.h"
+#include "rewards/StoreScreen.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -37,6 +41,8 @@ constexpr InstanceSlot SlotOf(const char* className) {
 }
 
 inline constexpr std::array kInstanceSlots{
+    SlotOf<AdManager_Admob>("AdManager_Admob"),
+    SlotOf<GDPRScript>("GDPRScript"),
     SlotOf<FontManager>("FontManager"),
     SlotOf<LanguageManager>("LanguageManager"),
     SlotOf<CoinManager>("CoinManager"),
@@ -45,12 +51,14 @@ inline constexpr std::array kInstanceSlots{
     SlotOf<GamePlayManager>("GamePlayManager"),
     SlotOf<ScreenManager>("ScreenManager"),
     SlotOf<SoundManager>("SoundManager"),
+    SlotOf<DailyGiftManager>("DailyGiftManager"),
     SlotOf<SplashScreen>("SplashScreen"),
     SlotOf<HomeScreen>("HomeScreen"),
     SlotOf<GameSelectionScreen>("GameSelectionScreen"),
     SlotOf<LevelSelectionScreen>("LevelSelectionScreen"),
     SlotOf<GamePlayScreen>("GamePlayScreen"),
     SlotOf<SettingScreen>("SettingScreen"),
+    SlotOf<StoreScreen>("StoreScreen"),
     SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
     SlotOf<MessagePopUp>("MessagePopUp"),
 };

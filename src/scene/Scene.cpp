@@ -15,8 +15,13 @@
 #include "localisation/LanguageManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "rewards/AdManager_Admob.h"
+#include "rewards/DailyGiftManager.h"
+#include "rewards/GDPRScript.h"
+#include "rewards/StoreScreen.h"
 #include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
+#include "scene/DailyGiftLayout.h"
 #include "scene/FontLabels.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
@@ -84,6 +89,16 @@ View& Scene::AddTopLevel(std::string name) {
 
 void Scene::BuildManagers(const GameSettings& settings) {
     View& managers = AddTopLevel("Managers");
+    AdManager_Admob& ads = managers.AddChild("AdManager_Admob").AddBehaviour<AdManager_Admob>();
+    ads._androidGameId = settings.adAndroidAppId;
+    ads._iOSGameId = settings.adIOSAppId;
+    ads._bannerID = settings.bannerAdID;
+    ads._interstitialID = settings.interstitialAdID;
+    ads._rewardedVideoID = settings.rewardedAdID;
+    ads.Awake();
+    managers.AddChild("GDPRScript").AddBehaviour<GDPRScript>().testDeviceHashedId =
+        settings.consentTestDeviceHashedId;
+
     // The fonts are recorded before the language manager's start-up pass puts the language's on.
     fontManager_ = &managers.AddChild("FontManager").AddBehaviour<FontManager>();
     coinManager_ = &managers.AddChild("CoinManager").AddBehaviour<CoinManager>();
@@ -103,11 +118,11 @@ void Scene::BuildManagers(const GameSettings& settings) {
 
     gamePlayManager_ = &managers.AddChild("GamePlayManager").AddBehaviour<GamePlayManager>();
     gamePlayManager_->adInterval = settings.adInterval;
-    gamePlayManager_->interstitialAd = &interstitialAd_;
 
     screenManager_ = &managers.AddChild("ScreenManager").AddBehaviour<ScreenManager>();
     BuildSoundManager(managers.AddChild("SoundManager"));
     managers.AddChild("SafeAreaDetection").AddBehaviour<SafeAreaDetection>();
+    dailyGiftManager_ = &managers.AddChild("DailyGiftManager").AddBehaviour<DailyGiftManager>();
 }
 
 // Each clip is the file of the same name in the sound folder.
@@ -146,7 +161,10 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
         return list[static_cast<std::size_t>(id)];
     };
     LanguageManager& languages = *languageManager_;
-    slot(ScreenID::HomeScreen) = languages.homeScreen = &fitted(BuildHomeScreen(canvas));
+    HomeScreen& home = fitted(BuildHomeScreen(canvas));
+    slot(ScreenID::HomeScreen) = languages.homeScreen = &home;
+    DailyGiftManager& gift = *dailyGiftManager_;
+    home.collectCoinsBtn->button->onClick = [&gift] { gift.GetRewards(); };
     slot(ScreenID::GameSelectScreen) = languages.gameSelectionScreen =
         &fitted(BuildGameSelectionScreen(canvas));
     slot(ScreenID::LevelSelectScreen) = languages.levelSelectionScreen =
@@ -156,13 +174,15 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
     SettingScreen& settings =
         fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_, languages));
     slot(ScreenID::SettingScreen) = languages.settingScreen = &settings;
-    ScreenScript& store = fitted(BuildStoreScreen(canvas, kTopBarHeight));
-    slot(ScreenID::StoreScreen) = &store;
+    StoreScreen& store =
+        fitted(BuildStoreScreen(canvas, kTopBarHeight, gameSettings.timeIntervalForRewardAd));
+    slot(ScreenID::StoreScreen) = languages.storeScreen = &store;
     slot(ScreenID::LevelComplete) = languages.levelCompleteScreen =
         &fitted(BuildLevelCompleteScreen(canvas));
     View& popUps = AddStretched(canvas, "PopUps");
     popUps.AddBehaviour<SafeAreaPanel>();
     BuildHowToPlayPopUp(popUps, *gamePlayManager_);
+    BuildDailyGiftPopUps(popUps, gift);
     BuildLanguagePopUp(popUps, languages, *firebaseManager_);
     // The settings fill the pop-ups' texts with the language's.
     settings.howToPlayTextPopUp = popUps.Find("howToPlayTextPopUp");
@@ -170,7 +190,7 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
     settings.okText = popUps.Find("okText");
     settings.languagePopUpTitleText = popUps.Find("languagePopUpTitleText");
     fitted(BuildSplashScreen(canvas, gameSettings.splashSeconds));
-    BindFontLabels(*fontManager_, languages, *gamePlayManager_, store.view());
+    BindFontLabels(*fontManager_, languages, *gamePlayManager_, gift);
 }
 
 void Scene::BuildMessageBanner(View& canvas) {

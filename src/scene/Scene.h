@@ -5,6 +5,8 @@
 // build one scene after another. The engine must outlive the scene.
 //
 // Start order (the managers' views come first in the tree, and start steps run in tree order):
+//   0. AdManager_Admob     - created with the scene: initialises the advertising SDK at once
+//      GDPRScript          - the consent step, beside the ad manager
 //   1. FontManager         - records the labels' fonts as built
 //   2. CoinManager         - the wallet, which a new player record reads
 //   3. OfflineDataManager  - loads or creates the player record
@@ -16,6 +18,7 @@
 //   7. ScreenManager       - records the top bar's places
 //   8. SoundManager        - with the music source on its view
 //   9. SafeAreaDetection   - watches the device's safe area
+//  10. DailyGiftManager    - hides its pop-ups
 // then the canvas "Screens" (covering the screen, in units of the 1080 x 1920 reference screen)
 // holding, bottom to top: the top bar, the four main screens, the three overlays, the pop-up
 // layer, the splash - each fitted to the safe area - and the message banner. Modal pop-ups lie
@@ -26,11 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/InterstitialAd.h"
-
 namespace topten {
 
 class CoinManager;
+class DailyGiftManager;
 class Engine;
 class FirebaseManager;
 class FontManager;
@@ -48,9 +50,6 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The interstitial requests made so far (the stand-in until the ad manager exists).
-    const RecordingInterstitialAd& interstitialAd() const { return interstitialAd_; }
-
   private:
     View& AddTopLevel(std::string name);
     void BuildManagers(const GameSettings& settings);
@@ -59,7 +58,6 @@ class Scene {
     void BuildMessageBanner(View& canvas);
 
     Engine& engine_;
-    RecordingInterstitialAd interstitialAd_;
     std::vector<View*> views_;  // the scene's top-level views, in tree order
     FontManager* fontManager_ = nullptr;
     LanguageManager* languageManager_ = nullptr;
@@ -67,6 +65,7 @@ class Scene {
     FirebaseManager* firebaseManager_ = nullptr;
     GamePlayManager* gamePlayManager_ = nullptr;
     ScreenManager* screenManager_ = nullptr;
+    DailyGiftManager* dailyGiftManager_ = nullptr;
     SoundManager* soundManager_ = nullptr;
 };
 

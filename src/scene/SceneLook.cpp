@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "scene/CanvasScaler.h"
+
 namespace topten {
 
 namespace {
@@ -132,6 +134,36 @@ View& AddModalShade(View& parent, std::string name) {
     View& shade = AddStretched(parent, std::move(name), {-kBeyondScreen, -kBeyondScreen});
     Paint(shade, look::kShade, 0, true);
     return shade;
+}
+
+View& AddOverlayColumn(View& screenView, float topBarHeight) {
+    View& shade = AddBand(screenView, "shade", topBarHeight, -6000);
+    Paint(shade, look::kShade, 0, true);
+    View& column = AddBand(screenView, "column", topBarHeight, 0);
+    column.AddBehaviour<CenterColumn>().Fit();
+    return column;
+}
+
+View& AddModalPanel(View& parent, std::string name, Vec2 panelSize) {
+    View& shade = AddModalShade(parent, std::move(name));
+    shade.SetActive(false);
+    View& panel = shade.AddChild("panel");
+    panel.size = panelSize;
+    Paint(panel, look::kPanel, look::kCardRadius, true);
+    return panel;
+}
+
+View& AddPanelButton(View& parent, std::string name, Color color, std::string caption, float x,
+                     float fromBottom, Vec2 size, std::function<void()> onClick) {
+    std::string captionName = name + "Text";
+    View& button = AddButton(parent, std::move(name), color, std::move(caption),
+                             std::move(captionName), std::move(onClick));
+    button.anchorMin = button.anchorMax = {0.5f, 0};
+    button.pivot = {0.5f, 0};
+    button.localPosition = {x, fromBottom, 0};
+    button.size = size;
+    button.image->cornerRadius = size.y / 2;
+    return button;
 }
 
 }  // namespace topten

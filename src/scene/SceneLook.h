@@ -77,6 +77,16 @@ View& AddBand(View& parent, std::string name, float top, float bottom);
 void Paint(View& view, Color color, float cornerRadius = 0, bool takesHits = false);
 TextLabel& Write(View& view, std::string text, const char* font, int fontSize, Color color,
                  TextLabel::Align align = TextLabel::Align::Center);
+// The settings and store overlays' frame: a shade over the screen below the top bar, which
+// leaves the bar in reach, and the centred content column over it; returns the column.
+View& AddOverlayColumn(View& screenView, float topBarHeight);
+// A modal pop-up: a shade over its whole parent that keeps taps off what lies below, hidden,
+// with a rounded panel named "panel" of `panelSize` in its middle; returns the panel.
+View& AddModalPanel(View& parent, std::string name, Vec2 panelSize);
+// A rounded button with a centred caption, `fromBottom` pixels above the bottom edge of `parent`
+// and `x` off its centre line.
+View& AddPanelButton(View& parent, std::string name, Color color, std::string caption, float x,
+                     float fromBottom, Vec2 size, std::function<void()> onClick);
 // A rounded button with a centred caption child named `captionName`.
 View& AddButton(View& parent, std::string name, Color color, std::string caption,
                 std::string captionName, std::function<void()> onClick);

@@ -6,8 +6,8 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
-#include "scene/CanvasScaler.h"
 #include "scene/LanguagePopUpLayout.h"
+#include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
 #include "screens/MusicButtonScript.h"
 #include "screens/SettingScreen.h"
@@ -100,10 +100,7 @@ View& BuildLanguageButton(View& row, SettingScreen& screen, LanguageManager& lan
 SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayManager& gamePlay,
                                   LanguageManager& languages) {
     View& screenView = AddStretched(parent, "SettingScreen");
-    View& shade = AddBand(screenView, "shade", topBarHeight, -6000);
-    Paint(shade, look::kShade, 0, true);
-    View& column = AddBand(screenView, "column", topBarHeight, 0);
-    column.AddBehaviour<CenterColumn>().Fit();
+    View& column = AddOverlayColumn(screenView, topBarHeight);
     SettingScreen& screen = screenView.AddBehaviour<SettingScreen>();
     screen.screenId = ScreenManager::ScreenID::SettingScreen;
     MusicButtonScript& switches = screenView.AddBehaviour<MusicButtonScript>();

@@ -1,32 +1,59 @@
-// StoreScreenLayout: the dimmed screen below the top bar and a card with the store's title.
+// StoreScreenLayout: the dimmed screen below the top bar and the store's card with its offer.
 #include "scene/StoreScreenLayout.h"
 
-#include "scene/CanvasScaler.h"
-#include "scene/LocalisedLabel.h"
+#include "rewards/StoreScreen.h"
 #include "scene/SceneLook.h"
-#include "screens/ScreenScript.h"
 
 namespace topten {
 
-ScreenScript& BuildStoreScreen(View& parent, float topBarHeight) {
+namespace {
+
+constexpr Color kOfferCard{0.90f, 0.93f, 1.00f, 1};
+
+View& AddCaption(View& parent, const char* name, float fromTop, float height, const char* font,
+                 int fontSize) {
+    View& label = AddTopAnchored(parent, name, fromTop, {parent.size.x - 80, height});
+    Write(label, "", font, fontSize, look::kInk);
+    return label;
+}
+
+}  // namespace
+
+StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeIntervalForRewardAd) {
     View& screenView = AddStretched(parent, "StoreScreen");
-    View& shade = AddBand(screenView, "shade", topBarHeight, -6000);
-    Paint(shade, look::kShade, 0, true);
-    View& column = AddBand(screenView, "column", topBarHeight, 0);
-    column.AddBehaviour<CenterColumn>().Fit();
-    View& card = AddTopAnchored(column, "card", 80, {900, 640});
+    View& column = AddOverlayColumn(screenView, topBarHeight);
+    StoreScreen& store = screenView.AddBehaviour<StoreScreen>();
+    store.screenId = ScreenManager::ScreenID::StoreScreen;
+    store.timeIntervalForRewardAd = timeIntervalForRewardAd;
+
+    View& card = AddTopAnchored(column, "card", 80, {900, 1080});
     Paint(card, look::kPanel, look::kCardRadius, true);
-    View& title = AddTopAnchored(card, "storeTitleText", 50, {800, 100});
-    Write(title, "", look::kDisplay, look::kHeadingSize, look::kInk).bold = true;
-    title.AddBehaviour<LocalisedLabel>().field = &LanguageManager::storeText;
-    View& coin = AddTopAnchored(card, "storeCoin", 200, {260, 260});
-    coin.icon.emplace();
-    coin.icon->shape = Icon::Shape::Coin;
-    coin.icon->color = look::kCoin;
-    ScreenScript& screen = screenView.AddBehaviour<ScreenScript>();
-    screen.screenId = ScreenManager::ScreenID::StoreScreen;
+    store.storeText = &AddCaption(card, "storeText", 50, 100, look::kDisplay, look::kHeadingSize);
+    store.storeText->text->bold = true;
+
+    View& offer = AddTopAnchored(card, "rewardOffer", 210, {780, 800});
+    Paint(offer, kOfferCard, look::kCardRadius);
+    View& coin = AddIcon(offer, "storeCoin", Icon::Shape::Coin, look::kCoin, 240);
+    coin.anchorMin = coin.anchorMax = {0.5f, 1};
+    coin.pivot = {0.5f, 1};
+    coin.localPosition = {0, -50, 0};
+    store.watchAdText = &AddCaption(offer, "watchAdText", 320, 100, look::kBold, 56);
+    store.get2CoinsText =
+        &AddCaption(offer, "get2CoinsText", 420, 90, look::kRegular, look::kBodySize);
+
+    // The button fades while the offer rests, so the countdown does not read as a control.
+    View& timer = AddButton(offer, "timerBtn", look::kGo, "", "playText",
+                            [&store] { store.ShowRwAdFromStore(); });
+    timer.anchorMin = timer.anchorMax = {0.5f, 0};
+    timer.pivot = {0.5f, 0};
+    timer.localPosition = {0, 70, 0};
+    timer.size = {460, 150};
+    timer.image->cornerRadius = 75;
+    store.timerBtn = &timer;
+    store.playText = timer.FindChild("playText");
+    store.playText->text->fontSize = look::kHeadingSize;
     screenView.SetActive(false);
-    return screen;
+    return store;
 }
 
 }  // namespace topten

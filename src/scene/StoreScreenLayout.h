@@ -1,12 +1,14 @@
-// StoreScreenLayout: the store overlay. For now a titled card that the shop button and back open
-// and close; the offers come with the store itself.
+// StoreScreenLayout: the store overlay below the top bar: a card with the title and the rewarded
+// offer (its captions and the offer button that counts down), handed to the store screen and
+// bound to its operations.
 #pragma once
 
 namespace topten {
 
-class ScreenScript;
+class StoreScreen;
 class View;
 
-ScreenScript& BuildStoreScreen(View& parent, float topBarHeight);
+// Builds the overlay as a child of `parent`, hidden; the screen manager shows and hides it.
+StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeIntervalForRewardAd);
 
 }  // namespace topten

@@ -3,6 +3,7 @@
 
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
+#include "rewards/StoreScreen.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -161,6 +162,10 @@ void ScreenManager::ShowStoreScreen() {
     isStoreOn = true;
     if (ScreenScript* screen = Screen(ScreenID::StoreScreen)) {
         screen->Show();
+    }
+    // The first opening starts the store, whose start begins the countdown itself.
+    if (StoreScreen::instance) {
+        StoreScreen::instance->CheckTimer();
     }
 }
 

@@ -91,7 +91,8 @@ TEST(LevelAdvanceTest, NextLevelPressesCountTowardsTheInterstitial) {
         }
         EXPECT_EQ(scene.gameplay().intervalCounter, c.counterAfter);
         EXPECT_EQ(scene.engine().prefs().GetInt("intervalCounter"), c.counterAfter);
-        EXPECT_EQ(scene.scene().interstitialAd().requests(), c.interstitials);
+        // Beyond the load at initialisation, each interstitial asked for finds none and loads.
+        EXPECT_EQ(scene.ads().InterstitialLoads() - 1, c.interstitials);
         EXPECT_EQ(Selected(), (LevelSelection{0, 0, c.presses}));
     }
 }

@@ -39,12 +39,15 @@ void PlayScene::WriteQuestions(const QuestionsData& questions) const {
 
 void PlayScene::Start() {
     scene_.reset();
+    ads_.reset();
     engine_.reset();
     EngineOptions options;
     options.dataDirectory = directory();
     options.seed = seed;
     options.consoleLog = false;
     engine_ = std::make_unique<Engine>(std::move(options));
+    ads_ = std::make_unique<StandInAdNetwork>(*engine_, StandInAdSettings{false, 0});
+    engine_->UseAdvertising(ads_.get());
     scene_ = std::make_unique<Scene>(*engine_, settings);
     engine_->Frame(kFrame);
     ASSERT_NE(OfflineDataManager::instance, nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StandInAdNetwork.h"
 #include "data/QuestionsData.h"
 #include "data/User.h"
 #include "platform/Engine.h"
@@ -50,6 +51,8 @@ class PlayScene {
 
     Engine& engine() { return *engine_; }
     Scene& scene() { return *scene_; }
+    // Fills nothing and answers at once, so each interstitial asked for is one load request.
+    StandInAdNetwork& ads() { return *ads_; }
     GamePlayManager& gameplay();
     // The tiles of a row as shown, e.g. "P_RU".
     std::string RowShown(int row) const;
@@ -71,6 +74,7 @@ class PlayScene {
   private:
     test::TempDirectory directory_;  // outlives the engine and the scene, which go in turn
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<StandInAdNetwork> ads_;
     std::unique_ptr<Scene> scene_;
 };
 

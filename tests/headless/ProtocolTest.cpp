@@ -70,13 +70,6 @@ TEST_F(ProtocolTest, FailedCommandsChangeNothingAndTheSessionGoesOn) {
     EXPECT_EQ(game_->Send("frames 3")["ok"], true);
 }
 
-TEST_F(ProtocolTest, CommandsOfFeaturesStillToComeSaySo) {
-    for (const char* command : {"ads watch"}) {
-        EXPECT_EQ(game_->SendRaw(command), R"({"ok": false, "error": "not available yet"})")
-            << command;
-    }
-}
-
 TEST_F(ProtocolTest, AnswersCarryTheirMembers) {
     EXPECT_EQ(game_->SendRaw("frames 30"), R"({"ok": true, "time": 0.5})");
     const Json wait = game_->Send("wait 0.25");

@@ -21,6 +21,7 @@
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 #include "screens/SplashScreen.h"
+#include "support/ViewPath.h"
 
 namespace topten {
 namespace {
@@ -41,13 +42,7 @@ class SceneTest : public testing::Test {
     ~SceneTest() override { scene_.reset(); }
 
     View& Find(const std::string& path) {
-        View* view = &engine_->root();
-        std::size_t begin = 0;
-        while (view && begin <= path.size()) {
-            const std::size_t end = std::min(path.find('/', begin), path.size());
-            view = view->Find(path.substr(begin, end - begin));
-            begin = end + 1;
-        }
+        View* view = test::FindByPath(engine_->root(), path);
         EXPECT_NE(view, nullptr) << path;
         return view ? *view : engine_->root();
     }
@@ -181,8 +176,9 @@ TEST_F(SceneTest, TheMessageBannerSlidesInAndBack) {
 
 TEST_F(SceneTest, TearingDownClearsEveryInstance) {
     // The screens' scripts start when first shown.
-    for (const char* screen : {"HomeScreen", "GameSelectionScreen", "LevelSelectionScreen",
-                               "GamePlayScreen", "SettingScreen", "LevelCompleteScreen"}) {
+    for (const char* screen :
+         {"HomeScreen", "GameSelectionScreen", "LevelSelectionScreen", "GamePlayScreen",
+          "SettingScreen", "StoreScreen", "LevelCompleteScreen"}) {
         Find(screen).SetActive(true);
     }
     engine_->Frame(kFrame);

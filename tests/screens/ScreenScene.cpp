@@ -6,6 +6,7 @@
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
 #include "platform/Input.h"
+#include "support/ViewPath.h"
 
 namespace topten {
 
@@ -35,6 +36,7 @@ ScreenScene::ScreenScene(const std::string& tag) : directory_("screens-" + tag) 
 
 void ScreenScene::Start(LocalDateTime now) {
     scene_.reset();
+    ads_.reset();
     engine_.reset();
     EngineOptions options;
     options.dataDirectory = directory_.Path();
@@ -45,6 +47,8 @@ void ScreenScene::Start(LocalDateTime now) {
     options.screenHeight = screenHeight;
     engine_ = std::make_unique<Engine>(std::move(options));
     engine_->device().systemLanguage = systemLanguage;
+    ads_ = std::make_unique<StandInAdNetwork>(*engine_, StandInAdSettings{false, 0});
+    engine_->UseAdvertising(ads_.get());
     scene_ = std::make_unique<Scene>(*engine_, settings);
     engine_->Frame(kFrame);
 }
@@ -70,13 +74,7 @@ void ScreenScene::Run(double seconds) {
 }
 
 View& ScreenScene::Find(const std::string& path) {
-    View* view = &engine_->root();
-    std::size_t begin = 0;
-    while (view && begin <= path.size()) {
-        const std::size_t end = std::min(path.find('/', begin), path.size());
-        view = view->Find(path.substr(begin, end - begin));
-        begin = end + 1;
-    }
+    View* view = test::FindByPath(engine_->root(), path);
     EXPECT_NE(view, nullptr) << path;
     return view ? *view : engine_->root();
 }

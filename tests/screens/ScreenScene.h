@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "StandInAdNetwork.h"
 #include "data/QuestionsData.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -48,12 +49,15 @@ class ScreenScene {
     Engine& engine() { return *engine_; }
     int screenWidth = 1080, screenHeight = 1920;  // of the next Start
     std::string systemLanguage = "English";       // the device's, from the next Start
-    int interstitialRequests() const { return scene_->interstitialAd().requests(); }
+    // The stand-in ad network fills nothing and answers at once, so every interstitial asked for
+    // finds none ready and makes one load request: differences of this count the requests.
+    int interstitialRequests() const { return ads_->InterstitialLoads(); }
     GameSettings settings;
 
   private:
     test::TempDirectory directory_;  // outlives the engine and the scene, which go in turn
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<StandInAdNetwork> ads_;
     std::unique_ptr<Scene> scene_;
 };
 
