@@ -10,10 +10,6 @@
 #include <memory>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "SceneRenderer.h"
 #include "SoftwarePicture.h"
 #include "data/GameDataManager.h"
@@ -29,20 +25,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr double kFrame = 1.0 / 60;
-
-// Mesa's drivers keep allocations they never free, and SDL unloads them before the leak check
-// runs: the check is paused while the accelerated renderer is about, and looks at the rest.
-class LeakCheckPause {
-  public:
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() {
-        __lsan_disable();
-    }
-    ~LeakCheckPause() {
-        __lsan_enable();
-    }
-#endif
-};
 
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -69,7 +51,6 @@ class AcceleratedTarget {
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
   private:
-    LeakCheckPause pause_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr renderer_;
 };
