@@ -113,6 +113,10 @@ def tour(game, shot):
     game.send("tap settingBtn")
     game.send("wait 1")
     shot("08-settings")
+    game.send("tap languageBtn")
+    game.send("wait 0.5")
+    shot("09-languages")
+    game.send("tap closeLanguagePopUpBtn")
     game.send("back")
     game.send("wait 1")
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of the game that the README and the guides show: a fixed tour of the game
 # (splash, home, game selection, level list, gameplay with the keyboard, the power-3 choice, level
-# complete, settings, ...) driven headless against a seeded topten-server, at a phone and a tablet
-# size, written to docs/screenshots/.
+# complete, settings, the language list, the store's advertisement and countdown) driven headless
+# against a seeded topten-server, at a phone and a tablet size, written to docs/screenshots/.
 # usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH ...]
 # TOPTEN_BUILD_DIR chooses the build folder (default build/release, built when missing).
 set -euo pipefail
