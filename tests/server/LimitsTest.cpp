@@ -76,6 +76,9 @@ TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreClosed) {
     std::vector<std::unique_ptr<RawConnection>> held;
     for (int i = 0; i < 3; ++i) {
         held.push_back(std::make_unique<RawConnection>(limited.server.Port()));
+        // Answered, so the server has taken this one before the extra connection arrives.
+        held.back()->Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_EQ(Statuses(held.back()->ReadReplies(1, 10s)), std::vector<int>{401}) << i;
     }
     RawConnection extra(limited.server.Port());
     extra.Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
