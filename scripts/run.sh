@@ -41,32 +41,11 @@ if [ ! -x "$server" ]; then
   exit 1
 fi
 data="${XDG_DATA_HOME:-$HOME/.local/share}/topten/server"
-mkdir -p "$data"
-server_out="$(mktemp)"
-"$server" --data "$data" --host 127.0.0.1 --port 0 --seed "$root/content" >"$server_out" &
-server_pid=$!
-stop_server() {
-  kill "$server_pid" 2>/dev/null || true
-  wait "$server_pid" 2>/dev/null || true
-  rm -f "$server_out"
-}
-trap stop_server EXIT
-
-# The first stdout line is {"listening": "http://127.0.0.1:PORT/"}, once it accepts connections.
-url=""
-for _ in $(seq 300); do
-  url="$(sed -n '1s/.*"listening": *"\([^"]*\)".*/\1/p' "$server_out")"
-  [ -n "$url" ] && break
-  if ! kill -0 "$server_pid" 2>/dev/null; then
-    echo "run: topten-server stopped before it was listening" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ -z "$url" ]; then
-  echo "run: topten-server did not report a listening address in 30 s" >&2
-  exit 1
-fi
+script_name=run
+source "$root/scripts/seeded-server.sh"
+trap stop_seeded_server EXIT
+start_seeded_server "$server" "$data" || exit 1
+url=$server_url
 echo "run: topten-server listens on $url (data in $data)" >&2
 
 status=0

@@ -72,27 +72,17 @@ cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/
 cmake --build "$release" --target topten-server
 origin="http://127.0.0.1:$port"
 data="${XDG_DATA_HOME:-$HOME/.local/share}/topten/web-server"
-mkdir -p "$data"
-server_out="$(mktemp)"
-"$release/server/topten-server" --data "$data" --port 0 --seed "$root/content" \
-  --allow-origin "$origin" >"$server_out" &
-server_pid=$!
+script_name=web
+source "$root/scripts/seeded-server.sh"
 /usr/bin/python3 "$root/scripts/web/serve.py" "$site" --port "$port" >/dev/null &
 site_pid=$!
 stop() {
-  kill "$server_pid" "$site_pid" 2>/dev/null || true
-  wait "$server_pid" "$site_pid" 2>/dev/null || true
-  rm -f "$server_out"
+  kill "$site_pid" 2>/dev/null || true
+  wait "$site_pid" 2>/dev/null || true
+  stop_seeded_server
 }
 trap stop EXIT
-
-url=""
-for _ in $(seq 300); do
-  url="$(sed -n '1s/.*"listening": *"\([^"]*\)".*/\1/p' "$server_out")"
-  [ -n "$url" ] && break
-  kill -0 "$server_pid" 2>/dev/null || { echo "web: topten-server stopped" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "web: topten-server did not start" >&2; exit 1; }
+start_seeded_server "$release/server/topten-server" "$data" --allow-origin "$origin" || exit 1
+url=$server_url
 echo "web: open $origin/?database=${url}&identity=${url%/}  (Ctrl-C stops)"
 wait "$site_pid"
