@@ -20,7 +20,7 @@ namespace {
 constexpr int kRows = 10;
 constexpr float kWidth = 1000;
 constexpr float kQuestionTop = 160, kQuestionHeight = 190;
-constexpr float kRowsTop = 370, kRowHeight = 80, kRowPitch = 86;
+constexpr float kRowsTop = 370, kRowHeight = 80;
 constexpr float kSubmitWidth = 250, kInputGap = 16;
 constexpr float kInputWidth = 1080 - 2 * bottom::kSideMargin - kSubmitWidth - kInputGap;
 constexpr Vec2 kTileSize{44, 72};
@@ -69,9 +69,13 @@ View& BuildTemplates(View& screen, GamePlayManager& manager) {
 
 void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate) {
     for (int i = 0; i < kRows; ++i) {
-        View& row =
-            AddTopAnchored(screen, "answersList[" + std::to_string(i) + "]",
-                           kRowsTop + kRowPitch * static_cast<float>(i), {kWidth, kRowHeight});
+        // Row i's top lies i tenths down the room between kRowsTop and the lower part: 86 px
+        // apart on the reference screen, further apart on a taller one.
+        const float tenth = static_cast<float>(i) / kRows;
+        const float lowerPart = bottom::kScreenHeight - bottom::kTop;
+        View& row = AddTopAnchored(screen, "answersList[" + std::to_string(i) + "]",
+                                   kRowsTop - tenth * (kRowsTop + lowerPart), {kWidth, kRowHeight});
+        row.anchorMin.y = row.anchorMax.y = 1 - tenth;
         Paint(row, look::kRow, 16);
         View& rank = row.AddChild("rankText");
         rank.anchorMin = rank.anchorMax = {0, 0.5f};
@@ -100,9 +104,9 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
 // The input line and the submit button beside it, one row under the answers.
 void BuildInput(View& screen, GamePlayManager& manager) {
     const float left = -540 + bottom::kSideMargin;
-    View& panel = AddTopAnchored(screen, "inputPanel", bottom::kInputTop,
-                                 {kInputWidth, bottom::kInputHeight});
-    panel.localPosition.x = left + kInputWidth / 2;
+    View& panel = screen.AddChild("inputPanel");
+    bottom::PlaceFromBottom(panel, bottom::kInputTop, left + kInputWidth / 2);
+    panel.size = {kInputWidth, bottom::kInputHeight};
     Paint(panel, look::kPanel, 24);
     View& input = AddStretched(panel, "newInputText", {40, 0});
     // A long input shrinks, then scrolls to keep its end and the caret in view.
@@ -114,10 +118,8 @@ void BuildInput(View& screen, GamePlayManager& manager) {
 
     View& submit = AddButton(screen, "submitBtn", look::kGo, "SUBMIT", "submitText",
                              [&manager] { manager.SubmitAnswer(); });
-    submit.anchorMin = submit.anchorMax = {0.5f, 1};
-    submit.pivot = {0.5f, 1};
-    submit.localPosition = {left + kInputWidth + kInputGap + kSubmitWidth / 2, -bottom::kInputTop,
-                            0};
+    bottom::PlaceFromBottom(submit, bottom::kInputTop,
+                            left + kInputWidth + kInputGap + kSubmitWidth / 2);
     submit.size = {kSubmitWidth, bottom::kInputHeight};
     submit.image->cornerRadius = bottom::kInputHeight / 2;
 }

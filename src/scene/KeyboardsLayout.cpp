@@ -114,9 +114,7 @@ void BuildPage(View& page, GamePlayManager& manager, const std::array<std::strin
 View& BuildKeyboard(View& screen, GamePlayManager& manager, const KeyboardLayout& layout,
                     std::size_t index) {
     View& keyboard = screen.AddChild("keyboardList[" + std::to_string(index) + "]");
-    keyboard.anchorMin = keyboard.anchorMax = {0.5f, 1};
-    keyboard.pivot = {0.5f, 1};
-    keyboard.localPosition = {0, -bottom::kKeyboardTop, 0};
+    bottom::PlaceFromBottom(keyboard, bottom::kKeyboardTop);
     keyboard.size = {kWidth, bottom::kKeyboardHeight};
     KeyboardPages& pages = keyboard.AddBehaviour<KeyboardPages>();
     const bool paged = HasSecondPage(layout);

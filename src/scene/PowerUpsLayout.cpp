@@ -64,9 +64,7 @@ void BuildPowerUps(View& screen, GamePlayManager& manager) {
         View& button =
             AddButton(screen, power.name, look::kAccent, power.caption,
                       std::string(power.name) + "Text", std::bind_front(power.onClick, &manager));
-        button.anchorMin = button.anchorMax = {0.5f, 1};
-        button.pivot = {0.5f, 1};
-        button.localPosition = {x, -bottom::kPowerUpsTop, 0};
+        bottom::PlaceFromBottom(button, bottom::kPowerUpsTop, x);
         button.size = {kButtonWidth, bottom::kPowerUpsHeight};
         button.image->cornerRadius = bottom::kPowerUpsHeight / 2;
         AddPicture(button, power);
