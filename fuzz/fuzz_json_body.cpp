@@ -1,18 +1,84 @@
 // JSON bodies: the depth count before parsing, the key check, and the leaves the store keeps,
 // which must assemble back into a value that flattens to the same leaves, and be written as text
-// that reads as that value.
+// that reads as that value. A body streamed to the store leaf by leaf must leave the same leaves
+// and echo the same value as the parsed one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BodyStream.h"
 #include "Tree.h"
 #include "TreePath.h"
 
 namespace {
 
-bool SameLeaves(std::vector<topten::server::Leaf> a, std::vector<topten::server::Leaf> b) {
+using topten::server::Json;
+
+struct Leaf {
+    std::string path;
+    std::string value;
+};
+
+void Collect(const Json& value, std::vector<Leaf>& leaves) {
+    topten::server::ForEachLeaf(value, "Node", [&](auto path, auto text) {
+        leaves.push_back({std::string(path), std::string(text)});
+    });
+}
+
+// The store's rows, kept as the store keeps them: a second row at one path is a fault.
+class MapSink : public topten::server::LeafSink {
+  public:
+    void Remove(const std::string& path) override {
+        rows.erase(path);
+        rows.erase(rows.lower_bound(path + "/"), rows.lower_bound(path + "0"));
+    }
+    void BeginNode(const std::string& path) override {
+        Remove(path);
+        rows.erase("");
+        for (auto slash = path.find('/'); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            rows.erase(path.substr(0, slash));
+        }
+    }
+    void AddLeaf(std::string_view path, std::string_view valueText) override {
+        if (!rows.emplace(std::string(path), std::string(valueText)).second) {
+            __builtin_trap();
+        }
+    }
+    std::map<std::string, std::string> rows;
+};
+
+// Streamed, the body leaves the leaves and echoes the value that parsing it gives.
+void CheckStreamed(const std::string& body, const Json& value, const std::vector<Leaf>& leaves) {
+    using topten::server::WriteShape;
+    const auto survey = topten::server::SurveyBody(body, 1, WriteShape::Replace);
+    if (!survey.parsed || survey.adds != !value.is_null() || survey.object != value.is_object()) {
+        __builtin_trap();
+    }
+    // A key that a later equal key overwrites is still checked, so the survey may refuse more.
+    if (survey.check != topten::server::DocumentCheck::Ok) {
+        return;
+    }
+    for (const bool pretty : {false, true}) {
+        MapSink sink;
+        std::string echo;
+        topten::server::StreamBody(body, "Node", WriteShape::Replace, sink, &echo, pretty);
+        if (Json::parse(echo) != value || sink.rows.size() != leaves.size()) {
+            __builtin_trap();
+        }
+        for (const auto& leaf : leaves) {
+            const auto row = sink.rows.find(leaf.path);
+            if (row == sink.rows.end() || row->second != leaf.value) {
+                __builtin_trap();
+            }
+        }
+    }
+}
+
+bool SameLeaves(std::vector<Leaf> a, std::vector<Leaf> b) {
     const auto byPath = [](const auto& x, const auto& y) { return x.path < y.path; };
     std::sort(a.begin(), a.end(), byPath);
     std::sort(b.begin(), b.end(), byPath);
@@ -24,21 +90,27 @@ bool SameLeaves(std::vector<topten::server::Leaf> a, std::vector<topten::server:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using topten::server::Json;
     const std::string body(reinterpret_cast<const char*>(data), size);
     if (topten::server::NestingDepth(body) > topten::server::kMaxDepth) {
         return 0;
     }
     const auto value = Json::parse(body, nullptr, false);
-    if (value.is_discarded() ||
+    const bool hasNul = body.find('\0') != std::string::npos;
+    if (!hasNul &&
+        value.is_discarded() !=
+            !topten::server::SurveyBody(body, 1, topten::server::WriteShape::Replace).parsed) {
+        __builtin_trap();
+    }
+    if (hasNul || value.is_discarded() ||
         topten::server::CheckDocument(value, 1) != topten::server::DocumentCheck::Ok) {
         return 0;
     }
-    std::vector<topten::server::Leaf> leaves;
-    topten::server::Flatten(value, "Node", leaves);
+    std::vector<Leaf> leaves;
+    Collect(value, leaves);
     if (leaves.size() != topten::server::CountLeaves(value)) {
         __builtin_trap();
     }
+    CheckStreamed(body, value, leaves);
     // The store hands leaves over in path order.
     auto ordered = leaves;
     std::sort(ordered.begin(), ordered.end(),
@@ -55,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Json::parse(writer.Take()) != rebuilt) {
         __builtin_trap();
     }
-    std::vector<topten::server::Leaf> again;
-    topten::server::Flatten(rebuilt, "Node", again);
+    std::vector<Leaf> again;
+    Collect(rebuilt, again);
     if (!SameLeaves(leaves, again)) {
         __builtin_trap();
     }

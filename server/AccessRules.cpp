@@ -105,8 +105,12 @@ bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx) {
     return owner ? *owner == who.uid : !tx.HasData(node);
 }
 
+bool MayWriteAnything(const Identity& who) {
+    return who.kind == Identity::Kind::Admin;
+}
+
 bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value, Transaction& tx) {
-    if (who.kind == Identity::Kind::Admin) {
+    if (MayWriteAnything(who)) {
         return true;
     }
     if (who.kind != Identity::Kind::Player) {

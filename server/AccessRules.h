@@ -18,6 +18,10 @@ struct Identity {
 
 bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx);
 
+// Whether `who` may write anything anywhere, so that a write need not be built as a value to be
+// judged.
+bool MayWriteAnything(const Identity& who);
+
 // May `who` replace the node at `keys` with `value` (null removes it)? A player's first write to a
 // player record node makes that player its owner.
 bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value, Transaction& tx);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "BodyStream.h"
 #include "Clock.h"
 #include "Crypto.h"
 
@@ -54,21 +55,34 @@ std::variant<RequestOptions, HttpResponse> ReadOptions(const HttpRequest& reques
     return options;
 }
 
-// The body as a value to store `depth` keys below the root; the error reply when it is not JSON,
-// holds a forbidden key or nests too deep.
-std::variant<Json, HttpResponse> ParseBody(const std::string& body, std::size_t depth) {
+HttpResponse TooDeep() {
+    return ErrorReply(400, "Invalid data; the tree is deeper than 32 levels.");
+}
+
+HttpResponse Unparsable() {
+    return ErrorReply(400, "Invalid data; couldn't parse JSON object, array, or value.");
+}
+
+HttpResponse NotAnObject() {
+    return ErrorReply(400, "Invalid data; couldn't parse JSON object.");
+}
+
+// The refusal of a body whose text nests too deep or holds a NUL byte, at which the parser would
+// stop and ignore what follows.
+std::optional<HttpResponse> RefuseText(const std::string& body) {
     if (NestingDepth(body) > kMaxDepth) {
-        return ErrorReply(400, "Invalid data; the tree is deeper than 32 levels.");
+        return TooDeep();
     }
-    // The parser would stop at a NUL byte and ignore what follows it.
-    auto value = body.find('\0') == std::string::npos ? Json::parse(body, nullptr, false)
-                                                      : Json(Json::value_t::discarded);
-    if (value.is_discarded()) {
-        return ErrorReply(400, "Invalid data; couldn't parse JSON object, array, or value.");
+    if (body.find('\0') != std::string::npos) {
+        return Unparsable();
     }
-    switch (CheckDocument(value, depth)) {
+    return std::nullopt;
+}
+
+std::optional<HttpResponse> RefuseDocument(DocumentCheck check) {
+    switch (check) {
         case DocumentCheck::Ok:
-            return value;
+            return std::nullopt;
         case DocumentCheck::BadKey:
             return ErrorReply(400,
                               "Invalid data; keys must be non-empty, at most 768 bytes, and hold "
@@ -76,8 +90,38 @@ std::variant<Json, HttpResponse> ParseBody(const std::string& body, std::size_t 
         case DocumentCheck::TooDeep:
             break;
     }
-    return ErrorReply(400, "Invalid data; the tree is deeper than 32 levels.");
+    return TooDeep();
 }
+
+// The body as a value to store `depth` keys below the root; the error reply when it is not JSON,
+// holds a forbidden key or nests too deep.
+std::variant<Json, HttpResponse> ParseBody(const std::string& body, std::size_t depth) {
+    if (auto refusal = RefuseText(body)) {
+        return std::move(*refusal);
+    }
+    auto value = Json::parse(body, nullptr, false);
+    if (value.is_discarded()) {
+        return Unparsable();
+    }
+    if (auto refusal = RefuseDocument(CheckDocument(value, depth))) {
+        return std::move(*refusal);
+    }
+    return value;
+}
+
+// The store's write transaction as the place a streamed body's leaves go.
+class TransactionSink : public LeafSink {
+  public:
+    explicit TransactionSink(Transaction& tx) : tx_(tx) {}
+    void Remove(const std::string& path) override { tx_.Remove(path); }
+    void BeginNode(const std::string& path) override { tx_.BeginNode(path); }
+    void AddLeaf(std::string_view path, std::string_view valueText) override {
+        tx_.AddLeaf(path, valueText);
+    }
+
+  private:
+    Transaction& tx_;
+};
 
 NodeKeys Child(NodeKeys keys, const std::string& key) {
     keys.push_back(key);
@@ -179,9 +223,13 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
         return ErrorReply(400, "if-match is only supported on PUT and DELETE requests.");
     }
     if (method == "DELETE") {
-        return Write(node, {{node.keys, nullptr}}, nullptr);
+        return WriteValues(node, {{node.keys, nullptr}}, nullptr);
     }
     const std::string pushKey = method == "POST" ? pushKeys_.Next(NowMilliseconds()) : "";
+    // The admin's writes, content uploads among them, go to the store as they are parsed.
+    if (MayWriteAnything(node.who)) {
+        return WriteStreamed(request, node, pushKey);
+    }
     auto parsed = ParseBody(request.body, node.keys.size() + (pushKey.empty() ? 0 : 1));
     if (auto* error = std::get_if<HttpResponse>(&parsed)) {
         return std::move(*error);
@@ -193,19 +241,56 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
         return BodyTooLarge();
     }
     if (method == "PUT") {
-        return Write(node, {{node.keys, value}}, value);
+        return WriteValues(node, {{node.keys, value}}, value);
     }
     if (method == "POST") {
-        return Write(node, {{Child(node.keys, pushKey), value}}, {{"name", pushKey}});
+        return WriteValues(node, {{Child(node.keys, pushKey), value}}, {{"name", pushKey}});
     }
     if (!value.is_object()) {
-        return ErrorReply(400, "Invalid data; couldn't parse JSON object.");
+        return NotAnObject();
     }
     std::vector<NodeChange> changes;
     for (const auto& [key, child] : value.items()) {
         changes.push_back({Child(node.keys, key), child});
     }
-    return Write(node, changes, value);
+    return WriteValues(node, changes, value);
+}
+
+HttpResponse DatabaseApi::WriteStreamed(const HttpRequest& request, const NodeRequest& node,
+                                        const std::string& pushKey) {
+    const auto& body = request.body;
+    if (auto refusal = RefuseText(body)) {
+        return std::move(*refusal);
+    }
+    const auto shape = request.method == "PATCH" ? WriteShape::Members : WriteShape::Replace;
+    const auto keys = pushKey.empty() ? node.keys : Child(node.keys, pushKey);
+    const auto survey = SurveyBody(body, keys.size(), shape);
+    if (!survey.parsed) {
+        return Unparsable();
+    }
+    if (auto refusal = RefuseDocument(survey.check)) {
+        return std::move(*refusal);
+    }
+    if (shape == WriteShape::Members && !survey.object) {
+        return NotAnObject();
+    }
+    const auto path = JoinKeys(keys);
+    const bool pretty = node.options.pretty;
+    // A PATCH's members all lie below its node, so the node's kept replies are the ones to go.
+    std::string echo;
+    WritePlan plan;
+    plan.adds = survey.adds;
+    plan.authorize = [](Transaction&) { return true; };
+    plan.apply = [&](Transaction& tx) {
+        TransactionSink sink(tx);
+        const bool echoed = !node.options.silent && pushKey.empty();
+        StreamBody(body, path, shape, sink, echoed ? &echo : nullptr, pretty);
+    };
+    plan.written = {path};
+    plan.echo = [&] {
+        return pushKey.empty() ? std::move(echo) : JsonText({{"name", pushKey}}, pretty);
+    };
+    return Write(node, plan);
 }
 
 HttpResponse DatabaseApi::Get(const NodeRequest& node) {
@@ -240,7 +325,10 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
         }
         const auto etag = options.wantEtag || cacheable ? EtagOf(text) : "";
         if (!compact) {
-            return Reply(options, options.shallow ? Shallow(value) : value, etag);
+            return Reply(
+                options,
+                [&] { return JsonText(options.shallow ? Shallow(value) : value, options.pretty); },
+                etag);
         }
         cached = CachedReply{std::make_shared<const std::string>(std::move(text)), etag};
         if (cacheable) {
@@ -259,16 +347,34 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
     return response;
 }
 
-HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeChange>& changes,
-                                const Json& reply) {
+HttpResponse DatabaseApi::WriteValues(const NodeRequest& node,
+                                      const std::vector<NodeChange>& changes, const Json& reply) {
+    WritePlan plan;
+    plan.adds = std::any_of(changes.begin(), changes.end(),
+                            [](const NodeChange& change) { return !change.value.is_null(); });
+    plan.authorize = [&](Transaction& tx) {
+        return std::all_of(changes.begin(), changes.end(), [&](const NodeChange& change) {
+            return AuthorizeWrite(node.who, change.keys, change.value, tx);
+        });
+    };
+    plan.apply = [&](Transaction& tx) {
+        for (const auto& change : changes) {
+            tx.Put(JoinKeys(change.keys), change.value);
+        }
+    };
+    for (const auto& change : changes) {
+        plan.written.push_back(JoinKeys(change.keys));
+    }
+    plan.echo = [&] { return JsonText(reply, node.options.pretty); };
+    return Write(node, plan);
+}
+
+HttpResponse DatabaseApi::Write(const NodeRequest& node, const WritePlan& plan) {
     enum class Refusal { None, Denied, Stale, Full } refusal = Refusal::None;
     const auto& options = node.options;
-    const auto& who = node.who;
     std::string current;
     std::string etag;
     const auto path = JoinKeys(node.keys);
-    const bool adds = std::any_of(changes.begin(), changes.end(),
-                                  [](const NodeChange& change) { return !change.value.is_null(); });
     store_.Write([&](Transaction& tx) {
         // A stale precondition answers 412 before the rules judge the change, so that a rating
         // built on old counters is retried rather than refused; only readers see the value.
@@ -276,24 +382,20 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeC
             current = tx.Text(path);
             etag = EtagOf(current);
             if (etag != *options.ifMatch) {
-                refusal = MayRead(who, node.keys, tx) ? Refusal::Stale : Refusal::Denied;
+                refusal = MayRead(node.who, node.keys, tx) ? Refusal::Stale : Refusal::Denied;
                 return false;
             }
         }
-        for (const auto& change : changes) {
-            if (!AuthorizeWrite(who, change.keys, change.value, tx)) {
-                refusal = Refusal::Denied;
-                return false;
-            }
+        if (!plan.authorize(tx)) {
+            refusal = Refusal::Denied;
+            return false;
         }
         // A full database still takes removals, which make room.
-        if (adds && tx.DatabaseBytes() > limits_.maxDatabaseBytes) {
+        if (plan.adds && tx.DatabaseBytes() > limits_.maxDatabaseBytes) {
             refusal = Refusal::Full;
             return false;
         }
-        for (const auto& change : changes) {
-            tx.Put(JoinKeys(change.keys), change.value);
-        }
+        plan.apply(tx);
         if (options.wantEtag) {
             etag = EtagOf(tx.Text(path));
         }
@@ -301,10 +403,10 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeC
     });
     switch (refusal) {
         case Refusal::None:
-            for (const auto& change : changes) {
-                replies_.Invalidate(JoinKeys(change.keys));
+            for (const auto& written : plan.written) {
+                replies_.Invalidate(written);
             }
-            return Reply(options, reply, etag);
+            return Reply(options, plan.echo, etag);
         case Refusal::Denied:
             return PermissionDenied();
         case Refusal::Full:
@@ -318,11 +420,11 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const std::vector<NodeC
     return stale;
 }
 
-HttpResponse DatabaseApi::Reply(const RequestOptions& options, const Json& body,
-                                const std::string& etag) const {
+HttpResponse DatabaseApi::Reply(const RequestOptions& options,
+                                const std::function<std::string()>& text, const std::string& etag) {
     HttpResponse response;
     if (!options.silent) {
-        response = JsonReply(200, body, options.pretty);
+        response = JsonTextReply(200, text());
     } else {
         response.status = 204;
     }

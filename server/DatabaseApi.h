@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -33,6 +34,16 @@ struct NodeChange {
     Json value;
 };
 
+// A write as its transaction carries it out once the precondition, the rules and the database's
+// size allow it.
+struct WritePlan {
+    bool adds = false;  // it stores something rather than only removing
+    std::function<bool(Transaction&)> authorize;
+    std::function<void(Transaction&)> apply;
+    std::vector<std::string> written;   // the paths whose kept replies go once it has committed
+    std::function<std::string()> echo;  // the reply's text, asked for once it has committed
+};
+
 // A request's node, options and identity, once its path, query and token are good.
 struct NodeRequest {
     NodeKeys keys;
@@ -54,10 +65,13 @@ class DatabaseApi {
     std::variant<NodeRequest, HttpResponse> Judge(const HttpRequest& head);
     std::variant<Identity, HttpResponse> Authenticate(const HttpRequest& request);
     HttpResponse Get(const NodeRequest& node);
-    HttpResponse Write(const NodeRequest& node, const std::vector<NodeChange>& changes,
-                       const Json& reply);
-    HttpResponse Reply(const RequestOptions& options, const Json& body,
-                       const std::string& etag) const;
+    HttpResponse WriteValues(const NodeRequest& node, const std::vector<NodeChange>& changes,
+                             const Json& reply);
+    HttpResponse WriteStreamed(const HttpRequest& request, const NodeRequest& node,
+                               const std::string& pushKey);
+    HttpResponse Write(const NodeRequest& node, const WritePlan& plan);
+    static HttpResponse Reply(const RequestOptions& options,
+                              const std::function<std::string()>& text, const std::string& etag);
 
     Store& store_;
     VerifiedIdTokens tokens_;

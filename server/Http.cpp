@@ -66,9 +66,12 @@ HttpResponse JsonTextReply(int status, std::string text) {
     return response;
 }
 
+std::string JsonText(const Json& body, bool pretty) {
+    return body.dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
 HttpResponse JsonReply(int status, const Json& body, bool pretty) {
-    return JsonTextReply(status,
-                         body.dump(pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace));
+    return JsonTextReply(status, JsonText(body, pretty));
 }
 
 HttpResponse ErrorReply(int status, const std::string& message) {

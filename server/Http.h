@@ -51,6 +51,8 @@ class RequestHandler {
     virtual HttpResponse Answer(const HttpRequest& request) = 0;
 };
 
+// Compact, or indented by 2 when `pretty`.
+std::string JsonText(const Json& body, bool pretty = false);
 HttpResponse JsonReply(int status, const Json& body, bool pretty = false);
 HttpResponse JsonTextReply(int status, std::string text);
 HttpResponse ErrorReply(int status, const std::string& message);  // {"error": message}

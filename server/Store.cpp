@@ -234,21 +234,26 @@ std::optional<std::string> Transaction::Owner(const std::string& path) const {
 }
 
 void Transaction::Put(const std::string& path, const Json& value) {
-    std::vector<Leaf> leaves;
-    Flatten(value, path, leaves);
-    Remove(path);
-    if (leaves.empty()) {
+    if (CountLeaves(value) == 0) {
+        Remove(path);
         return;
     }
+    BeginNode(path);
+    ForEachLeaf(value, path, [&](auto leafPath, auto text) { AddLeaf(leafPath, text); });
+}
+
+void Transaction::BeginNode(const std::string& path) {
+    Remove(path);
     // Scalars on the way down, the root included, give way to the objects that hold the node.
     connection_.Run(kDeleteExact, {""});
     for (auto slash = path.find('/'); slash != std::string::npos;
          slash = path.find('/', slash + 1)) {
         connection_.Run(kDeleteExact, {std::string_view(path).substr(0, slash)});
     }
-    for (const auto& leaf : leaves) {
-        connection_.Run(kInsert, {leaf.path, leaf.value});
-    }
+}
+
+void Transaction::AddLeaf(std::string_view path, std::string_view valueText) {
+    connection_.Run(kInsert, {path, valueText});
 }
 
 void Transaction::Remove(const std::string& path) {

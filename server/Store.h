@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tree.h"
@@ -39,6 +40,12 @@ class Transaction {
     std::uint64_t DatabaseBytes() const;  // the size of the database file's pages
 
     void Put(const std::string& path, const Json& value);  // replaces the node; null removes it
+    // Clears the way for a node written leaf by leaf: removes what is at `path` and below, and
+    // the scalars on the way down that would hold it.
+    void BeginNode(const std::string& path);
+    // Files one scalar leaf (its compact JSON text) under its full path; after BeginNode, the
+    // node's leaves may come in any order.
+    void AddLeaf(std::string_view path, std::string_view valueText);
     void Remove(const std::string& path);
     void SetOwner(const std::string& path, const std::string& uid);
 

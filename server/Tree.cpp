@@ -112,18 +112,43 @@ DocumentCheck CheckDocument(const Json& value, std::size_t depth) {
     return DocumentCheck::Ok;
 }
 
-void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leaves) {
+namespace {
+
+// `path` holds the value's own path; each child appends its key and takes it off again.
+void VisitLeaves(const Json& value, std::string& path,
+                 const std::function<void(std::string_view, std::string_view)>& visit) {
+    if (!value.is_structured()) {
+        if (!value.is_null()) {
+            visit(path, value.dump());
+        }
+        return;
+    }
+    const auto length = path.size();
+    const auto descend = [&](std::string_view key, const Json& child) {
+        if (length > 0) {
+            path += '/';
+        }
+        path += key;
+        VisitLeaves(child, path, visit);
+        path.resize(length);
+    };
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) {
-            Flatten(child, ChildPath(path, key), leaves);
+            descend(key, child);
         }
-    } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            Flatten(value[i], ChildPath(path, std::to_string(i)), leaves);
-        }
-    } else if (!value.is_null()) {
-        leaves.push_back({path, value.dump()});
+        return;
     }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        descend(std::to_string(i), value[i]);
+    }
+}
+
+}  // namespace
+
+void ForEachLeaf(const Json& value, const std::string& path,
+                 const std::function<void(std::string_view path, std::string_view text)>& visit) {
+    std::string buffer = path;
+    VisitLeaves(value, buffer, visit);
 }
 
 std::size_t CountLeaves(const Json& value) {

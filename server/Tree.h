@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +16,6 @@ namespace topten::server {
 
 using Json = nlohmann::json;
 
-struct Leaf {
-    std::string path;   // slash-joined keys from the root
-    std::string value;  // compact JSON text of a string, number or boolean
-};
-
 enum class DocumentCheck { Ok, BadKey, TooDeep };
 
 // The nesting depth of JSON text, counted without parsing it, so that a hostile body is refused
@@ -29,8 +25,11 @@ std::size_t NestingDepth(std::string_view text);
 // Checks every key of a value that is to be stored `depth` keys below the root.
 DocumentCheck CheckDocument(const Json& value, std::size_t depth);
 
-// The leaves of a value stored at `path`; null, empty objects and empty arrays leave none.
-void Flatten(const Json& value, const std::string& path, std::vector<Leaf>& leaves);
+// Hands `visit` each leaf of a value stored at `path`: its slash-joined path from the root and
+// the compact JSON text of its string, number or boolean. Null, empty objects and empty arrays
+// leave none.
+void ForEachLeaf(const Json& value, const std::string& path,
+                 const std::function<void(std::string_view path, std::string_view text)>& visit);
 
 // The number of scalar leaves a value stores.
 std::size_t CountLeaves(const Json& value);

@@ -1,0 +1,246 @@
+// Write bodies taken apart as they are parsed.
+#include "BodyStream.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "TreePath.h"
+
+namespace topten::server {
+
+namespace {
+
+// The paths of the members written so far, to spot a key that comes twice in one object. It may
+// answer yes for a path that did not come: that only removes a path where nothing is stored yet.
+class SeenPaths {
+  public:
+    // A body of n bytes names fewer than n / 6 members: two bits per byte keep false alarms rare.
+    explicit SeenPaths(std::size_t bodyBytes)
+        : words_(std::bit_ceil(std::max<std::size_t>(bodyBytes, 64)) * 2 / 64) {}
+
+    // Whether `path` may have come before; it has from now on.
+    bool Note(std::string_view path) {
+        const std::uint64_t hash = std::hash<std::string_view>{}(path);
+        const std::uint64_t mask = words_.size() * 64 - 1;
+        const std::uint64_t first = hash & mask;
+        const std::uint64_t second = ((hash * 0x9E3779B97F4A7C15ULL) >> 29) & mask;
+        const bool seen = Test(first) && Test(second);
+        words_[first / 64] |= std::uint64_t{1} << (first % 64);
+        words_[second / 64] |= std::uint64_t{1} << (second % 64);
+        return seen;
+    }
+
+  private:
+    bool Test(std::uint64_t bit) const { return (words_[bit / 64] >> (bit % 64)) & 1; }
+
+    std::vector<std::uint64_t> words_;
+};
+
+// One pass over a body for the JSON parser's event interface: it keeps the path of the value in
+// hand and checks keys and depth; with a sink it writes the leaves, with an echo the text.
+class BodyPass {
+  public:
+    BodyPass(std::size_t depth, WriteShape shape) : depth_(depth), shape_(shape) {}
+
+    BodyPass(const std::string& path, WriteShape shape, LeafSink& sink, std::string* echo,
+             bool pretty, std::size_t bodyBytes)
+        : shape_(shape),
+          sink_(&sink),
+          echo_(echo),
+          pretty_(pretty),
+          bodyBytes_(bodyBytes),
+          path_(path) {
+        if (shape == WriteShape::Replace) {
+            StartUnit();
+        }
+        if (echo_ && !pretty_) {
+            echo_->reserve(bodyBytes);
+        }
+    }
+
+    const BodySurvey& Survey() const { return survey_; }
+
+    bool null() { return Scalar("null", true); }
+    bool boolean(bool value) { return Scalar(value ? "true" : "false"); }
+    bool number_integer(Json::number_integer_t value) { return Scalar(Json(value).dump()); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(Json(value).dump()); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        return Scalar(Json(value).dump());
+    }
+    bool string(Json::string_t& value) { return Scalar(Json(std::move(value)).dump()); }
+    bool binary(Json::binary_t&) { return false; }  // JSON text holds none
+    bool start_object(std::size_t) { return Open(false); }
+    bool start_array(std::size_t) { return Open(true); }
+    bool end_object() { return Close("}"); }
+    bool end_array() { return Close("]"); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+    bool key(Json::string_t& key) {
+        auto& object = open_.back();
+        if (!IsValidKey(key)) {
+            Fault(DocumentCheck::BadKey);
+        }
+        EnterChild(object, key);
+        Separate(object);
+        if (echo_) {
+            *echo_ += Json(key).dump();
+            *echo_ += pretty_ ? ": " : ":";
+        }
+        if (!sink_) {
+            return true;
+        }
+        if (shape_ == WriteShape::Members && open_.size() == 1) {
+            StartUnit();
+        } else if (Seen().Note(path_)) {
+            // The later of two equal keys replaces what the first wrote.
+            sink_->Remove(path_);
+        }
+        return true;
+    }
+
+  private:
+    struct Container {
+        bool array;
+        std::size_t parentLength;  // of path_ while this container is the value in hand
+        std::size_t nextIndex = 0;
+        bool empty = true;
+    };
+
+    // A node replaced as a whole: what it held goes now, the scalars above it with its first leaf,
+    // so that a value without leaves leaves the rest of the tree as it is.
+    void StartUnit() {
+        sink_->Remove(path_);
+        unit_ = path_;
+        beginPending_ = true;
+    }
+
+    void Fault(DocumentCheck check) {
+        if (survey_.check == DocumentCheck::Ok) {
+            survey_.check = check;
+        }
+    }
+
+    SeenPaths& Seen() {
+        if (!seen_) {
+            seen_.emplace(bodyBytes_);
+        }
+        return *seen_;
+    }
+
+    void EnterChild(const Container& container, std::string_view key) {
+        path_.resize(container.parentLength);
+        if (!path_.empty()) {
+            path_ += '/';
+        }
+        path_ += key;
+    }
+
+    void Echo(std::string_view text) {
+        if (echo_) {
+            *echo_ += text;
+        }
+    }
+
+    void Indent() {
+        if (echo_ && pretty_) {
+            *echo_ += '\n';
+            echo_->append(2 * open_.size(), ' ');
+        }
+    }
+
+    void Separate(Container& container) {
+        if (!std::exchange(container.empty, false)) {
+            Echo(",");
+        }
+        Indent();
+    }
+
+    // Where a value starts: an array's element takes the next index.
+    void StartValue(bool null) {
+        if (!open_.empty() && open_.back().array) {
+            auto& array = open_.back();
+            EnterChild(array, std::to_string(array.nextIndex++));
+            Separate(array);
+        }
+        const std::size_t changeDepth = shape_ == WriteShape::Replace ? 0 : 1;
+        if (!null && open_.size() == changeDepth) {
+            survey_.adds = true;
+        }
+    }
+
+    bool Scalar(std::string_view text, bool null = false) {
+        StartValue(null);
+        Echo(text);
+        if (null) {
+            return true;
+        }
+        if (depth_ + open_.size() > kMaxDepth) {
+            Fault(DocumentCheck::TooDeep);
+        }
+        if (sink_) {
+            if (std::exchange(beginPending_, false)) {
+                sink_->BeginNode(unit_);
+            }
+            sink_->AddLeaf(path_, text);
+        }
+        return true;
+    }
+
+    bool Open(bool array) {
+        StartValue(false);
+        if (open_.empty()) {
+            survey_.object = !array;
+        }
+        Echo(array ? "[" : "{");
+        open_.push_back({array, path_.size()});
+        return true;
+    }
+
+    bool Close(std::string_view bracket) {
+        const bool empty = open_.back().empty;
+        open_.pop_back();
+        if (!empty) {
+            Indent();
+        }
+        Echo(bracket);
+        return true;
+    }
+
+    std::size_t depth_ = 0;
+    WriteShape shape_;
+    LeafSink* sink_ = nullptr;
+    std::string* echo_ = nullptr;
+    bool pretty_ = false;
+    std::size_t bodyBytes_ = 0;
+    std::string path_;
+    std::vector<Container> open_;
+    std::string unit_;
+    bool beginPending_ = false;
+    std::optional<SeenPaths> seen_;
+    BodySurvey survey_;
+};
+
+}  // namespace
+
+BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape) {
+    BodyPass pass(depth, shape);
+    const bool parsed = Json::sax_parse(body.begin(), body.end(), &pass);
+    auto survey = pass.Survey();
+    survey.parsed = parsed;
+    return survey;
+}
+
+void StreamBody(std::string_view body, const std::string& path, WriteShape shape, LeafSink& sink,
+                std::string* echo, bool pretty) {
+    BodyPass pass(path, shape, sink, echo, pretty, body.size());
+    if (!Json::sax_parse(body.begin(), body.end(), &pass)) {
+        throw std::invalid_argument("a write body that was not surveyed");
+    }
+}
+
+}  // namespace topten::server
