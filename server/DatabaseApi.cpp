@@ -302,9 +302,16 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
     // Any signed-in identity reads question data, so the cache needs no transaction.
     const bool cacheable =
         compact && IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous;
-    std::optional<CachedReply> cached = cacheable ? replies_.Find(path) : std::nullopt;
-    if (!cached) {
-        const auto generation = replies_.Generation();
+    std::optional<CachedReply> cached;
+    if (cacheable) {
+        cached = replies_.Load(path, [&] {
+            std::string text;
+            store_.Read([&](const Transaction& tx) { text = tx.Text(path); });
+            auto etag = EtagOf(text);
+            return CachedReply{std::make_shared<const std::string>(std::move(text)),
+                               std::move(etag)};
+        });
+    } else {
         bool allowed = false;
         std::string text;
         Json value;
@@ -323,7 +330,7 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
         if (!allowed) {
             return PermissionDenied();
         }
-        const auto etag = options.wantEtag || cacheable ? EtagOf(text) : "";
+        const auto etag = options.wantEtag ? EtagOf(text) : "";
         if (!compact) {
             return Reply(
                 options,
@@ -331,9 +338,6 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
                 etag);
         }
         cached = CachedReply{std::make_shared<const std::string>(std::move(text)), etag};
-        if (cacheable) {
-            replies_.File(path, generation, *cached);
-        }
     }
     HttpResponse response;
     if (options.wantEtag) {

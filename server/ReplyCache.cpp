@@ -13,23 +13,35 @@ bool IsAtOrBelow(const std::string& inner, const std::string& outer) {
 
 }  // namespace
 
-std::optional<CachedReply> ReplyCache::Find(const std::string& path) {
-    std::lock_guard lock(mutex_);
-    const auto found = replies_.find(path);
-    if (found == replies_.end()) {
-        return std::nullopt;
+CachedReply ReplyCache::Load(const std::string& path, const std::function<CachedReply()>& read) {
+    std::unique_lock lock(mutex_);
+    read_.wait(lock, [&] { return replies_.contains(path) || !reading_.contains(path); });
+    if (const auto found = replies_.find(path); found != replies_.end()) {
+        return found->second;
     }
-    return found->second;
+    // A reply read after a write that came meanwhile is only handed to its own request; the
+    // others waiting then read again.
+    reading_.insert(path);
+    const auto generation = generation_;
+    lock.unlock();
+    std::optional<CachedReply> reply;
+    try {
+        reply = read();
+    } catch (...) {
+        lock.lock();
+        reading_.erase(path);
+        read_.notify_all();
+        throw;
+    }
+    lock.lock();
+    reading_.erase(path);
+    File(path, generation, *reply);
+    read_.notify_all();
+    return std::move(*reply);
 }
 
-std::uint64_t ReplyCache::Generation() {
-    std::lock_guard lock(mutex_);
-    return generation_;
-}
-
-void ReplyCache::File(const std::string& path, std::uint64_t generation, CachedReply reply) {
+void ReplyCache::File(const std::string& path, std::uint64_t generation, const CachedReply& reply) {
     const std::size_t size = reply.body->size();
-    std::lock_guard lock(mutex_);
     if (generation != generation_ || size > maxBytes_) {
         return;
     }
@@ -37,7 +49,7 @@ void ReplyCache::File(const std::string& path, std::uint64_t generation, CachedR
         replies_.clear();
         bytes_ = 0;
     }
-    const auto [entry, added] = replies_.try_emplace(path, std::move(reply));
+    const auto [entry, added] = replies_.try_emplace(path, reply);
     if (added) {
         bytes_ += size;
     }

@@ -208,12 +208,13 @@ std::string EtagOf(std::string_view compactJson) {
 }
 
 void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) {
+    wrote_ = true;
     if (relativePath.empty()) {
-        scalar_ = std::string(valueText);
+        out_ = valueText;
         return;
     }
     if (open_.empty()) {
-        open_.emplace_back();
+        OpenObject({});
     }
     // open_[d] holds the leaf's key d - 1 below the node; keep those the leaf shares.
     std::size_t depth = 1;
@@ -232,23 +233,33 @@ void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) 
         while (open_.size() > depth) {
             CloseTop();
         }
-        open_.emplace_back().key = std::string(key);
+        StartMember(open_.back(), key);
+        OpenObject(key);
         ++depth;
     }
     while (open_.size() > depth) {
         CloseTop();
     }
-    AddMember(open_.back(), key, valueText);
+    StartMember(open_.back(), key);
+    out_ += valueText;
 }
 
-void NodeWriter::AddMember(Open& object, std::string_view key, std::string_view text) {
+void NodeWriter::OpenObject(std::string_view key) {
+    auto& object = open_.emplace_back();
+    object.key = key;
+    object.start = out_.size();
+    out_ += '{';
+}
+
+void NodeWriter::StartMember(Open& object, std::string_view key) {
     if (object.count++ > 0) {
-        object.members += ',';
+        if (object.indexed) {
+            object.slices.back().end = out_.size();
+        }
+        out_ += ',';
     }
-    AppendQuoted(key, object.members);
-    object.members += ':';
-    const auto offset = object.members.size();
-    object.members += text;
+    AppendQuoted(key, out_);
+    out_ += ':';
     if (!object.indexed) {
         return;
     }
@@ -257,45 +268,59 @@ void NodeWriter::AddMember(Open& object, std::string_view key, std::string_view 
         object.slices.clear();
         return;
     }
-    object.slices.push_back({std::stoul(std::string(key)), offset, text.size()});
+    object.slices.push_back({std::stoul(std::string(key)), out_.size(), 0});
 }
 
 void NodeWriter::CloseTop() {
     auto top = std::move(open_.back());
     open_.pop_back();
+    if (top.indexed) {
+        top.slices.back().end = out_.size();
+    }
     // Distinct indices all below the count are exactly 0 … n-1.
     const bool dense =
         top.indexed && std::all_of(top.slices.begin(), top.slices.end(),
                                    [&](const auto& slice) { return slice.index < top.count; });
-    std::string text;
-    if (dense) {
-        std::sort(top.slices.begin(), top.slices.end(),
-                  [](const auto& a, const auto& b) { return a.index < b.index; });
-        text.reserve(top.members.size());
-        text += '[';
-        for (const auto& slice : top.slices) {
-            text += text.size() > 1 ? "," : "";
-            text.append(top.members, slice.offset, slice.length);
-        }
-        text += ']';
-    } else {
-        text.reserve(top.members.size() + 2);
-        text += '{';
-        text += top.members;
-        text += '}';
-    }
-    if (open_.empty()) {
-        scalar_ = std::move(text);
+    if (!dense) {
+        out_ += '}';
         return;
     }
-    AddMember(open_.back(), top.key, text);
+    const auto byIndex = [](const auto& a, const auto& b) { return a.index < b.index; };
+    if (std::is_sorted(top.slices.begin(), top.slices.end(), byIndex)) {
+        // Dropping the keys only moves each value towards the start.
+        auto write = top.start;
+        out_[write++] = '[';
+        for (const auto& slice : top.slices) {
+            if (write > top.start + 1) {
+                out_[write++] = ',';
+            }
+            std::copy(out_.begin() + static_cast<std::ptrdiff_t>(slice.offset),
+                      out_.begin() + static_cast<std::ptrdiff_t>(slice.end),
+                      out_.begin() + static_cast<std::ptrdiff_t>(write));
+            write += slice.end - slice.offset;
+        }
+        out_.resize(write);
+        out_ += ']';
+        return;
+    }
+    // Leaves come in path order, "10" before "2": the values are put in index order aside.
+    std::sort(top.slices.begin(), top.slices.end(), byIndex);
+    std::string array = "[";
+    array.reserve(out_.size() - top.start);
+    for (const auto& slice : top.slices) {
+        array += array.size() > 1 ? "," : "";
+        array.append(out_, slice.offset, slice.end - slice.offset);
+    }
+    array += ']';
+    out_.resize(top.start);
+    out_ += array;
 }
 
 std::string NodeWriter::Take() {
     while (!open_.empty()) {
         CloseTop();
     }
-    return scalar_.value_or("null");
+    return wrote_ ? std::move(out_) : "null";
 }
 
 }  // namespace topten::server
