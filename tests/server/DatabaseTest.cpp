@@ -94,6 +94,42 @@ TEST_F(DatabaseTest, WritesReplaceMergeAddAndRemove) {
     EXPECT_EQ(Read("Scratch/a"), 7);
 }
 
+TEST_F(DatabaseTest, TheLaterOfTwoEqualKeysWins) {
+    const struct {
+        const char* method;
+        const char* body;
+        const char* after;
+    } cases[] = {
+        {"PUT", R"({"a":{"x":1},"a":{"y":2}})", R"({"a":{"y":2}})"},
+        {"PUT", R"({"a":{"x":1},"a":2})", R"({"a":2})"},
+        {"PUT", R"({"a":1,"a":{"x":[1]}})", R"({"a":{"x":[1]}})"},
+        {"PUT", R"({"a":[1,2,3],"a":[4]})", R"({"a":[4]})"},
+        {"PUT", R"({"o":{"a":1,"b":2,"a":null}})", R"({"o":{"b":2}})"},
+        {"PATCH", R"({"o":{"a":1},"p":1,"o":{"b":2},"p":null})", R"({"o":{"b":2}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        ASSERT_EQ(Send("PUT", "Scratch", "{}").status, 200);
+        ASSERT_EQ(Send(c.method, "Scratch", c.body).status, 200);
+        EXPECT_EQ(Read("Scratch"), Json::parse(c.after));
+    }
+}
+
+TEST_F(DatabaseTest, ARefusedWriteChangesNothing) {
+    ASSERT_EQ(Send("PUT", "Scratch", R"({"kept":1})").status, 200);
+    std::string leaves;
+    for (int i = 0; i < 5000; ++i) {
+        leaves += "\"k" + std::to_string(i) + "\":{\"v\":" + std::to_string(i) + "},";
+    }
+    for (const auto& tail : {R"("bad.key":1})", R"("deep":{"x":})", R"("k0":1}})"}) {
+        SCOPED_TRACE(tail);
+        for (const auto* method : {"PUT", "PATCH", "POST"}) {
+            EXPECT_EQ(Send(method, "Scratch", "{" + leaves + tail).status, 400);
+            EXPECT_EQ(Read("Scratch"), Json({{"kept", 1}}));
+        }
+    }
+}
+
 TEST_F(DatabaseTest, PostAddsChildrenUnderTimeOrderedKeys) {
     std::vector<std::string> names;
     for (int i = 0; i < 20; ++i) {
@@ -119,6 +155,8 @@ TEST_F(DatabaseTest, PrintAndShallowShapeTheReply) {
               Json::parse(R"({"list":true,"n":1,"o":true})"));
     EXPECT_EQ(Send("GET", "Scratch/n", "", "&shallow=true").json, 1);
     EXPECT_EQ(Send("GET", "Scratch", "", "&print=loud").status, 400);
+    const auto* echoed = R"({"a":[1,{},[]],"b":{"c":null,"d":"\u00e9\n"},"e":{}})";
+    EXPECT_EQ(Send("PUT", "Scratch/q", echoed, "&print=pretty").body, Json::parse(echoed).dump(2));
 
     const struct {
         const char* method;

@@ -91,7 +91,7 @@ TEST_F(HardeningTest, BigBodiesAndFloodsLeaveMemoryBounded) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
 #endif
-    // About a million small leaves in 16 MB, as anonymous, admin-sized and player uploads.
+    // About a million small leaves in 16 MB, as anonymous, player and admin uploads.
     std::string leaves = "{";
     for (int i = 0; leaves.size() < (16u << 20) - 32; ++i) {
         leaves += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
@@ -111,6 +111,9 @@ TEST_F(HardeningTest, BigBodiesAndFloodsLeaveMemoryBounded) {
         upload.join();
     }
     EXPECT_EQ(stored, 0);
+    // The admin's upload of the same goes to the store as it is parsed.
+    ASSERT_EQ(api.Send("PUT", At("Content/leaves", admin, "&print=silent"), leaves).status, 204);
+    EXPECT_EQ(Read("Content/leaves/k12345"), 0);
     const std::string hugeLine = "X-Huge: " + std::string(64 << 20, 'h') + "\r\n";
     Exchange(Request("GET", At(kRatings, player), hugeLine));
     const long peak = server.PeakMemoryKiB();

@@ -2,6 +2,9 @@
 // error shape, and what stays within the limits still works.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
 #include "ServerHarness.h"
 
 namespace topten::server::test {
@@ -93,6 +96,37 @@ TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreClosed) {
         answered = Statuses(next.ReadReplies(1, 1s)) == std::vector<int>{401};
     }
     EXPECT_TRUE(answered);
+}
+
+TEST(LimitsTest, RefusalsAreLoggedOncePerClientAndMinute) {
+    TempDirectory dir;
+    const auto log = dir.Path() / "server.log";
+    ServerProcess server(dir.Path() / "data", {}, log);
+    ASSERT_TRUE(server.Started());
+    const auto refuse = [&](const std::string& source) {
+        RawConnection connection(server.Port(), source);
+        ASSERT_TRUE(connection.Connected()) << source;
+        connection.Send("NOT HTTP\r\n\r\n");
+        ASSERT_EQ(Statuses(connection.ReadReplies(1, 10s)), std::vector<int>{400}) << source;
+    };
+    for (int i = 0; i < 5; ++i) {
+        refuse("127.0.0.1");
+    }
+    for (int i = 0; i < 3; ++i) {
+        refuse("127.0.0.2");
+    }
+    std::ifstream in(log);
+    std::map<std::string, int> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("refused a malformed request") != std::string::npos) {
+            ++lines[line];
+        }
+    }
+    const auto said = [](const std::string& client) {
+        return "topten-server: refused a malformed request from " + client +
+               " (said once a minute)";
+    };
+    EXPECT_EQ(lines, (std::map<std::string, int>{{said("127.0.0.1"), 1}, {said("127.0.0.2"), 1}}));
 }
 
 }  // namespace

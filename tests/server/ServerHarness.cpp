@@ -20,8 +20,10 @@ constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr auto kStopTimeout = std::chrono::seconds(20);
 
 topten::test::ChildSetup ServerCommand(const std::filesystem::path& dataDir,
-                                       const std::vector<std::string>& extraArgs) {
+                                       const std::vector<std::string>& extraArgs,
+                                       const std::filesystem::path& errorFile) {
     topten::test::ChildSetup setup;
+    setup.errorFile = errorFile;
     setup.arguments = {TOPTEN_SERVER_BINARY, "--data", dataDir.string(), "--port", "0"};
     setup.arguments.insert(setup.arguments.end(), extraArgs.begin(), extraArgs.end());
     return setup;
@@ -34,8 +36,9 @@ std::filesystem::path Fixture(const std::string& name) {
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataDir,
-                             std::vector<std::string> extraArgs)
-    : dataDir_(dataDir), process_(ServerCommand(dataDir, extraArgs)) {
+                             std::vector<std::string> extraArgs,
+                             const std::filesystem::path& errorFile)
+    : dataDir_(dataDir), process_(ServerCommand(dataDir, extraArgs, errorFile)) {
     if (!process_.Started()) {
         return;
     }
@@ -142,9 +145,18 @@ std::string Api::SignUp(std::string* refreshToken) {
     return reply.json.value("idToken", "");
 }
 
-RawConnection::RawConnection(int port) {
+RawConnection::RawConnection(int port, const std::string& source) {
     signal(SIGPIPE, SIG_IGN);
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd_ >= 0 && !source.empty()) {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        if (inet_pton(AF_INET, source.c_str(), &from.sin_addr) != 1 ||
+            bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));

@@ -29,9 +29,11 @@ using topten::test::TempDirectory;
 
 class ServerProcess {
   public:
-    // Starts topten-server --data DIR --port 0 plus `extraArgs` and waits for its listening line.
+    // Starts topten-server --data DIR --port 0 plus `extraArgs` and waits for its listening line;
+    // its stderr goes to `errorFile` when one is named.
     explicit ServerProcess(const std::filesystem::path& dataDir,
-                           std::vector<std::string> extraArgs = {});
+                           std::vector<std::string> extraArgs = {},
+                           const std::filesystem::path& errorFile = {});
     ~ServerProcess();  // SIGTERM, then SIGKILL if it does not stop in time
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -82,7 +84,8 @@ class Api {
 // send them.
 class RawConnection {
   public:
-    explicit RawConnection(int port);
+    // Connects from `source` (another loopback address, say) when one is given.
+    explicit RawConnection(int port, const std::string& source = "");
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
