@@ -124,7 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto rebuilt = builder.Take();
     // The text written straight from the leaves is the value the builder assembles.
-    if (Json::parse(writer.Take()) != rebuilt) {
+    const auto text = writer.Take();
+    if (Json::parse(text) != rebuilt || Json::parse(topten::server::Indented(text)) != rebuilt) {
+        __builtin_trap();
+    }
+    // Indenting keeps the order of the members, so it indents as the serialiser does.
+    if (topten::server::Indented(value.dump()) != value.dump(2)) {
         __builtin_trap();
     }
     std::vector<Leaf> again;

@@ -47,19 +47,21 @@ class BodyPass {
   public:
     BodyPass(std::size_t depth, WriteShape shape) : depth_(depth), shape_(shape) {}
 
-    BodyPass(const std::string& path, WriteShape shape, LeafSink& sink, std::string* echo,
+    BodyPass(const std::string& path, WriteShape shape, LeafSink* sink, std::string* echo,
              bool pretty, std::size_t bodyBytes)
         : shape_(shape),
-          sink_(&sink),
+          sink_(sink),
           echo_(echo),
           pretty_(pretty),
           bodyBytes_(bodyBytes),
           path_(path) {
-        if (shape == WriteShape::Replace) {
+        if (sink_ && shape == WriteShape::Replace) {
             StartUnit();
         }
-        if (echo_ && !pretty_) {
-            echo_->reserve(bodyBytes);
+        // Pages of a big buffer count only once written, so room for the likely size is cheap,
+        // and it spares the copies of growing.
+        if (echo_) {
+            echo_->reserve(pretty_ ? 3 * bodyBytes : bodyBytes);
         }
     }
 
@@ -237,10 +239,19 @@ BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape
 
 void StreamBody(std::string_view body, const std::string& path, WriteShape shape, LeafSink& sink,
                 std::string* echo, bool pretty) {
-    BodyPass pass(path, shape, sink, echo, pretty, body.size());
+    BodyPass pass(path, shape, &sink, echo, pretty, body.size());
     if (!Json::sax_parse(body.begin(), body.end(), &pass)) {
         throw std::invalid_argument("a write body that was not surveyed");
     }
+}
+
+std::string Indented(std::string_view json) {
+    std::string indented;
+    BodyPass pass({}, WriteShape::Replace, nullptr, &indented, true, json.size());
+    if (!Json::sax_parse(json.begin(), json.end(), &pass)) {
+        throw std::invalid_argument("stored text that is not JSON");
+    }
+    return indented;
 }
 
 }  // namespace topten::server

@@ -41,4 +41,8 @@ BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape
 void StreamBody(std::string_view body, const std::string& path, WriteShape shape, LeafSink& sink,
                 std::string* echo, bool pretty);
 
+// JSON text indented by 2 as the serialiser writes it, members in the order of the text, so that
+// an indented reply needs no value built.
+std::string Indented(std::string_view json);
+
 }  // namespace topten::server

@@ -296,12 +296,11 @@ HttpResponse DatabaseApi::WriteStreamed(const HttpRequest& request, const NodeRe
 HttpResponse DatabaseApi::Get(const NodeRequest& node) {
     const auto& options = node.options;
     const auto path = JoinKeys(node.keys);
-    // Compact replies are written straight from the stored leaves; only the indented and the
-    // shallow forms build the value.
-    const bool compact = !options.pretty && !options.shallow;
+    // Replies are written straight from the stored leaves; only the shallow form builds the
+    // value, and the indented one indents the compact text.
     // Any signed-in identity reads question data, so the cache needs no transaction.
     const bool cacheable =
-        compact && IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous;
+        !options.shallow && IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous;
     std::optional<CachedReply> cached;
     if (cacheable) {
         cached = replies_.Load(path, [&] {
@@ -320,10 +319,10 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
             if (!allowed) {
                 return;
             }
-            if (compact || options.wantEtag) {
+            if (!options.shallow || options.wantEtag) {
                 text = tx.Text(path);
             }
-            if (!compact) {
+            if (options.shallow) {
                 value = tx.Get(path);
             }
         });
@@ -331,11 +330,9 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
             return PermissionDenied();
         }
         const auto etag = options.wantEtag ? EtagOf(text) : "";
-        if (!compact) {
+        if (options.shallow) {
             return Reply(
-                options,
-                [&] { return JsonText(options.shallow ? Shallow(value) : value, options.pretty); },
-                etag);
+                options, [&] { return JsonText(Shallow(value), options.pretty); }, etag);
         }
         cached = CachedReply{std::make_shared<const std::string>(std::move(text)), etag};
     }
@@ -347,7 +344,8 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
         response.status = 204;
         return response;
     }
-    response.body = std::move(cached->body);
+    response.body = options.pretty ? std::make_shared<const std::string>(Indented(*cached->body))
+                                   : std::move(cached->body);
     return response;
 }
 

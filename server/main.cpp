@@ -1,6 +1,7 @@
 // topten-server: the local stand-in for the game's identity service and JSON tree database.
 // Prints {"listening": URL} as its first stdout line once it accepts connections; stops on
 // SIGINT or SIGTERM.
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -69,7 +70,16 @@ std::string ListeningUrl(const Settings& settings, int port) {
            std::to_string(port) + "/";
 }
 
+// Big buffers (documents, uploads, their replies) are mapped on their own and go straight back
+// to the system when freed, rather than the allocator raising the threshold and keeping them in
+// its heaps; and the many threads share a few heaps, so that memory one freed serves the others.
+void ConfigureAllocator() {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 4);
+}
+
 int Run(const Settings& settings) {
+    ConfigureAllocator();
     // Everything the server creates (database, secrets) is for its owner only.
     umask(077);
     std::error_code error;
