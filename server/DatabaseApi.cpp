@@ -276,16 +276,17 @@ HttpResponse DatabaseApi::WriteStreamed(const HttpRequest& request, const NodeRe
     }
     const auto path = JoinKeys(keys);
     const bool pretty = node.options.pretty;
-    // A PATCH's members all lie below its node, so the node's kept replies are the ones to go.
     std::string echo;
     WritePlan plan;
     plan.adds = survey.adds;
+    // Only an identity that may write anything gets here.
     plan.authorize = [](Transaction&) { return true; };
     plan.apply = [&](Transaction& tx) {
         TransactionSink sink(tx);
         const bool echoed = !node.options.silent && pushKey.empty();
         StreamBody(body, path, shape, sink, echoed ? &echo : nullptr, pretty);
     };
+    // A PATCH's members all lie below its node, so the node's kept replies are the ones to go.
     plan.written = {path};
     plan.echo = [&] {
         return pushKey.empty() ? std::move(echo) : JsonText({{"name", pushKey}}, pretty);
