@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Load benchmarks of topten-server on loopback with wrk (16 connections), side by side with nginx
 # serving the same JSON as static files: a level's Ratings GET, a player record PUT and a
-# full-size language document GET; then the server's peak memory.
+# full-size language document GET; then the server's peak memory, also after 16 simultaneous
+# cache misses of the document and the admin's upload of a million leaves.
 # usage: run.sh SERVER_BINARY CONTENT_GENERATOR [SECONDS]
 set -euo pipefail
 server=$1
@@ -97,4 +98,26 @@ echo "== player record PUT, 16 connections"
 rate -s "$here/put.lua" "$record"
 compare "full-size language document GET" "$document" document.json
 
-echo "== server peak memory: $(grep VmHWM "/proc/$pid/status" | awk '{print $2, $3}')"
+peak() { grep VmHWM "/proc/$pid/status" | awk '{print $2, $3}'; }
+echo "== server peak memory: $(peak)"
+
+# The loads that used to cost the most memory: 16 simultaneous reads of the document just after a
+# write has dropped its kept reply, then the admin's upload of a million small leaves.
+admin=$(cat "$work/data/admin-secret")
+for round in 1 2 3; do
+  curl -sf -o /dev/null -X PUT -d "$round" \
+    "${url}GameQuestionsData/EnglishLanguageData/BenchRound.json?auth=$admin"
+  readers=()
+  for _ in $(seq 16); do curl -sf -o /dev/null "$document" & readers+=($!); done
+  wait "${readers[@]}"
+done
+echo "== server peak memory after 16 simultaneous cache misses of the document, 3 times: $(peak)"
+python3 -c 'import sys
+leaves, size, i = [], 2, 0
+while size + len(f"\"k{i}\":{i},") <= 16 << 20:
+    leaves.append(f"\"k{i}\":{i}"); size += len(leaves[-1]) + 1; i += 1
+sys.stdout.write("{" + ",".join(leaves) + "}")' > "$work/leaves.json"
+echo "== admin upload of $(wc -c < "$work/leaves.json") bytes, a million leaves (seconds):"
+curl -sf -o /dev/null -w "  %{time_total}\n" -X PUT --data-binary @"$work/leaves.json" \
+  "${url}Content/Leaves.json?auth=$admin"
+echo "== server peak memory after the upload: $(peak)"
