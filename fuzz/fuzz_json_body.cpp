@@ -55,7 +55,9 @@ class MapSink : public topten::server::LeafSink {
 void CheckStreamed(const std::string& body, const Json& value, const std::vector<Leaf>& leaves) {
     using topten::server::WriteShape;
     const auto survey = topten::server::SurveyBody(body, 1, WriteShape::Replace);
-    if (!survey.parsed || survey.adds != !value.is_null() || survey.object != value.is_object()) {
+    // A repeated key's leaves are counted too.
+    if (!survey.parsed || survey.leaves < leaves.size() || survey.adds != !value.is_null() ||
+        survey.object != value.is_object()) {
         __builtin_trap();
     }
     // A key that a later equal key overwrites is still checked, so the survey may refuse more.
@@ -107,9 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<Leaf> leaves;
     Collect(value, leaves);
-    if (leaves.size() != topten::server::CountLeaves(value)) {
-        __builtin_trap();
-    }
     CheckStreamed(body, value, leaves);
     // The store hands leaves over in path order.
     auto ordered = leaves;

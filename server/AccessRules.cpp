@@ -105,12 +105,12 @@ bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx) {
     return owner ? *owner == who.uid : !tx.HasData(node);
 }
 
-bool MayWriteAnything(const Identity& who) {
-    return who.kind == Identity::Kind::Admin;
+bool JudgesValue(const Identity& who, const NodeKeys& keys) {
+    return who.kind == Identity::Kind::Player && IsRatingsPath(keys);
 }
 
 bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value, Transaction& tx) {
-    if (MayWriteAnything(who)) {
+    if (who.kind == Identity::Kind::Admin) {
         return true;
     }
     if (who.kind != Identity::Kind::Player) {

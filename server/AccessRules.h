@@ -18,9 +18,9 @@ struct Identity {
 
 bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx);
 
-// Whether `who` may write anything anywhere, so that a write need not be built as a value to be
-// judged.
-bool MayWriteAnything(const Identity& who);
+// Whether the rules judge a write of `who` to the node at `keys` by the value it stores, so that
+// the value must be built; AuthorizeWrite ignores the value of any other write.
+bool JudgesValue(const Identity& who, const NodeKeys& keys);
 
 // May `who` replace the node at `keys` with `value` (null removes it)? A player's first write to a
 // player record node makes that player its owner.

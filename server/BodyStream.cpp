@@ -181,6 +181,7 @@ class BodyPass {
         if (null) {
             return true;
         }
+        ++survey_.leaves;
         if (depth_ + open_.size() > kMaxDepth) {
             Fault(DocumentCheck::TooDeep);
         }

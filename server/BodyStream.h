@@ -1,6 +1,6 @@
-// Write bodies taken apart as they are parsed, without building their value, so that a big
-// content upload costs little more than its text: one pass checks the body as the store requires,
-// a second hands its leaves to the store one by one and writes the reply's copy of the value.
+// Write bodies taken apart as they are parsed, without building their value, so that a write
+// costs little more than its text: one pass checks the body as the store requires and counts its
+// leaves, a second hands them to the store one by one and writes the reply's copy of the value.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,7 @@ enum class WriteShape { Replace, Members };
 struct BodySurvey {
     bool parsed = false;                      // the text is exactly one JSON value
     DocumentCheck check = DocumentCheck::Ok;  // the first fault, in the order of the text
+    std::size_t leaves = 0;                   // scalars but null, a repeated key's included
     bool object = false;                      // the value is an object
     bool adds = false;                        // the write stores something rather than only null
 };

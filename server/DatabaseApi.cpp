@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "BodyStream.h"
 #include "Clock.h"
 #include "Crypto.h"
 
@@ -91,22 +90,6 @@ std::optional<HttpResponse> RefuseDocument(DocumentCheck check) {
             break;
     }
     return TooDeep();
-}
-
-// The body as a value to store `depth` keys below the root; the error reply when it is not JSON,
-// holds a forbidden key or nests too deep.
-std::variant<Json, HttpResponse> ParseBody(const std::string& body, std::size_t depth) {
-    if (auto refusal = RefuseText(body)) {
-        return std::move(*refusal);
-    }
-    auto value = Json::parse(body, nullptr, false);
-    if (value.is_discarded()) {
-        return Unparsable();
-    }
-    if (auto refusal = RefuseDocument(CheckDocument(value, depth))) {
-        return std::move(*refusal);
-    }
-    return value;
 }
 
 // The store's write transaction as the place a streamed body's leaves go.
@@ -226,44 +209,14 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
         return WriteValues(node, {{node.keys, nullptr}}, nullptr);
     }
     const std::string pushKey = method == "POST" ? pushKeys_.Next(NowMilliseconds()) : "";
-    // The admin's writes, content uploads among them, go to the store as they are parsed.
-    if (MayWriteAnything(node.who)) {
-        return WriteStreamed(request, node, pushKey);
-    }
-    auto parsed = ParseBody(request.body, node.keys.size() + (pushKey.empty() ? 0 : 1));
-    if (auto* error = std::get_if<HttpResponse>(&parsed)) {
-        return std::move(*error);
-    }
-    const auto& value = std::get<Json>(parsed);
-    if (node.who.kind == Identity::Kind::Player && CountLeaves(value) > limits_.maxLeavesPerWrite) {
-        refusals_.Note(request.client, "a write of too many values",
-                       std::chrono::steady_clock::now());
-        return BodyTooLarge();
-    }
-    if (method == "PUT") {
-        return WriteValues(node, {{node.keys, value}}, value);
-    }
-    if (method == "POST") {
-        return WriteValues(node, {{Child(node.keys, pushKey), value}}, {{"name", pushKey}});
-    }
-    if (!value.is_object()) {
-        return NotAnObject();
-    }
-    std::vector<NodeChange> changes;
-    for (const auto& [key, child] : value.items()) {
-        changes.push_back({Child(node.keys, key), child});
-    }
-    return WriteValues(node, changes, value);
-}
-
-HttpResponse DatabaseApi::WriteStreamed(const HttpRequest& request, const NodeRequest& node,
-                                        const std::string& pushKey) {
+    const auto keys = pushKey.empty() ? node.keys : Child(node.keys, pushKey);
+    const auto shape = method == "PATCH" ? WriteShape::Members : WriteShape::Replace;
+    // The body is checked and its leaves counted without building it, so that a refused write
+    // costs no more than its text.
     const auto& body = request.body;
     if (auto refusal = RefuseText(body)) {
         return std::move(*refusal);
     }
-    const auto shape = request.method == "PATCH" ? WriteShape::Members : WriteShape::Replace;
-    const auto keys = pushKey.empty() ? node.keys : Child(node.keys, pushKey);
     const auto survey = SurveyBody(body, keys.size(), shape);
     if (!survey.parsed) {
         return Unparsable();
@@ -271,16 +224,45 @@ HttpResponse DatabaseApi::WriteStreamed(const HttpRequest& request, const NodeRe
     if (auto refusal = RefuseDocument(survey.check)) {
         return std::move(*refusal);
     }
+    if (node.who.kind == Identity::Kind::Player && survey.leaves > limits_.maxLeavesPerWrite) {
+        refusals_.Note(request.client, "a write of too many values",
+                       std::chrono::steady_clock::now());
+        return BodyTooLarge();
+    }
     if (shape == WriteShape::Members && !survey.object) {
         return NotAnObject();
     }
+    // Writes go to the store as they are parsed, content uploads among them, unless the rules
+    // judge the value: a rating, or a player's PATCH, whose every member the rules judge.
+    const bool streamed = shape == WriteShape::Replace ? !JudgesValue(node.who, keys)
+                                                       : node.who.kind == Identity::Kind::Admin;
+    if (streamed) {
+        return WriteStreamed(node, body, shape, keys, pushKey, survey.adds);
+    }
+    const auto value = Json::parse(body);
+    if (method == "PUT") {
+        return WriteValues(node, {{keys, value}}, value);
+    }
+    if (method == "POST") {
+        return WriteValues(node, {{keys, value}}, {{"name", pushKey}});
+    }
+    std::vector<NodeChange> changes;
+    for (const auto& [key, child] : value.items()) {
+        changes.push_back({Child(keys, key), child});
+    }
+    return WriteValues(node, changes, value);
+}
+
+HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::string& body,
+                                        WriteShape shape, const NodeKeys& keys,
+                                        const std::string& pushKey, bool adds) {
     const auto path = JoinKeys(keys);
     const bool pretty = node.options.pretty;
     std::string echo;
     WritePlan plan;
-    plan.adds = survey.adds;
-    // Only an identity that may write anything gets here.
-    plan.authorize = [](Transaction&) { return true; };
+    plan.adds = adds;
+    // The rules judge this write by its node alone; a PATCH streamed is the admin's.
+    plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, keys, nullptr, tx); };
     plan.apply = [&](Transaction& tx) {
         TransactionSink sink(tx);
         const bool echoed = !node.options.silent && pushKey.empty();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AccessRules.h"
+#include "BodyStream.h"
 #include "Http.h"
 #include "PushKeys.h"
 #include "ReplyCache.h"
@@ -67,8 +68,8 @@ class DatabaseApi {
     HttpResponse Get(const NodeRequest& node);
     HttpResponse WriteValues(const NodeRequest& node, const std::vector<NodeChange>& changes,
                              const Json& reply);
-    HttpResponse WriteStreamed(const HttpRequest& request, const NodeRequest& node,
-                               const std::string& pushKey);
+    HttpResponse WriteStreamed(const NodeRequest& node, const std::string& body, WriteShape shape,
+                               const NodeKeys& keys, const std::string& pushKey, bool adds);
     HttpResponse Write(const NodeRequest& node, const WritePlan& plan);
     static HttpResponse Reply(const RequestOptions& options,
                               const std::function<std::string()>& text, const std::string& etag);

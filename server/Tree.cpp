@@ -151,17 +151,6 @@ void ForEachLeaf(const Json& value, const std::string& path,
     VisitLeaves(value, buffer, visit);
 }
 
-std::size_t CountLeaves(const Json& value) {
-    if (!value.is_structured()) {
-        return value.is_null() ? 0 : 1;
-    }
-    std::size_t count = 0;
-    for (const auto& child : value) {
-        count += CountLeaves(child);
-    }
-    return count;
-}
-
 void NodeBuilder::Add(std::string_view relativePath, std::string_view valueText) {
     Json* node = &root_;
     std::size_t depth = 0;

@@ -30,9 +30,6 @@ DocumentCheck CheckDocument(const Json& value, std::size_t depth);
 void ForEachLeaf(const Json& value, const std::string& path,
                  const std::function<void(std::string_view path, std::string_view text)>& visit);
 
-// The number of scalar leaves a value stores.
-std::size_t CountLeaves(const Json& value);
-
 // Builds a node's value from its leaves, given in path order. Objects keyed densely "0" … "n-1"
 // come back as arrays.
 class NodeBuilder {
