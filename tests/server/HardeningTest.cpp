@@ -111,6 +111,24 @@ TEST_F(HardeningTest, BigBodiesAndFloodsLeaveMemoryBounded) {
         upload.join();
     }
     EXPECT_EQ(stored, 0);
+    // Players' records of as many values as a write may hold, many at once.
+    std::string record = "{";
+    for (int i = 0; i < 10000; ++i) {
+        record += (i ? ",\"v" : "\"v") + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    record += "}";
+    uploads.clear();
+    for (int i = 0; i < 12; ++i) {
+        uploads.emplace_back([&] {
+            Api uploader(server.Url());
+            stored +=
+                uploader.Send("PUT", At("UserData/Android_many", player), record).status == 200;
+        });
+    }
+    for (auto& upload : uploads) {
+        upload.join();
+    }
+    EXPECT_EQ(stored, 12);
     // The admin's upload of the same goes to the store as it is parsed.
     ASSERT_EQ(api.Send("PUT", At("Content/leaves", admin, "&print=silent"), leaves).status, 204);
     EXPECT_EQ(Read("Content/leaves/k12345"), 0);
