@@ -1,9 +1,13 @@
 // The JSON tree in SQLite: connections, prepared statements and transactions.
 #include "Store.h"
 
+#include "SubtreeText.h"
+
 #include <sqlite3.h>
 
 #include <array>
+#include <functional>
+#include <queue>
 #include <variant>
 
 namespace topten::server {
@@ -16,6 +20,7 @@ constexpr std::int64_t kRootScalar = -1;
 
 enum Sql : std::size_t {
     kSelectChild,
+    kSelectRowsFrom,
     kSelectAnyChild,
     kSelectAny,
     kInsertLeaf,
@@ -38,6 +43,7 @@ enum Sql : std::size_t {
 
 constexpr std::array<const char*, kSqlCount> kSqlText = {
     "SELECT id, value FROM tree WHERE parent = ?1 AND key = ?2",
+    "SELECT parent, key, id, value FROM tree WHERE parent >= ?1 ORDER BY parent, key",
     "SELECT 1 FROM tree WHERE parent = ?1 LIMIT 1",
     "SELECT 1 FROM tree LIMIT 1",
     "INSERT INTO tree(parent, key, value) VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING",
@@ -59,10 +65,6 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "PRAGMA page_count",
     "PRAGMA page_size",
 };
-
-// An object's children in key order; a scan holds one of these open per level it is inside.
-constexpr const char* kSelectChildren =
-    "SELECT key, id, value FROM tree WHERE parent = ?1 ORDER BY key";
 
 // Each row is one key of one object: an object (with the id its own children are filed under) or
 // a scalar leaf (with its compact JSON text). Keeping the parent's id instead of the whole path
@@ -132,14 +134,6 @@ class Connection {
         return statement;
     }
 
-    // The children statement for a scan `depth` levels below where it started.
-    sqlite3_stmt* ChildrenStatement(std::size_t depth) {
-        while (childScans_.size() <= depth) {
-            childScans_.push_back(Prepare(kSelectChildren, SQLITE_PREPARE_PERSISTENT));
-        }
-        return childScans_[depth];
-    }
-
     sqlite3_stmt* Statement(Sql sql) const { return statements_[sql]; }
 
   private:
@@ -158,17 +152,12 @@ class Connection {
             sqlite3_finalize(statement);
             statement = nullptr;
         }
-        for (auto* statement : childScans_) {
-            sqlite3_finalize(statement);
-        }
-        childScans_.clear();
         sqlite3_close(db_);
         db_ = nullptr;
     }
 
     sqlite3* db_ = nullptr;
     std::array<sqlite3_stmt*, kSqlCount> statements_{};
-    std::vector<sqlite3_stmt*> childScans_;
 };
 
 namespace {
@@ -241,10 +230,11 @@ void Run(Connection& connection, Sql sql, std::initializer_list<Query::Arg> args
     query.Next();
 }
 
-// One key's row: an object with its id, or a leaf with its text.
+// One key's row: an object with its id, or a leaf with its text. The key is a view of the path it
+// was looked up by.
 struct Row {
     std::int64_t parent;
-    std::string key;
+    std::string_view key;
     std::optional<std::int64_t> id;
     std::string value;
 };
@@ -254,7 +244,7 @@ std::optional<Row> FindChild(Connection& connection, std::int64_t parent, std::s
     if (!child.Next()) {
         return std::nullopt;
     }
-    Row row{parent, std::string(key), std::nullopt, {}};
+    Row row{parent, key, std::nullopt, {}};
     if (child.IsNull(0)) {
         row.value = child.Text(1);
     } else {
@@ -274,7 +264,9 @@ std::optional<std::vector<Row>> Locate(Connection& connection, std::string_view 
         return chain;
     }
     std::int64_t parent = kRoot;
-    for (const auto key : SplitKeys(path)) {
+    const auto keys = SplitKeys(path);
+    chain.reserve(keys.size());
+    for (const auto key : keys) {
         if (!chain.empty() && !chain.back().id) {
             return std::nullopt;
         }
@@ -288,39 +280,44 @@ std::optional<std::vector<Row>> Locate(Connection& connection, std::string_view 
     return chain;
 }
 
-// Hands `add` each leaf below object `id` in key order, with its path below where the scan began.
-template <class Add>
-void ScanObject(Connection& connection, std::int64_t id, std::string& relative, std::size_t depth,
-                Add& add) {
-    Query children(connection, connection.ChildrenStatement(depth), {id});
-    const auto length = relative.size();
-    while (children.Next()) {
-        if (length > 0) {
-            relative += '/';
+// Gathers the rows of object `id` and of every object below it in one forward pass over the
+// table in (parent, key) order. An object's id is always above its parent's (ids only grow), so
+// the objects to read lie ahead of the cursor; a document written in one go has its ids side by
+// side and is read in a single pass, and the cursor seeks only past rows of other nodes.
+SubtreeText ReadSubtree(Connection& connection, std::int64_t id) {
+    constexpr int kStepsBeforeSeeking = 64;
+    SubtreeText subtree;
+    std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> pending;
+    pending.push(id);
+    std::optional<Query> rows;
+    bool onRow = false;
+    std::int64_t parent = 0;
+    const auto step = [&] {
+        onRow = rows->Next();
+        parent = onRow ? rows->Integer(0) : 0;
+    };
+    while (!pending.empty()) {
+        const auto next = pending.top();
+        pending.pop();
+        for (int steps = 0; onRow && parent < next && steps < kStepsBeforeSeeking; ++steps) {
+            step();
         }
-        relative += children.Text(0);
-        if (children.IsNull(1)) {
-            add(std::string_view(relative), children.Text(2));
-        } else {
-            ScanObject(connection, children.Integer(1), relative, depth + 1, add);
+        if (!onRow || parent < next) {
+            rows.reset();
+            rows.emplace(connection, kSelectRowsFrom, std::initializer_list<Query::Arg>{next});
+            step();
         }
-        relative.resize(length);
+        subtree.BeginObject(next);
+        for (; onRow && parent == next; step()) {
+            if (rows->IsNull(2)) {
+                subtree.AddLeaf(rows->Text(1), rows->Text(3));
+            } else {
+                subtree.AddObject(rows->Text(1), rows->Integer(2));
+                pending.push(rows->Integer(2));
+            }
+        }
     }
-}
-
-// Hands `add` each leaf of the node at `path` in key order, with its path below the node.
-template <class Add>
-void ScanNode(Connection& connection, const std::string& path, Add add) {
-    const auto chain = Locate(connection, path);
-    if (!chain) {
-        return;
-    }
-    if (!chain->empty() && !chain->back().id) {
-        add(std::string_view(), std::string_view(chain->back().value));
-        return;
-    }
-    std::string relative;
-    ScanObject(connection, chain->empty() ? kRoot : *chain->back().id, relative, 0, add);
+    return subtree;
 }
 
 // Removes a row and, for an object, everything it holds.
@@ -328,7 +325,7 @@ void RemoveRow(Connection& connection, const Row& row) {
     if (row.id) {
         Run(connection, kDeleteBelow, {*row.id});
     }
-    Run(connection, kDeleteChild, {row.parent, std::string_view(row.key)});
+    Run(connection, kDeleteChild, {row.parent, row.key});
 }
 
 bool HasChildren(Connection& connection, std::int64_t id) {
@@ -339,15 +336,19 @@ bool HasChildren(Connection& connection, std::int64_t id) {
 }  // namespace
 
 Json Transaction::Get(const std::string& path) const {
-    NodeBuilder builder;
-    ScanNode(connection_, path, [&](auto relative, auto value) { builder.Add(relative, value); });
-    return builder.Take();
+    return Json::parse(Text(path));
 }
 
 std::string Transaction::Text(const std::string& path) const {
-    NodeWriter writer;
-    ScanNode(connection_, path, [&](auto relative, auto value) { writer.Add(relative, value); });
-    return writer.Take();
+    const auto chain = Locate(connection_, path);
+    if (!chain || (chain->empty() && IsEmpty())) {
+        return "null";
+    }
+    if (!chain->empty() && !chain->back().id) {
+        return chain->back().value;
+    }
+    return ReadSubtree(connection_, chain->empty() ? kRoot : *chain->back().id)
+        .Write(chain->empty() ? kRoot : *chain->back().id);
 }
 
 bool Transaction::HasData(const std::string& path) const {

@@ -79,6 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Reshape{"ANodeBelowALeafIsNothing", {{"a", "1"}}, "a/b", "null"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StoreTest, ANodeGrownAfterOthersWereWrittenReadsWhole) {
+    Store store(File());
+    Put(store, "a", R"({"x":{"p":1}})");
+    Json wide = Json::object();
+    for (int i = 0; i < 200; ++i) {
+        wide["k" + std::to_string(i)] = {{"v", i}};
+    }
+    Put(store, "b", wide.dump());
+    Put(store, "a/y/z", "2");  // objects filed after all of b's
+    Put(store, "a/w", "3");
+    EXPECT_EQ(Text(store, "a"), R"({"w":3,"x":{"p":1},"y":{"z":2}})");
+    EXPECT_EQ(Json::parse(Text(store, "b")), wide);
+}
+
 TEST_F(StoreTest, RemovingEverythingBelowLeavesNoTraceOfTheObjects) {
     Store store(File());
     Put(store, "UserData/Android_1", R"({"coins":3,"languages":[{"game":1}]})");
