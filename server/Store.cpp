@@ -281,9 +281,10 @@ std::optional<std::vector<Row>> Locate(Connection& connection, std::string_view 
 }
 
 // Gathers the rows of object `id` and of every object below it in one forward pass over the
-// table in (parent, key) order. An object's id is always above its parent's (ids only grow), so
-// the objects to read lie ahead of the cursor; a document written in one go has its ids side by
-// side and is read in a single pass, and the cursor seeks only past rows of other nodes.
+// table in (parent, key) order. A new object's id is above every id in the table, so an object's
+// id is always above its parent's and the objects to read lie ahead of the cursor; a document
+// written in one go has its ids side by side and is read in a single pass, and the cursor seeks
+// only past rows of other nodes.
 SubtreeText ReadSubtree(Connection& connection, std::int64_t id) {
     constexpr int kStepsBeforeSeeking = 64;
     SubtreeText subtree;
