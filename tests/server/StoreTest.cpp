@@ -76,6 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"a/b/c", "1"}, {"a/z", "2"}, {"a/b/c", "null"}},
                               "",
                               R"({"a":{"z":2}})"},
+                      Reshape{"AnEmptyObjectWrittenRemovesTheEmptyObjectsAbove",
+                              {{"a/b/c", "1"}, {"a/z", "2"}, {"a/b", "{}"}},
+                              "",
+                              R"({"a":{"z":2}})"},
+                      Reshape{"ARewrittenNodeKeepsWhatStaysAndLosesWhatGoes",
+                              {{"a", R"({"x":{"y":{"z":1}},"k":{"m":1}})"},
+                               {"a/x", R"({"y":{"w":2},"q":{"r":3}})"},
+                               {"a/x", R"({"y":{"w":4},"q":{"r":[5,6]}})"}},
+                              "a",
+                              R"({"k":{"m":1},"x":{"q":{"r":[5,6]},"y":{"w":4}}})"},
                       Reshape{"ANodeBelowALeafIsNothing", {{"a", "1"}}, "a/b", "null"}),
     [](const auto& info) { return std::string(info.param.name); });
 
