@@ -514,7 +514,7 @@ void Transaction::Finish() {
         PruneAbove(path);
     }
     pendingPrunes_.clear();
-    if (nextObjectId_ && *nextObjectId_ != savedNextObjectId_) {
+    if (nextObjectId_ && nextObjectId_ != savedNextObjectId_) {
         Run(connection_, kSaveNextObjectId, {*nextObjectId_});
     }
 }
@@ -550,6 +550,7 @@ std::int64_t Transaction::NextObjectId() {
             // Kept from the first write on; before it, found once by a scan.
             Query last(connection_, kLastObjectId, {});
             nextObjectId_ = (last.Next() ? last.Integer(0) : kRoot) + 1;
+            return *nextObjectId_;
         }
         savedNextObjectId_ = *nextObjectId_;
     }

@@ -80,7 +80,7 @@ class Transaction {
     static constexpr std::size_t kMaxFreedObjects = 4096;
     std::map<std::int64_t, std::map<std::string, std::int64_t, std::less<>>> freedObjects_;
     std::size_t freedCount_ = 0;
-    std::int64_t savedNextObjectId_ = 0;
+    std::optional<std::int64_t> savedNextObjectId_;  // as the counters table holds it
     std::vector<std::string> pendingPrunes_;
 };
 

@@ -103,6 +103,16 @@ TEST_F(StoreTest, ANodeGrownAfterOthersWereWrittenReadsWhole) {
     EXPECT_EQ(Json::parse(Text(store, "b")), wide);
 }
 
+TEST_F(StoreTest, ObjectsWrittenAfterReopeningNeverShareAnIdWithEarlierOnes) {
+    for (const auto* key : {"a", "b", "c"}) {
+        Store store(File());
+        Put(store, key, R"({"x":{"y":{"z":1}}})");
+    }
+    Store store(File());
+    EXPECT_EQ(Text(store, ""),
+              R"({"a":{"x":{"y":{"z":1}}},"b":{"x":{"y":{"z":1}}},"c":{"x":{"y":{"z":1}}}})");
+}
+
 TEST_F(StoreTest, RemovingEverythingBelowLeavesNoTraceOfTheObjects) {
     Store store(File());
     Put(store, "UserData/Android_1", R"({"coins":3,"languages":[{"game":1}]})");
