@@ -28,23 +28,23 @@ void Collect(const Json& value, std::vector<Leaf>& leaves) {
     });
 }
 
-// The store's rows, kept as the store keeps them: a second row at one path is a fault.
+// The store's rows, one per leaf path: a leaf written twice without its node cleared between,
+// or one below another leaf, is a fault.
 class MapSink : public topten::server::LeafSink {
   public:
-    void Remove(const std::string& path) override {
+    void BeginNode(const std::string& path) override {
         rows.erase(path);
         rows.erase(rows.lower_bound(path + "/"), rows.lower_bound(path + "0"));
     }
-    void BeginNode(const std::string& path) override {
-        Remove(path);
-        rows.erase("");
-        for (auto slash = path.find('/'); slash != std::string::npos;
-             slash = path.find('/', slash + 1)) {
-            rows.erase(path.substr(0, slash));
-        }
-    }
     void AddLeaf(std::string_view path, std::string_view valueText) override {
-        if (!rows.emplace(std::string(path), std::string(valueText)).second) {
+        const std::string leaf(path);
+        for (auto slash = leaf.find('/'); slash != std::string::npos;
+             slash = leaf.find('/', slash + 1)) {
+            if (rows.contains(leaf.substr(0, slash))) {
+                __builtin_trap();
+            }
+        }
+        if (!rows.emplace(leaf, std::string(valueText)).second) {
             __builtin_trap();
         }
     }

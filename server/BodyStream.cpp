@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "TreePath.h"
@@ -16,7 +17,7 @@ namespace topten::server {
 namespace {
 
 // The paths of the members written so far, to spot a key that comes twice in one object. It may
-// answer yes for a path that did not come: that only removes a path where nothing is stored yet.
+// answer yes for a path that did not come: that only clears a path where nothing is stored yet.
 class SeenPaths {
   public:
     // A body of n bytes names fewer than n / 6 members: two bits per byte keep false alarms rare.
@@ -56,7 +57,7 @@ class BodyPass {
           bodyBytes_(bodyBytes),
           path_(path) {
         if (sink_ && shape == WriteShape::Replace) {
-            StartUnit();
+            sink_->BeginNode(path_);
         }
         // Pages of a big buffer count only once written, so room for the likely size is cheap,
         // and it spares the copies of growing.
@@ -96,11 +97,10 @@ class BodyPass {
         if (!sink_) {
             return true;
         }
-        if (shape_ == WriteShape::Members && open_.size() == 1) {
-            StartUnit();
-        } else if (Seen().Note(path_)) {
-            // The later of two equal keys replaces what the first wrote.
-            sink_->Remove(path_);
+        // A PATCH replaces each member's child; the later of two equal keys replaces what the
+        // first wrote.
+        if ((shape_ == WriteShape::Members && open_.size() == 1) || Seen().Note(path_)) {
+            sink_->BeginNode(path_);
         }
         return true;
     }
@@ -112,14 +112,6 @@ class BodyPass {
         std::size_t nextIndex = 0;
         bool empty = true;
     };
-
-    // A node replaced as a whole: what it held goes now, the scalars above it with its first leaf,
-    // so that a value without leaves leaves the rest of the tree as it is.
-    void StartUnit() {
-        sink_->Remove(path_);
-        unit_ = path_;
-        beginPending_ = true;
-    }
 
     void Fault(DocumentCheck check) {
         if (survey_.check == DocumentCheck::Ok) {
@@ -186,9 +178,6 @@ class BodyPass {
             Fault(DocumentCheck::TooDeep);
         }
         if (sink_) {
-            if (std::exchange(beginPending_, false)) {
-                sink_->BeginNode(unit_);
-            }
             sink_->AddLeaf(path_, text);
         }
         return true;
@@ -222,8 +211,6 @@ class BodyPass {
     std::size_t bodyBytes_ = 0;
     std::string path_;
     std::vector<Container> open_;
-    std::string unit_;
-    bool beginPending_ = false;
     std::optional<SeenPaths> seen_;
     BodySurvey survey_;
 };

@@ -24,11 +24,11 @@ struct BodySurvey {
     bool adds = false;                        // the write stores something rather than only null
 };
 
-// Where a body's leaves go; the store's write transaction.
+// Where a body's leaves go: the store's write transaction, whose BeginNode clears a node for the
+// leaves below it that follow.
 class LeafSink {
   public:
     virtual ~LeafSink() = default;
-    virtual void Remove(const std::string& path) = 0;
     virtual void BeginNode(const std::string& path) = 0;
     virtual void AddLeaf(std::string_view path, std::string_view valueText) = 0;
 };

@@ -96,7 +96,6 @@ std::optional<HttpResponse> RefuseDocument(DocumentCheck check) {
 class TransactionSink : public LeafSink {
   public:
     explicit TransactionSink(Transaction& tx) : tx_(tx) {}
-    void Remove(const std::string& path) override { tx_.Remove(path); }
     void BeginNode(const std::string& path) override { tx_.BeginNode(path); }
     void AddLeaf(std::string_view path, std::string_view valueText) override {
         tx_.AddLeaf(path, valueText);

@@ -197,13 +197,12 @@ std::string EtagOf(std::string_view compactJson) {
 }
 
 void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) {
-    wrote_ = true;
     if (relativePath.empty()) {
-        out_ = valueText;
+        scalar_ = std::string(valueText);
         return;
     }
     if (open_.empty()) {
-        OpenObject({});
+        open_.emplace_back();
     }
     // open_[d] holds the leaf's key d - 1 below the node; keep those the leaf shares.
     std::size_t depth = 1;
@@ -222,33 +221,23 @@ void NodeWriter::Add(std::string_view relativePath, std::string_view valueText) 
         while (open_.size() > depth) {
             CloseTop();
         }
-        StartMember(open_.back(), key);
-        OpenObject(key);
+        open_.emplace_back().key = std::string(key);
         ++depth;
     }
     while (open_.size() > depth) {
         CloseTop();
     }
-    StartMember(open_.back(), key);
-    out_ += valueText;
+    AddMember(open_.back(), key, valueText);
 }
 
-void NodeWriter::OpenObject(std::string_view key) {
-    auto& object = open_.emplace_back();
-    object.key = key;
-    object.start = out_.size();
-    out_ += '{';
-}
-
-void NodeWriter::StartMember(Open& object, std::string_view key) {
+void NodeWriter::AddMember(Open& object, std::string_view key, std::string_view text) {
     if (object.count++ > 0) {
-        if (object.indexed) {
-            object.slices.back().end = out_.size();
-        }
-        out_ += ',';
+        object.members += ',';
     }
-    AppendQuoted(key, out_);
-    out_ += ':';
+    AppendQuoted(key, object.members);
+    object.members += ':';
+    const auto offset = object.members.size();
+    object.members += text;
     if (!object.indexed) {
         return;
     }
@@ -257,59 +246,45 @@ void NodeWriter::StartMember(Open& object, std::string_view key) {
         object.slices.clear();
         return;
     }
-    object.slices.push_back({std::stoul(std::string(key)), out_.size(), 0});
+    object.slices.push_back({std::stoul(std::string(key)), offset, text.size()});
 }
 
 void NodeWriter::CloseTop() {
     auto top = std::move(open_.back());
     open_.pop_back();
-    if (top.indexed) {
-        top.slices.back().end = out_.size();
-    }
     // Distinct indices all below the count are exactly 0 … n-1.
     const bool dense =
         top.indexed && std::all_of(top.slices.begin(), top.slices.end(),
                                    [&](const auto& slice) { return slice.index < top.count; });
-    if (!dense) {
-        out_ += '}';
-        return;
-    }
-    const auto byIndex = [](const auto& a, const auto& b) { return a.index < b.index; };
-    if (std::is_sorted(top.slices.begin(), top.slices.end(), byIndex)) {
-        // Dropping the keys only moves each value towards the start.
-        auto write = top.start;
-        out_[write++] = '[';
+    std::string text;
+    if (dense) {
+        std::sort(top.slices.begin(), top.slices.end(),
+                  [](const auto& a, const auto& b) { return a.index < b.index; });
+        text.reserve(top.members.size());
+        text += '[';
         for (const auto& slice : top.slices) {
-            if (write > top.start + 1) {
-                out_[write++] = ',';
-            }
-            std::copy(out_.begin() + static_cast<std::ptrdiff_t>(slice.offset),
-                      out_.begin() + static_cast<std::ptrdiff_t>(slice.end),
-                      out_.begin() + static_cast<std::ptrdiff_t>(write));
-            write += slice.end - slice.offset;
+            text += text.size() > 1 ? "," : "";
+            text.append(top.members, slice.offset, slice.length);
         }
-        out_.resize(write);
-        out_ += ']';
+        text += ']';
+    } else {
+        text.reserve(top.members.size() + 2);
+        text += '{';
+        text += top.members;
+        text += '}';
+    }
+    if (open_.empty()) {
+        scalar_ = std::move(text);
         return;
     }
-    // Leaves come in path order, "10" before "2": the values are put in index order aside.
-    std::sort(top.slices.begin(), top.slices.end(), byIndex);
-    std::string array = "[";
-    array.reserve(out_.size() - top.start);
-    for (const auto& slice : top.slices) {
-        array += array.size() > 1 ? "," : "";
-        array.append(out_, slice.offset, slice.end - slice.offset);
-    }
-    array += ']';
-    out_.resize(top.start);
-    out_ += array;
+    AddMember(open_.back(), top.key, text);
 }
 
 std::string NodeWriter::Take() {
     while (!open_.empty()) {
         CloseTop();
     }
-    return wrote_ ? std::move(out_) : "null";
+    return scalar_.value_or("null");
 }
 
 }  // namespace topten::server

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,10 +51,10 @@ class NodeBuilder {
     std::vector<Open> open_;
 };
 
-// Writes a node's compact JSON straight from its leaves, given in path order, into one buffer and
-// without building the value: an object whose keys turn out to be exactly "0" … "n-1" is
-// rewritten as an array where it stands once it closes. Children follow the order of the leaves,
-// so the same stored node always gives the same text.
+// Writes a node's compact JSON straight from its leaves, given in path order, without building
+// the value: each open object collects its children's text, and on closing becomes an array when
+// its keys are exactly "0" … "n-1". Children follow the order of the leaves, so the same stored
+// node always gives the same text.
 class NodeWriter {
   public:
     // `relativePath` is the leaf's path below the node, "" for a node that is itself a leaf.
@@ -61,28 +62,26 @@ class NodeWriter {
     std::string Take();  // "null" when no leaf came
 
   private:
-    // An object being written from `start`, its '{'; while every key is an index, where each
-    // member's value lies, to rewrite it as an array.
+    // An object being written: its members so far as `"key":value,…`, and while every key is an
+    // index, where each member's value lies, to write it as an array once it closes.
     struct Open {
         std::string key;  // in its parent
-        std::size_t start = 0;
+        std::string members;
         std::size_t count = 0;
         bool indexed = true;
         struct Slice {
             std::size_t index;
             std::size_t offset;
-            std::size_t end;
+            std::size_t length;
         };
         std::vector<Slice> slices;
     };
 
-    void StartMember(Open& object, std::string_view key);
-    void OpenObject(std::string_view key);
+    static void AddMember(Open& object, std::string_view key, std::string_view text);
     void CloseTop();
 
-    std::string out_;
     std::vector<Open> open_;  // the root first
-    bool wrote_ = false;
+    std::optional<std::string> scalar_;
 };
 
 // The node with each child that is an object or array replaced by true.
