@@ -2,10 +2,10 @@
 #include "Tree.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "Crypto.h"
+#include "JsonText.h"
 #include "TreePath.h"
 
 namespace topten::server {
@@ -14,31 +14,8 @@ namespace {
 
 // The index a key names when it is a canonical decimal number below `limit`.
 bool IsIndexBelow(std::string_view key, std::size_t limit) {
-    if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) {
-        return false;
-    }
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
-    return error == std::errc{} && end == key.data() + key.size() && index < limit;
-}
-
-// `key` as a JSON string, the way the serialiser writes it; keys hold valid UTF-8 already.
-void AppendQuoted(std::string_view key, std::string& out) {
-    out += '"';
-    for (const char c : key) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[(c >> 4) & 0xF];
-            out += kHex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+    const auto index = ArrayIndex(key);
+    return index && *index < limit;
 }
 
 void DenseObjectsToArrays(Json& node) {
