@@ -67,7 +67,8 @@ void CheckStreamed(const std::string& body, const Json& value, const std::vector
     for (const bool pretty : {false, true}) {
         MapSink sink;
         std::string echo;
-        topten::server::StreamBody(body, "Node", WriteShape::Replace, sink, &echo, pretty);
+        topten::server::SurveyBody(body, 1, WriteShape::Replace, &echo, pretty);
+        topten::server::StreamBody(body, "Node", WriteShape::Replace, sink);
         if (Json::parse(echo) != value || sink.rows.size() != leaves.size()) {
             __builtin_trap();
         }

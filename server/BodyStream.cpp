@@ -2,7 +2,9 @@
 #include "BodyStream.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,19 +48,10 @@ class SeenPaths {
 // hand and checks keys and depth; with a sink it writes the leaves, with an echo the text.
 class BodyPass {
   public:
-    BodyPass(std::size_t depth, WriteShape shape) : depth_(depth), shape_(shape) {}
-
-    BodyPass(const std::string& path, WriteShape shape, LeafSink* sink, std::string* echo,
-             bool pretty, std::size_t bodyBytes)
-        : shape_(shape),
-          sink_(sink),
-          echo_(echo),
-          pretty_(pretty),
-          bodyBytes_(bodyBytes),
-          path_(path) {
-        if (sink_ && shape == WriteShape::Replace) {
-            sink_->BeginNode(path_);
-        }
+    // The first pass: checks, and writes the echo when one is asked for.
+    BodyPass(std::size_t depth, WriteShape shape, std::string* echo, bool pretty,
+             std::size_t bodyBytes)
+        : depth_(depth), shape_(shape), echo_(echo), pretty_(pretty) {
         // Pages of a big buffer count only once written, so room for the likely size is cheap,
         // and it spares the copies of growing.
         if (echo_) {
@@ -66,16 +59,27 @@ class BodyPass {
         }
     }
 
+    // The second: writes the leaves.
+    BodyPass(const std::string& path, WriteShape shape, LeafSink& sink, std::size_t bodyBytes)
+        : shape_(shape), sink_(&sink), bodyBytes_(bodyBytes), path_(path) {
+        if (shape == WriteShape::Replace) {
+            sink_->BeginNode(path_);
+        }
+    }
+
     const BodySurvey& Survey() const { return survey_; }
 
     bool null() { return Scalar("null", true); }
     bool boolean(bool value) { return Scalar(value ? "true" : "false"); }
-    bool number_integer(Json::number_integer_t value) { return Scalar(Json(value).dump()); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(Json(value).dump()); }
+    bool number_integer(Json::number_integer_t value) { return Integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Integer(value); }
     bool number_float(Json::number_float_t value, const Json::string_t&) {
         return Scalar(Json(value).dump());
     }
-    bool string(Json::string_t& value) { return Scalar(Json(std::move(value)).dump()); }
+    bool string(Json::string_t& value) {
+        Quote(value, scratch_);
+        return Scalar(scratch_);
+    }
     bool binary(Json::binary_t&) { return false; }  // JSON text holds none
     bool start_object(std::size_t) { return Open(false); }
     bool start_array(std::size_t) { return Open(true); }
@@ -91,7 +95,8 @@ class BodyPass {
         EnterChild(object, key);
         Separate(object);
         if (echo_) {
-            *echo_ += Json(key).dump();
+            Quote(key, scratch_);
+            *echo_ += scratch_;
             *echo_ += pretty_ ? ": " : ":";
         }
         if (!sink_) {
@@ -112,6 +117,29 @@ class BodyPass {
         std::size_t nextIndex = 0;
         bool empty = true;
     };
+
+    // `text` as a JSON string, exactly as the serialiser writes it: most need no escapes.
+    static void Quote(const std::string& text, std::string& out) {
+        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+        });
+        if (!plain) {
+            out = Json(text).dump();
+            return;
+        }
+        out.clear();
+        out += '"';
+        out += text;
+        out += '"';
+    }
+
+    template <class Number>
+    bool Integer(Number value) {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        return Scalar(
+            std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    }
 
     void Fault(DocumentCheck check) {
         if (survey_.check == DocumentCheck::Ok) {
@@ -212,22 +240,23 @@ class BodyPass {
     std::string path_;
     std::vector<Container> open_;
     std::optional<SeenPaths> seen_;
+    std::string scratch_;
     BodySurvey survey_;
 };
 
 }  // namespace
 
-BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape) {
-    BodyPass pass(depth, shape);
+BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape, std::string* echo,
+                      bool pretty) {
+    BodyPass pass(depth, shape, echo, pretty, body.size());
     const bool parsed = Json::sax_parse(body.begin(), body.end(), &pass);
     auto survey = pass.Survey();
     survey.parsed = parsed;
     return survey;
 }
 
-void StreamBody(std::string_view body, const std::string& path, WriteShape shape, LeafSink& sink,
-                std::string* echo, bool pretty) {
-    BodyPass pass(path, shape, &sink, echo, pretty, body.size());
+void StreamBody(std::string_view body, const std::string& path, WriteShape shape, LeafSink& sink) {
+    BodyPass pass(path, shape, sink, body.size());
     if (!Json::sax_parse(body.begin(), body.end(), &pass)) {
         throw std::invalid_argument("a write body that was not surveyed");
     }
@@ -235,7 +264,7 @@ void StreamBody(std::string_view body, const std::string& path, WriteShape shape
 
 std::string Indented(std::string_view json) {
     std::string indented;
-    BodyPass pass({}, WriteShape::Replace, nullptr, &indented, true, json.size());
+    BodyPass pass(0, WriteShape::Replace, &indented, true, json.size());
     if (!Json::sax_parse(json.begin(), json.end(), &pass)) {
         throw std::invalid_argument("stored text that is not JSON");
     }

@@ -1,6 +1,7 @@
 // Write bodies taken apart as they are parsed, without building their value, so that a write
-// costs little more than its text: one pass checks the body as the store requires and counts its
-// leaves, a second hands them to the store one by one and writes the reply's copy of the value.
+// costs little more than its text: one pass checks the body as the store requires, counts its
+// leaves and writes the reply's copy of the value; a second, inside the write, hands the leaves
+// to the store one by one.
 #pragma once
 
 #include <cstddef>
@@ -33,14 +34,15 @@ class LeafSink {
     virtual void AddLeaf(std::string_view path, std::string_view valueText) = 0;
 };
 
-// `depth` is the number of keys in the path of the node the body is written to.
-BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape);
+// `depth` is the number of keys in the path of the node the body is written to. When `echo` is
+// given it receives the value's JSON text as the serialiser writes it (indented by 2 when
+// `pretty`), members in the order of the body.
+BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape,
+                      std::string* echo = nullptr, bool pretty = false);
 
 // Writes a body that SurveyBody found parsed and sound to the node at `path`, as Put would: the
-// later of two equal keys wins. When `echo` is given it receives the value's JSON text as the
-// serialiser writes it (indented by 2 when `pretty`), members in the order of the body.
-void StreamBody(std::string_view body, const std::string& path, WriteShape shape, LeafSink& sink,
-                std::string* echo, bool pretty);
+// later of two equal keys wins.
+void StreamBody(std::string_view body, const std::string& path, WriteShape shape, LeafSink& sink);
 
 // JSON text indented by 2 as the serialiser writes it, members in the order of the text, so that
 // an indented reply needs no value built.

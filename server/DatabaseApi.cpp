@@ -210,13 +210,20 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
     const std::string pushKey = method == "POST" ? pushKeys_.Next(NowMilliseconds()) : "";
     const auto keys = pushKey.empty() ? node.keys : Child(node.keys, pushKey);
     const auto shape = method == "PATCH" ? WriteShape::Members : WriteShape::Replace;
-    // The body is checked and its leaves counted without building it, so that a refused write
-    // costs no more than its text.
+    // Writes go to the store as they are parsed, content uploads among them, unless the rules
+    // judge the value: a rating, or a player's PATCH, whose every member the rules judge.
+    const bool streamed = shape == WriteShape::Replace ? !JudgesValue(node.who, keys)
+                                                       : node.who.kind == Identity::Kind::Admin;
+    // The body is checked, its leaves counted and the echo written without building the value,
+    // so that a refused write costs no more than its text.
     const auto& body = request.body;
     if (auto refusal = RefuseText(body)) {
         return std::move(*refusal);
     }
-    const auto survey = SurveyBody(body, keys.size(), shape);
+    std::string echo;
+    const bool echoed = streamed && !node.options.silent && pushKey.empty();
+    const auto survey =
+        SurveyBody(body, keys.size(), shape, echoed ? &echo : nullptr, node.options.pretty);
     if (!survey.parsed) {
         return Unparsable();
     }
@@ -231,12 +238,8 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
     if (shape == WriteShape::Members && !survey.object) {
         return NotAnObject();
     }
-    // Writes go to the store as they are parsed, content uploads among them, unless the rules
-    // judge the value: a rating, or a player's PATCH, whose every member the rules judge.
-    const bool streamed = shape == WriteShape::Replace ? !JudgesValue(node.who, keys)
-                                                       : node.who.kind == Identity::Kind::Admin;
     if (streamed) {
-        return WriteStreamed(node, body, shape, keys, pushKey, survey.adds);
+        return WriteStreamed(node, body, shape, keys, pushKey, survey.adds, std::move(echo));
     }
     const auto value = Json::parse(body);
     if (method == "PUT") {
@@ -254,23 +257,21 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
 
 HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::string& body,
                                         WriteShape shape, const NodeKeys& keys,
-                                        const std::string& pushKey, bool adds) {
+                                        const std::string& pushKey, bool adds, std::string echo) {
     const auto path = JoinKeys(keys);
-    const bool pretty = node.options.pretty;
-    std::string echo;
     WritePlan plan;
     plan.adds = adds;
     // The rules judge this write by its node alone; a PATCH streamed is the admin's.
     plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, keys, nullptr, tx); };
     plan.apply = [&](Transaction& tx) {
         TransactionSink sink(tx);
-        const bool echoed = !node.options.silent && pushKey.empty();
-        StreamBody(body, path, shape, sink, echoed ? &echo : nullptr, pretty);
+        StreamBody(body, path, shape, sink);
     };
     // A PATCH's members all lie below its node, so the node's kept replies are the ones to go.
     plan.written = {path};
     plan.echo = [&] {
-        return pushKey.empty() ? std::move(echo) : JsonText({{"name", pushKey}}, pretty);
+        return pushKey.empty() ? std::move(echo)
+                               : JsonText({{"name", pushKey}}, node.options.pretty);
     };
     return Write(node, plan);
 }

@@ -69,7 +69,8 @@ class DatabaseApi {
     HttpResponse WriteValues(const NodeRequest& node, const std::vector<NodeChange>& changes,
                              const Json& reply);
     HttpResponse WriteStreamed(const NodeRequest& node, const std::string& body, WriteShape shape,
-                               const NodeKeys& keys, const std::string& pushKey, bool adds);
+                               const NodeKeys& keys, const std::string& pushKey, bool adds,
+                               std::string echo);
     HttpResponse Write(const NodeRequest& node, const WritePlan& plan);
     static HttpResponse Reply(const RequestOptions& options,
                               const std::function<std::string()>& text, const std::string& etag);
