@@ -72,9 +72,10 @@ std::string ListeningUrl(const Settings& settings, int port) {
 
 // Big buffers (documents, uploads, their replies) are mapped on their own and go straight back
 // to the system when freed, rather than the allocator raising the threshold and keeping them in
-// its heaps.
+// its heaps; and the many threads share a few heaps, so that memory one freed serves the others.
 void ConfigureAllocator() {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 4);
 }
 
 int Run(const Settings& settings) {
