@@ -59,14 +59,21 @@ int RunDesktop(const std::vector<std::string>& arguments) {
 
     SessionSetup setup;
     // The clips are copied beside the program when it is built.
-    setup.audio = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
+    auto mixer = std::make_unique<MixerAudio>(ProgramFolder() / "sounds");
+    MixerAudio& audio = *mixer;  // owned by the session's engine
+    setup.audio = std::move(mixer);
     setup.textMeasure = std::make_unique<TtfTextMeasure>();
     std::unique_ptr<GameSession> session =
         GameSession::Start(options->start, std::move(setup), &error);
     if (!session) {
         return Fail(kBadStart, error);
     }
-    return DesktopGame(*session, window, *options).Run();
+    const int status = DesktopGame(*session, window, *options).Run();
+    // The audio device plays out its last buffers while the window goes; the session's end
+    // waits for it.
+    audio.BeginClose();
+    window.Close();
+    return status;
 }
 
 }  // namespace topten
