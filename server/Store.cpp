@@ -4,29 +4,27 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <variant>
 
 namespace topten::server {
 
 namespace {
 
-// A leaf lies below "a/b" when its path is in ["a/b/", "a/b0"): '0' is the byte after '/'.
-std::string BelowStart(const std::string& path) {
-    return path + "/";
-}
-std::string BelowEnd(const std::string& path) {
-    return path + "0";
-}
+// Object 0 is the root; a scalar stored at the root itself is the one row under kRootScalar.
+constexpr std::int64_t kRoot = 0;
+constexpr std::int64_t kRootScalar = -1;
 
 enum Sql : std::size_t {
-    kSelectValue,
-    kSelectRange,
-    kSelectAll,
-    kHasRange,
-    kHasAny,
-    kDeleteExact,
-    kDeleteRange,
+    kSelectChild,
+    kSelectAnyChild,
+    kSelectAny,
+    kInsertLeaf,
+    kInsertObject,
+    kMakeObject,
+    kDeleteChild,
+    kDeleteBelow,
     kDeleteAll,
-    kInsert,
+    kLastObjectId,
     kSelectOwner,
     kInsertOwner,
     kBegin,
@@ -39,15 +37,19 @@ enum Sql : std::size_t {
 };
 
 constexpr std::array<const char*, kSqlCount> kSqlText = {
-    "SELECT value FROM nodes WHERE path = ?1",
-    "SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2 ORDER BY path",
-    "SELECT path, value FROM nodes ORDER BY path",
-    "SELECT 1 FROM nodes WHERE path >= ?1 AND path < ?2 LIMIT 1",
-    "SELECT 1 FROM nodes LIMIT 1",
-    "DELETE FROM nodes WHERE path = ?1",
-    "DELETE FROM nodes WHERE path >= ?1 AND path < ?2",
-    "DELETE FROM nodes",
-    "INSERT INTO nodes(path, value) VALUES(?1, ?2)",
+    "SELECT id, value FROM tree WHERE parent = ?1 AND key = ?2",
+    "SELECT 1 FROM tree WHERE parent = ?1 LIMIT 1",
+    "SELECT 1 FROM tree LIMIT 1",
+    "INSERT INTO tree(parent, key, value) VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING",
+    "INSERT INTO tree(parent, key, id) VALUES(?1, ?2, ?3)",
+    "UPDATE tree SET id = ?3, value = NULL WHERE parent = ?1 AND key = ?2",
+    "DELETE FROM tree WHERE parent = ?1 AND key = ?2",
+    // Every row held, however deep, by object ?1.
+    "WITH RECURSIVE objects(id) AS (SELECT ?1 UNION ALL SELECT tree.id FROM tree JOIN objects ON "
+    "tree.parent = objects.id WHERE tree.id IS NOT NULL) "
+    "DELETE FROM tree WHERE parent IN objects",
+    "DELETE FROM tree",
+    "SELECT max(id) FROM tree WHERE id IS NOT NULL",
     "SELECT uid FROM owners WHERE path = ?1",
     "INSERT INTO owners(path, uid) VALUES(?1, ?2)",
     "BEGIN",
@@ -58,9 +60,33 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "PRAGMA page_size",
 };
 
+// An object's children in key order; a scan holds one of these open per level it is inside.
+constexpr const char* kSelectChildren =
+    "SELECT key, id, value FROM tree WHERE parent = ?1 ORDER BY key";
+
+// Each row is one key of one object: an object (with the id its own children are filed under) or
+// a scalar leaf (with its compact JSON text). Keeping the parent's id instead of the whole path
+// makes a language document take well under half the pages, so a scan of it stays in cache.
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS tree(parent INTEGER NOT NULL, key TEXT NOT NULL, id INTEGER, "
+    "value TEXT, PRIMARY KEY(parent, key)) WITHOUT ROWID;"
+    "CREATE INDEX IF NOT EXISTS tree_objects ON tree(id) WHERE id IS NOT NULL;"
     "CREATE TABLE IF NOT EXISTS owners(path TEXT PRIMARY KEY, uid TEXT NOT NULL) WITHOUT ROWID;";
+
+// Databases written before the tree table kept one row per leaf under its whole path.
+constexpr const char* kHasPathRows =
+    "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'nodes'";
+constexpr const char* kSelectPathRows = "SELECT path, value FROM nodes";
+
+std::vector<std::string_view> SplitKeys(std::string_view path) {
+    std::vector<std::string_view> keys;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        keys.push_back(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return keys;
+}
 
 }  // namespace
 
@@ -96,51 +122,25 @@ class Connection {
         throw StoreError(what + ": " + sqlite3_errmsg(db_));
     }
 
-    // A statement bound to text arguments, reset when it goes out of scope.
-    class Query {
-      public:
-        Query(Connection& connection, Sql sql, std::initializer_list<std::string_view> args)
-            : connection_(connection), statement_(connection.statements_[sql]) {
-            int index = 1;
-            for (const auto arg : args) {
-                sqlite3_bind_text(statement_, index++, arg.data(), static_cast<int>(arg.size()),
-                                  SQLITE_TRANSIENT);
-            }
-        }
-        ~Query() {
-            sqlite3_reset(statement_);
-            sqlite3_clear_bindings(statement_);
-        }
-        Query(const Query&) = delete;
-        Query& operator=(const Query&) = delete;
+    int Changes() const { return sqlite3_changes(db_); }
 
-        // True while a row is available.
-        bool Next() {
-            const int result = sqlite3_step(statement_);
-            if (result == SQLITE_ROW) {
-                return true;
-            }
-            if (result != SQLITE_DONE) {
-                connection_.Fail("step");
-            }
-            return false;
+    sqlite3_stmt* Prepare(const char* sql, unsigned flags) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db_, sql, -1, flags, &statement, nullptr) != SQLITE_OK) {
+            Fail("prepare");
         }
-        std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
-        std::string_view Text(int column) const {
-            const auto* text = sqlite3_column_text(statement_, column);
-            return {reinterpret_cast<const char*>(text),
-                    static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
-        }
-
-      private:
-        Connection& connection_;
-        sqlite3_stmt* statement_;
-    };
-
-    void Run(Sql sql, std::initializer_list<std::string_view> args) {
-        Query query(*this, sql, args);
-        query.Next();
+        return statement;
     }
+
+    // The children statement for a scan `depth` levels below where it started.
+    sqlite3_stmt* ChildrenStatement(std::size_t depth) {
+        while (childScans_.size() <= depth) {
+            childScans_.push_back(Prepare(kSelectChildren, SQLITE_PREPARE_PERSISTENT));
+        }
+        return childScans_[depth];
+    }
+
+    sqlite3_stmt* Statement(Sql sql) const { return statements_[sql]; }
 
   private:
     void SetUp(bool readOnly) {
@@ -149,10 +149,7 @@ class Connection {
         Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
         Exec(readOnly ? "PRAGMA query_only=1;" : kSchema);
         for (std::size_t i = 0; i < kSqlCount; ++i) {
-            if (sqlite3_prepare_v3(db_, kSqlText[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
-                                   nullptr) != SQLITE_OK) {
-                Fail("prepare");
-            }
+            statements_[i] = Prepare(kSqlText[i], SQLITE_PREPARE_PERSISTENT);
         }
     }
 
@@ -161,37 +158,182 @@ class Connection {
             sqlite3_finalize(statement);
             statement = nullptr;
         }
+        for (auto* statement : childScans_) {
+            sqlite3_finalize(statement);
+        }
+        childScans_.clear();
         sqlite3_close(db_);
         db_ = nullptr;
     }
 
     sqlite3* db_ = nullptr;
     std::array<sqlite3_stmt*, kSqlCount> statements_{};
+    std::vector<sqlite3_stmt*> childScans_;
 };
-
-using Query = Connection::Query;
 
 namespace {
 
-// Hands `add` each leaf of the node at `path` in path order, with its path below the node.
+// A statement used once, finalised when it goes out of scope.
+class Statement {
+  public:
+    Statement(Connection& connection, const char* sql) : statement_(connection.Prepare(sql, 0)) {}
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return statement_; }
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+// A statement with its arguments bound, reset when it goes out of scope.
+class Query {
+  public:
+    using Arg = std::variant<std::int64_t, std::string_view>;
+
+    Query(Connection& connection, sqlite3_stmt* statement, std::initializer_list<Arg> args)
+        : connection_(connection), statement_(statement) {
+        int index = 1;
+        for (const auto& arg : args) {
+            if (const auto* number = std::get_if<std::int64_t>(&arg)) {
+                sqlite3_bind_int64(statement_, index++, *number);
+            } else {
+                // An empty view may hold no pointer, which SQLite would bind as NULL.
+                const auto text = std::get<std::string_view>(arg);
+                sqlite3_bind_text(statement_, index++, text.empty() ? "" : text.data(),
+                                  static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+    }
+    Query(Connection& connection, Sql sql, std::initializer_list<Arg> args)
+        : Query(connection, connection.Statement(sql), args) {}
+    // Every statement binds all its arguments, so a reset is all a reuse needs.
+    ~Query() { sqlite3_reset(statement_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // True while a row is available.
+    bool Next() {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW) {
+            return true;
+        }
+        if (result != SQLITE_DONE) {
+            connection_.Fail("step");
+        }
+        return false;
+    }
+    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::string_view Text(int column) const {
+        const auto* text = sqlite3_column_text(statement_, column);
+        return {reinterpret_cast<const char*>(text),
+                static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+    }
+
+  private:
+    Connection& connection_;
+    sqlite3_stmt* statement_;
+};
+
+void Run(Connection& connection, Sql sql, std::initializer_list<Query::Arg> args) {
+    Query query(connection, sql, args);
+    query.Next();
+}
+
+// One key's row: an object with its id, or a leaf with its text.
+struct Row {
+    std::int64_t parent;
+    std::string key;
+    std::optional<std::int64_t> id;
+    std::string value;
+};
+
+std::optional<Row> FindChild(Connection& connection, std::int64_t parent, std::string_view key) {
+    Query child(connection, kSelectChild, {parent, key});
+    if (!child.Next()) {
+        return std::nullopt;
+    }
+    Row row{parent, std::string(key), std::nullopt, {}};
+    if (child.IsNull(0)) {
+        row.value = child.Text(1);
+    } else {
+        row.id = child.Integer(0);
+    }
+    return row;
+}
+
+// The rows from the root down to the node at `path` (none for the root object); nothing when a
+// key on the way is missing or names a leaf.
+std::optional<std::vector<Row>> Locate(Connection& connection, std::string_view path) {
+    std::vector<Row> chain;
+    if (path.empty()) {
+        if (auto scalar = FindChild(connection, kRootScalar, "")) {
+            chain.push_back(std::move(*scalar));
+        }
+        return chain;
+    }
+    std::int64_t parent = kRoot;
+    for (const auto key : SplitKeys(path)) {
+        if (!chain.empty() && !chain.back().id) {
+            return std::nullopt;
+        }
+        auto row = FindChild(connection, parent, key);
+        if (!row) {
+            return std::nullopt;
+        }
+        parent = row->id.value_or(parent);
+        chain.push_back(std::move(*row));
+    }
+    return chain;
+}
+
+// Hands `add` each leaf below object `id` in key order, with its path below where the scan began.
+template <class Add>
+void ScanObject(Connection& connection, std::int64_t id, std::string& relative, std::size_t depth,
+                Add& add) {
+    Query children(connection, connection.ChildrenStatement(depth), {id});
+    const auto length = relative.size();
+    while (children.Next()) {
+        if (length > 0) {
+            relative += '/';
+        }
+        relative += children.Text(0);
+        if (children.IsNull(1)) {
+            add(std::string_view(relative), children.Text(2));
+        } else {
+            ScanObject(connection, children.Integer(1), relative, depth + 1, add);
+        }
+        relative.resize(length);
+    }
+}
+
+// Hands `add` each leaf of the node at `path` in key order, with its path below the node.
 template <class Add>
 void ScanNode(Connection& connection, const std::string& path, Add add) {
-    if (path.empty()) {
-        Query all(connection, kSelectAll, {});
-        while (all.Next()) {
-            add(all.Text(0), all.Text(1));
-        }
+    const auto chain = Locate(connection, path);
+    if (!chain) {
         return;
     }
-    Query exact(connection, kSelectValue, {path});
-    if (exact.Next()) {
-        add("", exact.Text(0));
+    if (!chain->empty() && !chain->back().id) {
+        add(std::string_view(), std::string_view(chain->back().value));
         return;
     }
-    Query below(connection, kSelectRange, {BelowStart(path), BelowEnd(path)});
-    while (below.Next()) {
-        add(below.Text(0).substr(path.size() + 1), below.Text(1));
+    std::string relative;
+    ScanObject(connection, chain->empty() ? kRoot : *chain->back().id, relative, 0, add);
+}
+
+// Removes a row and, for an object, everything it holds.
+void RemoveRow(Connection& connection, const Row& row) {
+    if (row.id) {
+        Run(connection, kDeleteBelow, {*row.id});
     }
+    Run(connection, kDeleteChild, {row.parent, std::string_view(row.key)});
+}
+
+bool HasChildren(Connection& connection, std::int64_t id) {
+    Query any(connection, kSelectAnyChild, {id});
+    return any.Next();
 }
 
 }  // namespace
@@ -212,21 +354,16 @@ bool Transaction::HasData(const std::string& path) const {
     if (path.empty()) {
         return !IsEmpty();
     }
-    Query exact(connection_, kSelectValue, {path});
-    if (exact.Next()) {
-        return true;
-    }
-    Query below(connection_, kHasRange, {BelowStart(path), BelowEnd(path)});
-    return below.Next();
+    return Locate(connection_, path).has_value();
 }
 
 bool Transaction::IsEmpty() const {
-    Query any(connection_, kHasAny, {});
+    Query any(connection_, kSelectAny, {});
     return !any.Next();
 }
 
 std::optional<std::string> Transaction::Owner(const std::string& path) const {
-    Query owner(connection_, kSelectOwner, {path});
+    Query owner(connection_, kSelectOwner, {std::string_view(path)});
     if (!owner.Next()) {
         return std::nullopt;
     }
@@ -236,28 +373,84 @@ std::optional<std::string> Transaction::Owner(const std::string& path) const {
 void Transaction::Put(const std::string& path, const Json& value) {
     std::vector<Leaf> leaves;
     Flatten(value, path, leaves);
-    Remove(path);
-    if (leaves.empty()) {
-        return;
-    }
-    // Scalars on the way down, the root included, give way to the objects that hold the node.
-    connection_.Run(kDeleteExact, {""});
-    for (auto slash = path.find('/'); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-        connection_.Run(kDeleteExact, {std::string_view(path).substr(0, slash)});
-    }
+    BeginNode(path);
     for (const auto& leaf : leaves) {
-        connection_.Run(kInsert, {leaf.path, leaf.value});
+        AddLeaf(leaf.path, leaf.value);
     }
 }
 
-void Transaction::Remove(const std::string& path) {
+void Transaction::BeginNode(const std::string& path) {
+    Remove(path);
+}
+
+void Transaction::AddLeaf(std::string_view path, std::string_view valueText) {
     if (path.empty()) {
-        connection_.Run(kDeleteAll, {});
+        Remove("");
+        rootScalarCleared_ = false;
+        Run(connection_, kInsertLeaf, {kRootScalar, std::string_view(), valueText});
         return;
     }
-    connection_.Run(kDeleteExact, {path});
-    connection_.Run(kDeleteRange, {BelowStart(path), BelowEnd(path)});
+    if (!rootScalarCleared_) {
+        // A scalar at the root gives way to the objects that hold the node.
+        Run(connection_, kDeleteChild, {kRootScalar, std::string_view()});
+        rootScalarCleared_ = true;
+    }
+    const auto keys = SplitKeys(path);
+    // Consecutive leaves mostly share their objects: walk down only from where they part.
+    std::size_t shared = 0;
+    while (shared + 1 < keys.size() && shared < openObjects_.size() &&
+           openObjects_[shared].key == keys[shared]) {
+        ++shared;
+    }
+    openObjects_.resize(shared);
+    std::int64_t parent = shared == 0 ? kRoot : openObjects_.back().id;
+    for (std::size_t i = shared; i + 1 < keys.size(); ++i) {
+        parent = EnsureObject(parent, keys[i]);
+        openObjects_.push_back({std::string(keys[i]), parent});
+    }
+    const auto key = keys.back();
+    Run(connection_, kInsertLeaf, {parent, key, valueText});
+    if (connection_.Changes() == 0) {
+        // The key was already written in this node: the later value wins, as in a parsed body.
+        if (auto existing = FindChild(connection_, parent, key)) {
+            RemoveRow(connection_, *existing);
+        }
+        Run(connection_, kInsertLeaf, {parent, key, valueText});
+    }
+}
+
+std::int64_t Transaction::EnsureObject(std::int64_t parent, std::string_view key) {
+    const auto existing = FindChild(connection_, parent, key);
+    if (existing && existing->id) {
+        return *existing->id;
+    }
+    if (!nextObjectId_) {
+        Query last(connection_, kLastObjectId, {});
+        nextObjectId_ = (last.Next() ? last.Integer(0) : kRoot) + 1;
+    }
+    const auto id = (*nextObjectId_)++;
+    // A scalar on the way down gives way to the object that holds the node.
+    Run(connection_, existing ? kMakeObject : kInsertObject, {parent, key, id});
+    return id;
+}
+
+void Transaction::Remove(const std::string& path) {
+    openObjects_.clear();
+    if (path.empty()) {
+        Run(connection_, kDeleteAll, {});
+        return;
+    }
+    auto chain = Locate(connection_, path);
+    if (!chain) {
+        return;
+    }
+    RemoveRow(connection_, chain->back());
+    chain->pop_back();
+    // Objects left empty are gone too: an empty object is no data.
+    while (!chain->empty() && !HasChildren(connection_, *chain->back().id)) {
+        RemoveRow(connection_, chain->back());
+        chain->pop_back();
+    }
 }
 
 std::uint64_t Transaction::DatabaseBytes() const {
@@ -270,7 +463,7 @@ std::uint64_t Transaction::DatabaseBytes() const {
 }
 
 void Transaction::SetOwner(const std::string& path, const std::string& uid) {
-    connection_.Run(kInsertOwner, {path, uid});
+    Run(connection_, kInsertOwner, {std::string_view(path), std::string_view(uid)});
 }
 
 namespace {
@@ -284,9 +477,31 @@ bool ConfigureLibrary() {
 }  // namespace
 
 Store::Store(const std::filesystem::path& file)
-    : file_((ConfigureLibrary(), file)), writer_(std::make_unique<Connection>(file, false)) {}
+    : file_((ConfigureLibrary(), file)), writer_(std::make_unique<Connection>(file, false)) {
+    MovePathRows();
+}
 
 Store::~Store() = default;
+
+void Store::MovePathRows() {
+    const Statement probe(*writer_, kHasPathRows);
+    if (!Query(*writer_, probe.get(), {}).Next()) {
+        return;
+    }
+    Write([&](Transaction& tx) {
+        {
+            const Statement rows(*writer_, kSelectPathRows);
+            Query old(*writer_, rows.get(), {});
+            while (old.Next()) {
+                tx.AddLeaf(old.Text(0), old.Text(1));
+            }
+        }
+        writer_->Exec("DROP TABLE nodes");
+        return true;
+    });
+    // The old rows' pages go back to the file system.
+    writer_->Exec("VACUUM");
+}
 
 std::unique_ptr<Connection> Store::TakeReader() {
     {
@@ -303,25 +518,25 @@ std::unique_ptr<Connection> Store::TakeReader() {
 void Store::Read(const std::function<void(const Transaction&)>& reader) {
     auto connection = TakeReader();
     // A connection whose transaction failed is dropped rather than reused.
-    connection->Run(kBegin, {});
+    Run(*connection, kBegin, {});
     reader(Transaction(*connection));
-    connection->Run(kCommit, {});
+    Run(*connection, kCommit, {});
     std::lock_guard lock(readersMutex_);
     idleReaders_.push_back(std::move(connection));
 }
 
 bool Store::Write(const std::function<bool(Transaction&)>& writer) {
     std::lock_guard lock(writeMutex_);
-    writer_->Run(kBeginImmediate, {});
+    Run(*writer_, kBeginImmediate, {});
     try {
         Transaction transaction(*writer_);
         const bool commit = writer(transaction);
-        writer_->Run(commit ? kCommit : kRollback, {});
+        Run(*writer_, commit ? kCommit : kRollback, {});
         return commit;
     } catch (...) {
         // After a failed COMMIT SQLite may already have rolled back; a second ROLLBACK is harmless.
         try {
-            writer_->Run(kRollback, {});
+            Run(*writer_, kRollback, {});
         } catch (const StoreError&) {
         }
         throw;

@@ -1,7 +1,7 @@
-// The JSON tree in SQLite (WAL): one row per scalar leaf, filed under its slash-joined path, and
-// the owner of each player-record node. Reads run in parallel on pooled connections, each in one
-// snapshot; writes are serialised on one connection, each in one transaction that has committed
-// before Write returns.
+// The JSON tree in SQLite (WAL): one row per key of each object, filed under its parent object's
+// id, and the owner of each player-record node. Reads run in parallel on pooled connections, each
+// in one snapshot; writes are serialised on one connection, each in one transaction that has
+// committed before Write returns.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Tree.h"
@@ -39,11 +40,27 @@ class Transaction {
     std::uint64_t DatabaseBytes() const;  // the size of the database file's pages
 
     void Put(const std::string& path, const Json& value);  // replaces the node; null removes it
+    // A node written leaf by leaf: BeginNode removes what is at `path`, then AddLeaf files each
+    // scalar at its full path, in any order, replacing the scalars on its way down; a leaf
+    // written twice keeps the later value.
+    void BeginNode(const std::string& path);
+    void AddLeaf(std::string_view path, std::string_view valueText);
     void Remove(const std::string& path);
     void SetOwner(const std::string& path, const std::string& uid);
 
   private:
+    // The id of the object at `key` of `parent`, made when missing or a scalar.
+    std::int64_t EnsureObject(std::int64_t parent, std::string_view key);
+
+    struct OpenObject {
+        std::string key;
+        std::int64_t id;
+    };
+
     Connection& connection_;
+    std::vector<OpenObject> openObjects_;  // those holding the last leaf added, from the root
+    std::optional<std::int64_t> nextObjectId_;
+    bool rootScalarCleared_ = false;
 };
 
 class Store {
@@ -60,6 +77,8 @@ class Store {
     bool Write(const std::function<bool(Transaction&)>& writer);
 
   private:
+    // Moves a database kept in the earlier one-row-per-path layout into the tree table.
+    void MovePathRows();
     std::unique_ptr<Connection> TakeReader();
 
     std::filesystem::path file_;

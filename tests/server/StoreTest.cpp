@@ -1,0 +1,158 @@
+// The store's tree on its own: how writes reshape what is stored, the order replies come in, and
+// databases kept in the earlier one-row-per-path layout opening with their data.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "Store.h"
+#include "support/TempDirectory.h"
+
+namespace topten::server {
+namespace {
+
+class StoreTest : public ::testing::Test {
+  protected:
+    std::filesystem::path File() const { return directory_.Path() / "topten.sqlite3"; }
+
+    void Put(Store& store, const std::string& path, const std::string& json) {
+        store.Write([&](Transaction& tx) {
+            tx.Put(path, Json::parse(json));
+            return true;
+        });
+    }
+
+    std::string Text(Store& store, const std::string& path) {
+        std::string text;
+        store.Read([&](const Transaction& tx) { text = tx.Text(path); });
+        return text;
+    }
+
+    test::TempDirectory directory_;
+};
+
+struct Reshape {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> puts;  // path, JSON, in order
+    std::string path;                                       // then read here
+    std::string expected;
+};
+
+class StoreReshapeTest : public StoreTest, public ::testing::WithParamInterface<Reshape> {};
+
+TEST_P(StoreReshapeTest, WritesLeaveTheTreeAReaderExpects) {
+    Store store(File());
+    for (const auto& [path, json] : GetParam().puts) {
+        Put(store, path, json);
+    }
+    EXPECT_EQ(Text(store, GetParam().path), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreReshapeTest,
+    ::testing::Values(Reshape{"KeysComeInByteOrderAtEachLevel",
+                              {{"", R"({"b":1,"a-b":2,"a":{"y":true,"x":"s"}})"}},
+                              "",
+                              R"({"a":{"x":"s","y":true},"a-b":2,"b":1})"},
+                      Reshape{"DenseKeysComeBackAsAnArrayInIndexOrder",
+                              {{"list", "[0,1,2,3,4,5,6,7,8,9,10,11]"}},
+                              "list",
+                              "[0,1,2,3,4,5,6,7,8,9,10,11]"},
+                      Reshape{"AScalarOnTheWayDownGivesWay",
+                              {{"a", "5"}, {"a/b/c", R"("deep")"}},
+                              "",
+                              R"({"a":{"b":{"c":"deep"}}})"},
+                      Reshape{"AScalarRootGivesWayAndComesBack",
+                              {{"", "7"}, {"x/y", "1"}, {"", R"("root")"}},
+                              "",
+                              R"("root")"},
+                      Reshape{"AnObjectBecomesAScalar",
+                              {{"a", R"({"b":{"c":1},"d":2})"}, {"a/b", "3"}},
+                              "a",
+                              R"({"b":3,"d":2})"},
+                      Reshape{"RemovingTheLastLeafRemovesTheEmptyObjectsAbove",
+                              {{"a/b/c", "1"}, {"a/z", "2"}, {"a/b/c", "null"}},
+                              "",
+                              R"({"a":{"z":2}})"},
+                      Reshape{"ANodeBelowALeafIsNothing", {{"a", "1"}}, "a/b", "null"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, RemovingEverythingBelowLeavesNoTraceOfTheObjects) {
+    Store store(File());
+    Put(store, "UserData/Android_1", R"({"coins":3,"languages":[{"game":1}]})");
+    Put(store, "UserData/Android_1", "null");
+    store.Read([](const Transaction& tx) {
+        EXPECT_FALSE(tx.HasData("UserData"));
+        EXPECT_TRUE(tx.IsEmpty());
+    });
+}
+
+TEST_F(StoreTest, ALeafWrittenTwiceKeepsTheLaterValueWhateverWasThere) {
+    Store store(File());
+    store.Write([](Transaction& tx) {
+        tx.BeginNode("n");
+        tx.AddLeaf("n/a/x", "1");
+        tx.AddLeaf("n/a/y", "2");
+        tx.AddLeaf("n/b", "3");
+        tx.AddLeaf("n/a", "4");  // over an object of this very write
+        tx.AddLeaf("n/b", "5");
+        return true;
+    });
+    EXPECT_EQ(Text(store, "n"), R"({"a":4,"b":5})");
+}
+
+TEST_F(StoreTest, ARolledBackWriteLeavesTheTreeAsItWas) {
+    Store store(File());
+    Put(store, "a", R"({"b":1})");
+    store.Write([](Transaction& tx) {
+        tx.Put("a/c/d", Json::parse("2"));
+        tx.Remove("a/b");
+        return false;
+    });
+    Put(store, "a/e", "3");
+    EXPECT_EQ(Text(store, ""), R"({"a":{"b":1,"e":3}})");
+}
+
+// A database as the server wrote it before the tree table: one row per leaf under its path.
+void WritePathRows(const std::filesystem::path& file,
+                   const std::vector<std::pair<std::string, std::string>>& rows) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string sql =
+        "CREATE TABLE nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+        "CREATE TABLE owners(path TEXT PRIMARY KEY, uid TEXT NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO owners VALUES('UserData/Android_1', 'uid-1');";
+    for (const auto& [path, value] : rows) {
+        sql += "INSERT INTO nodes VALUES('" + path + "', '" + value + "');";
+    }
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreTest, AnEarlierDatabaseOpensWithItsDataAndOwners) {
+    WritePathRows(File(),
+                  {{"GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/0/Name", R"("A")"},
+                   {"GameQuestionsData/EnglishLanguageData/GamePacks/1/Packs/0/Name", R"("B")"},
+                   {"GameQuestionsData/EnglishLanguageData/languageName", R"("English")"},
+                   {"UserData/Android_1/coins", "12"},
+                   {"UserData/Android_1/languages/0/game", "2"}});
+    {
+        Store store(File());
+        EXPECT_EQ(Text(store, "GameQuestionsData/EnglishLanguageData"),
+                  R"({"GamePacks":[{"Packs":[{"Name":"A"}]},{"Packs":[{"Name":"B"}]}],)"
+                  R"("languageName":"English"})");
+        EXPECT_EQ(Text(store, "UserData/Android_1"), R"({"coins":12,"languages":[{"game":2}]})");
+        store.Read(
+            [](const Transaction& tx) { EXPECT_EQ(tx.Owner("UserData/Android_1"), "uid-1"); });
+        Put(store, "UserData/Android_1/coins", "13");
+    }
+    // Opened again, nothing is moved twice and the new write is there.
+    Store store(File());
+    EXPECT_EQ(Text(store, "UserData/Android_1/coins"), "13");
+    EXPECT_EQ(Text(store, "GameQuestionsData/EnglishLanguageData/languageName"), R"("English")");
+}
+
+}  // namespace
+}  // namespace topten::server
