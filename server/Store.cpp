@@ -1,9 +1,13 @@
 // The JSON tree in SQLite: connections, prepared statements and transactions.
 #include "Store.h"
 
+#include "SubtreeText.h"
+
 #include <sqlite3.h>
 
 #include <array>
+#include <functional>
+#include <queue>
 #include <variant>
 
 namespace topten::server {
@@ -16,6 +20,7 @@ constexpr std::int64_t kRootScalar = -1;
 
 enum Sql : std::size_t {
     kSelectChild,
+    kSelectRowsFrom,
     kSelectAnyChild,
     kSelectAny,
     kInsertLeaf,
@@ -25,6 +30,8 @@ enum Sql : std::size_t {
     kDeleteBelow,
     kDeleteAll,
     kLastObjectId,
+    kSelectNextObjectId,
+    kSaveNextObjectId,
     kSelectOwner,
     kInsertOwner,
     kBegin,
@@ -38,6 +45,7 @@ enum Sql : std::size_t {
 
 constexpr std::array<const char*, kSqlCount> kSqlText = {
     "SELECT id, value FROM tree WHERE parent = ?1 AND key = ?2",
+    "SELECT parent, key, id, value FROM tree WHERE parent >= ?1 ORDER BY parent, key",
     "SELECT 1 FROM tree WHERE parent = ?1 LIMIT 1",
     "SELECT 1 FROM tree LIMIT 1",
     "INSERT INTO tree(parent, key, value) VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING",
@@ -49,7 +57,9 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "tree.parent = objects.id WHERE tree.id IS NOT NULL) "
     "DELETE FROM tree WHERE parent IN objects",
     "DELETE FROM tree",
-    "SELECT max(id) FROM tree WHERE id IS NOT NULL",
+    "SELECT max(id) FROM tree",
+    "SELECT value FROM counters WHERE name = 'nextObjectId'",
+    "INSERT OR REPLACE INTO counters(name, value) VALUES('nextObjectId', ?1)",
     "SELECT uid FROM owners WHERE path = ?1",
     "INSERT INTO owners(path, uid) VALUES(?1, ?2)",
     "BEGIN",
@@ -60,17 +70,15 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "PRAGMA page_size",
 };
 
-// An object's children in key order; a scan holds one of these open per level it is inside.
-constexpr const char* kSelectChildren =
-    "SELECT key, id, value FROM tree WHERE parent = ?1 ORDER BY key";
-
 // Each row is one key of one object: an object (with the id its own children are filed under) or
 // a scalar leaf (with its compact JSON text). Keeping the parent's id instead of the whole path
 // makes a language document take well under half the pages, so a scan of it stays in cache.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS tree(parent INTEGER NOT NULL, key TEXT NOT NULL, id INTEGER, "
     "value TEXT, PRIMARY KEY(parent, key)) WITHOUT ROWID;"
-    "CREATE INDEX IF NOT EXISTS tree_objects ON tree(id) WHERE id IS NOT NULL;"
+    "DROP INDEX IF EXISTS tree_objects;"
+    "CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT "
+    "ROWID;"
     "CREATE TABLE IF NOT EXISTS owners(path TEXT PRIMARY KEY, uid TEXT NOT NULL) WITHOUT ROWID;";
 
 // Databases written before the tree table kept one row per leaf under its whole path.
@@ -89,6 +97,15 @@ std::vector<std::string_view> SplitKeys(std::string_view path) {
 }
 
 }  // namespace
+
+// One key's row: an object with its id, or a leaf with its text. The key is a view of the path it
+// was looked up by.
+struct StoredRow {
+    std::int64_t parent;
+    std::string_view key;
+    std::optional<std::int64_t> id;
+    std::string value;
+};
 
 class Connection {
   public:
@@ -132,14 +149,6 @@ class Connection {
         return statement;
     }
 
-    // The children statement for a scan `depth` levels below where it started.
-    sqlite3_stmt* ChildrenStatement(std::size_t depth) {
-        while (childScans_.size() <= depth) {
-            childScans_.push_back(Prepare(kSelectChildren, SQLITE_PREPARE_PERSISTENT));
-        }
-        return childScans_[depth];
-    }
-
     sqlite3_stmt* Statement(Sql sql) const { return statements_[sql]; }
 
   private:
@@ -158,17 +167,12 @@ class Connection {
             sqlite3_finalize(statement);
             statement = nullptr;
         }
-        for (auto* statement : childScans_) {
-            sqlite3_finalize(statement);
-        }
-        childScans_.clear();
         sqlite3_close(db_);
         db_ = nullptr;
     }
 
     sqlite3* db_ = nullptr;
     std::array<sqlite3_stmt*, kSqlCount> statements_{};
-    std::vector<sqlite3_stmt*> childScans_;
 };
 
 namespace {
@@ -241,20 +245,13 @@ void Run(Connection& connection, Sql sql, std::initializer_list<Query::Arg> args
     query.Next();
 }
 
-// One key's row: an object with its id, or a leaf with its text.
-struct Row {
-    std::int64_t parent;
-    std::string key;
-    std::optional<std::int64_t> id;
-    std::string value;
-};
-
-std::optional<Row> FindChild(Connection& connection, std::int64_t parent, std::string_view key) {
+std::optional<StoredRow> FindChild(Connection& connection, std::int64_t parent,
+                                   std::string_view key) {
     Query child(connection, kSelectChild, {parent, key});
     if (!child.Next()) {
         return std::nullopt;
     }
-    Row row{parent, std::string(key), std::nullopt, {}};
+    StoredRow row{parent, key, std::nullopt, {}};
     if (child.IsNull(0)) {
         row.value = child.Text(1);
     } else {
@@ -265,8 +262,8 @@ std::optional<Row> FindChild(Connection& connection, std::int64_t parent, std::s
 
 // The rows from the root down to the node at `path` (none for the root object); nothing when a
 // key on the way is missing or names a leaf.
-std::optional<std::vector<Row>> Locate(Connection& connection, std::string_view path) {
-    std::vector<Row> chain;
+std::optional<std::vector<StoredRow>> Locate(Connection& connection, std::string_view path) {
+    std::vector<StoredRow> chain;
     if (path.empty()) {
         if (auto scalar = FindChild(connection, kRootScalar, "")) {
             chain.push_back(std::move(*scalar));
@@ -274,7 +271,9 @@ std::optional<std::vector<Row>> Locate(Connection& connection, std::string_view 
         return chain;
     }
     std::int64_t parent = kRoot;
-    for (const auto key : SplitKeys(path)) {
+    const auto keys = SplitKeys(path);
+    chain.reserve(keys.size());
+    for (const auto key : keys) {
         if (!chain.empty() && !chain.back().id) {
             return std::nullopt;
         }
@@ -288,47 +287,70 @@ std::optional<std::vector<Row>> Locate(Connection& connection, std::string_view 
     return chain;
 }
 
-// Hands `add` each leaf below object `id` in key order, with its path below where the scan began.
-template <class Add>
-void ScanObject(Connection& connection, std::int64_t id, std::string& relative, std::size_t depth,
-                Add& add) {
-    Query children(connection, connection.ChildrenStatement(depth), {id});
-    const auto length = relative.size();
-    while (children.Next()) {
-        if (length > 0) {
-            relative += '/';
+// Gathers the rows of object `id` and of every object below it in one forward pass over the
+// table in (parent, key) order. A new object's id is above every id in the table, so an object's
+// id is always above its parent's and the objects to read lie ahead of the cursor; a document
+// written in one go has its ids side by side and is read in a single pass, and the cursor seeks
+// only past rows of other nodes.
+template <class BeginObject, class VisitRow>
+void ForEachRowBelow(Connection& connection, std::int64_t id, BeginObject beginObject,
+                     VisitRow visitRow) {
+    constexpr int kStepsBeforeSeeking = 64;
+    std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> pending;
+    pending.push(id);
+    std::optional<Query> rows;
+    bool onRow = false;
+    std::int64_t parent = 0;
+    const auto step = [&] {
+        onRow = rows->Next();
+        parent = onRow ? rows->Integer(0) : 0;
+    };
+    while (!pending.empty()) {
+        const auto next = pending.top();
+        pending.pop();
+        for (int steps = 0; onRow && parent < next && steps < kStepsBeforeSeeking; ++steps) {
+            step();
         }
-        relative += children.Text(0);
-        if (children.IsNull(1)) {
-            add(std::string_view(relative), children.Text(2));
-        } else {
-            ScanObject(connection, children.Integer(1), relative, depth + 1, add);
+        if (!onRow || parent < next) {
+            rows.reset();
+            rows.emplace(connection, kSelectRowsFrom, std::initializer_list<Query::Arg>{next});
+            step();
         }
-        relative.resize(length);
+        beginObject(next);
+        for (; onRow && parent == next; step()) {
+            const auto object =
+                rows->IsNull(2) ? std::nullopt : std::optional<std::int64_t>(rows->Integer(2));
+            if (!visitRow(rows->Text(1), object, rows->Text(3))) {
+                return;
+            }
+            if (object) {
+                pending.push(*object);
+            }
+        }
     }
 }
 
-// Hands `add` each leaf of the node at `path` in key order, with its path below the node.
-template <class Add>
-void ScanNode(Connection& connection, const std::string& path, Add add) {
-    const auto chain = Locate(connection, path);
-    if (!chain) {
-        return;
-    }
-    if (!chain->empty() && !chain->back().id) {
-        add(std::string_view(), std::string_view(chain->back().value));
-        return;
-    }
-    std::string relative;
-    ScanObject(connection, chain->empty() ? kRoot : *chain->back().id, relative, 0, add);
+SubtreeText ReadSubtree(Connection& connection, std::int64_t id) {
+    SubtreeText subtree;
+    ForEachRowBelow(
+        connection, id, [&](std::int64_t object) { subtree.BeginObject(object); },
+        [&](std::string_view key, std::optional<std::int64_t> object, std::string_view value) {
+            if (object) {
+                subtree.AddObject(key, *object);
+            } else {
+                subtree.AddLeaf(key, value);
+            }
+            return true;
+        });
+    return subtree;
 }
 
 // Removes a row and, for an object, everything it holds.
-void RemoveRow(Connection& connection, const Row& row) {
+void RemoveRow(Connection& connection, const StoredRow& row) {
     if (row.id) {
         Run(connection, kDeleteBelow, {*row.id});
     }
-    Run(connection, kDeleteChild, {row.parent, std::string_view(row.key)});
+    Run(connection, kDeleteChild, {row.parent, row.key});
 }
 
 bool HasChildren(Connection& connection, std::int64_t id) {
@@ -339,15 +361,19 @@ bool HasChildren(Connection& connection, std::int64_t id) {
 }  // namespace
 
 Json Transaction::Get(const std::string& path) const {
-    NodeBuilder builder;
-    ScanNode(connection_, path, [&](auto relative, auto value) { builder.Add(relative, value); });
-    return builder.Take();
+    return Json::parse(Text(path));
 }
 
 std::string Transaction::Text(const std::string& path) const {
-    NodeWriter writer;
-    ScanNode(connection_, path, [&](auto relative, auto value) { writer.Add(relative, value); });
-    return writer.Take();
+    const auto chain = Locate(connection_, path);
+    if (!chain || (chain->empty() && IsEmpty())) {
+        return "null";
+    }
+    if (!chain->empty() && !chain->back().id) {
+        return chain->back().value;
+    }
+    return ReadSubtree(connection_, chain->empty() ? kRoot : *chain->back().id)
+        .Write(chain->empty() ? kRoot : *chain->back().id);
 }
 
 bool Transaction::HasData(const std::string& path) const {
@@ -380,7 +406,10 @@ void Transaction::Put(const std::string& path, const Json& value) {
 }
 
 void Transaction::BeginNode(const std::string& path) {
-    Remove(path);
+    RemoveNode(path);
+    // Objects above are left for Finish to tidy: most often the node's leaves are about to come
+    // back, and its parents then keep their rows and pages.
+    pendingPrunes_.push_back(path);
 }
 
 void Transaction::AddLeaf(std::string_view path, std::string_view valueText) {
@@ -424,33 +453,108 @@ std::int64_t Transaction::EnsureObject(std::int64_t parent, std::string_view key
     if (existing && existing->id) {
         return *existing->id;
     }
-    if (!nextObjectId_) {
-        Query last(connection_, kLastObjectId, {});
-        nextObjectId_ = (last.Next() ? last.Integer(0) : kRoot) + 1;
+    auto id = NextObjectId();
+    // Written where this write removed one, the object takes its id back, and with it the pages
+    // its rows lay on; its parent then has its own id back too, so ids still grow downwards.
+    if (const auto parentFreed = freedObjects_.find(parent); parentFreed != freedObjects_.end()) {
+        if (const auto freed = parentFreed->second.find(key); freed != parentFreed->second.end()) {
+            id = freed->second;
+            parentFreed->second.erase(freed);
+        }
     }
-    const auto id = (*nextObjectId_)++;
+    if (id == *nextObjectId_) {
+        ++*nextObjectId_;
+    }
     // A scalar on the way down gives way to the object that holds the node.
     Run(connection_, existing ? kMakeObject : kInsertObject, {parent, key, id});
     return id;
 }
 
 void Transaction::Remove(const std::string& path) {
+    RemoveNode(path);
+    PruneAbove(path);
+}
+
+void Transaction::RemoveNode(const std::string& path) {
     openObjects_.clear();
     if (path.empty()) {
         Run(connection_, kDeleteAll, {});
         return;
     }
-    auto chain = Locate(connection_, path);
-    if (!chain) {
+    const auto chain = Locate(connection_, path);
+    if (chain) {
+        RemoveFreeing(chain->back());
+    }
+}
+
+void Transaction::PruneAbove(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (path.empty() || slash == std::string::npos) {
         return;
     }
-    RemoveRow(connection_, chain->back());
-    chain->pop_back();
+    auto chain = Locate(connection_, std::string_view(path).substr(0, slash));
     // Objects left empty are gone too: an empty object is no data.
-    while (!chain->empty() && !HasChildren(connection_, *chain->back().id)) {
-        RemoveRow(connection_, chain->back());
+    while (chain && !chain->empty() && chain->back().id &&
+           !HasChildren(connection_, *chain->back().id)) {
+        RemoveFreeing(chain->back());
         chain->pop_back();
     }
+}
+
+void Transaction::RemoveFreeing(const StoredRow& row) {
+    if (row.id) {
+        FreeObjectsBelow(*row.id);
+        FreeObject(row.parent, row.key, *row.id);
+    }
+    RemoveRow(connection_, row);
+}
+
+void Transaction::Finish() {
+    for (const auto& path : pendingPrunes_) {
+        PruneAbove(path);
+    }
+    pendingPrunes_.clear();
+    if (nextObjectId_ && nextObjectId_ != savedNextObjectId_) {
+        Run(connection_, kSaveNextObjectId, {*nextObjectId_});
+    }
+}
+
+void Transaction::FreeObjectsBelow(std::int64_t id) {
+    std::int64_t parent = id;
+    ForEachRowBelow(
+        connection_, id, [&](std::int64_t object) { parent = object; },
+        [&](std::string_view key, std::optional<std::int64_t> object, std::string_view) {
+            if (object) {
+                FreeObject(parent, key, *object);
+            }
+            return freedCount_ < kMaxFreedObjects;
+        });
+}
+
+void Transaction::FreeObject(std::int64_t parent, std::string_view key, std::int64_t id) {
+    if (freedCount_ >= kMaxFreedObjects) {
+        return;
+    }
+    // New objects of this write must stay above every id that may be given back.
+    NextObjectId();
+    freedObjects_[parent].emplace(key, id);
+    ++freedCount_;
+}
+
+std::int64_t Transaction::NextObjectId() {
+    if (!nextObjectId_) {
+        Query saved(connection_, kSelectNextObjectId, {});
+        if (saved.Next()) {
+            nextObjectId_ = saved.Integer(0);
+        } else {
+            // Kept from the first write on; before it, found once by a scan.
+            Query last(connection_, kLastObjectId, {});
+            nextObjectId_ = (last.Next() ? last.Integer(0) : kRoot) + 1;
+            return *nextObjectId_;
+        }
+        savedNextObjectId_ = *nextObjectId_;
+    }
+    return *nextObjectId_;
 }
 
 std::uint64_t Transaction::DatabaseBytes() const {
@@ -531,6 +635,9 @@ bool Store::Write(const std::function<bool(Transaction&)>& writer) {
     try {
         Transaction transaction(*writer_);
         const bool commit = writer(transaction);
+        if (commit) {
+            transaction.Finish();
+        }
         Run(*writer_, commit ? kCommit : kRollback, {});
         return commit;
     } catch (...) {

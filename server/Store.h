@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,7 @@ class StoreError : public std::runtime_error {
 };
 
 class Connection;
+struct StoredRow;
 
 // Access to the tree inside one transaction; const operations read, the others write.
 class Transaction {
@@ -51,6 +53,19 @@ class Transaction {
   private:
     // The id of the object at `key` of `parent`, made when missing or a scalar.
     std::int64_t EnsureObject(std::int64_t parent, std::string_view key);
+    std::int64_t NextObjectId();
+    // Remembers the objects this write removes, so that writing the same place again gives each
+    // its id back: a player's record rewritten whole then lands on the pages it came from.
+    void FreeObject(std::int64_t parent, std::string_view key, std::int64_t id);
+    void FreeObjectsBelow(std::int64_t id);
+    // The node at `path` and what it holds; the objects above stay, perhaps empty.
+    void RemoveNode(const std::string& path);
+    // Removes the objects above `path` that hold nothing any more.
+    void PruneAbove(const std::string& path);
+    void RemoveFreeing(const StoredRow& row);
+    // Before the commit: the tidying BeginNode left, and the id counter.
+    void Finish();
+    friend class Store;
 
     struct OpenObject {
         std::string key;
@@ -61,6 +76,12 @@ class Transaction {
     std::vector<OpenObject> openObjects_;  // those holding the last leaf added, from the root
     std::optional<std::int64_t> nextObjectId_;
     bool rootScalarCleared_ = false;
+    // Beyond this a removed subtree's ids are not remembered; its objects get new ids.
+    static constexpr std::size_t kMaxFreedObjects = 4096;
+    std::map<std::int64_t, std::map<std::string, std::int64_t, std::less<>>> freedObjects_;
+    std::size_t freedCount_ = 0;
+    std::optional<std::int64_t> savedNextObjectId_;  // as the counters table holds it
+    std::vector<std::string> pendingPrunes_;
 };
 
 class Store {

@@ -76,8 +76,42 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"a/b/c", "1"}, {"a/z", "2"}, {"a/b/c", "null"}},
                               "",
                               R"({"a":{"z":2}})"},
+                      Reshape{"AnEmptyObjectWrittenRemovesTheEmptyObjectsAbove",
+                              {{"a/b/c", "1"}, {"a/z", "2"}, {"a/b", "{}"}},
+                              "",
+                              R"({"a":{"z":2}})"},
+                      Reshape{"ARewrittenNodeKeepsWhatStaysAndLosesWhatGoes",
+                              {{"a", R"({"x":{"y":{"z":1}},"k":{"m":1}})"},
+                               {"a/x", R"({"y":{"w":2},"q":{"r":3}})"},
+                               {"a/x", R"({"y":{"w":4},"q":{"r":[5,6]}})"}},
+                              "a",
+                              R"({"k":{"m":1},"x":{"q":{"r":[5,6]},"y":{"w":4}}})"},
                       Reshape{"ANodeBelowALeafIsNothing", {{"a", "1"}}, "a/b", "null"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, ANodeGrownAfterOthersWereWrittenReadsWhole) {
+    Store store(File());
+    Put(store, "a", R"({"x":{"p":1}})");
+    Json wide = Json::object();
+    for (int i = 0; i < 200; ++i) {
+        wide["k" + std::to_string(i)] = {{"v", i}};
+    }
+    Put(store, "b", wide.dump());
+    Put(store, "a/y/z", "2");  // objects filed after all of b's
+    Put(store, "a/w", "3");
+    EXPECT_EQ(Text(store, "a"), R"({"w":3,"x":{"p":1},"y":{"z":2}})");
+    EXPECT_EQ(Json::parse(Text(store, "b")), wide);
+}
+
+TEST_F(StoreTest, ObjectsWrittenAfterReopeningNeverShareAnIdWithEarlierOnes) {
+    for (const auto* key : {"a", "b", "c"}) {
+        Store store(File());
+        Put(store, key, R"({"x":{"y":{"z":1}}})");
+    }
+    Store store(File());
+    EXPECT_EQ(Text(store, ""),
+              R"({"a":{"x":{"y":{"z":1}}},"b":{"x":{"y":{"z":1}}},"c":{"x":{"y":{"z":1}}}})");
+}
 
 TEST_F(StoreTest, RemovingEverythingBelowLeavesNoTraceOfTheObjects) {
     Store store(File());
