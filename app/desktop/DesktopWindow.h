@@ -28,6 +28,11 @@ class DesktopWindow {
     void Present() { SDL_RenderPresent(renderer_.get()); }
     // Takes the window off the screen at once, ahead of the slower shutdown behind it.
     void Hide() { SDL_HideWindow(window_.get()); }
+    // The renderer and the window go; nothing may be drawn after.
+    void Close() {
+        renderer_.reset();
+        window_.reset();
+    }
 
   private:
     struct WindowDeleter {

@@ -52,15 +52,25 @@ MixerAudio::MixerAudio(std::filesystem::path clipFolder) : clipFolder_(std::move
 }
 
 MixerAudio::~MixerAudio() {
+    BeginClose();
+    if (!closing_.joinable()) {
+        return;  // the device never opened
+    }
+    closing_.join();
+    // Only now: the mixer may have been reading them until its device closed.
+    chunks_.clear();
+    tracks_.clear();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::BeginClose() {
     if (!open_) {
         return;
     }
+    open_ = false;  // every call from here on plays nothing
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    chunks_.clear();
-    tracks_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closing_ = std::thread([] { Mix_CloseAudio(); });
 }
 
 void MixerAudio::SetLog(Log& log) {

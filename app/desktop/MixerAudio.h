@@ -1,7 +1,9 @@
 // MixerAudio: the game's audio output on SDL2_mixer. A clip is the file NAME.wav (or NAME.ogg) in
 // the clip folder, loaded on first use. A clip whose file is missing or unreadable is logged once
 // and stays silent; a device that cannot open plays nothing and says so once. Enough channels
-// are mixed that a burst of key presses never cuts an effect short.
+// are mixed that a burst of key presses never cuts an effect short. Closing the device waits
+// for SDL's audio thread to play out two buffers; BeginClose lets that run on a thread of its own
+// while the program takes down the rest.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -10,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/Audio.h"
 
@@ -21,6 +24,10 @@ class MixerAudio : public AudioOutput {
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
+
+    // Silences everything at once and starts closing the device; nothing plays after. The
+    // destructor finishes the close (or does all of it when this was not called).
+    void BeginClose();
 
     void PlayOneShot(const std::string& clip, float volume) override;
     void PlayMusic(const std::string& clip, bool loop) override;
@@ -62,6 +69,7 @@ class MixerAudio : public AudioOutput {
     Log* log_ = nullptr;
     std::map<std::string, ChunkPtr> chunks_;  // null where the clip has no usable file
     std::map<std::string, MusicPtr> tracks_;  // the same for music, kept for switching back
+    std::thread closing_;                     // closing the device, once BeginClose ran
 };
 
 }  // namespace topten

@@ -79,12 +79,21 @@ TTF_Font* FontLibrary::Face(const std::string& fontName, bool bold, int pixelSiz
     if (!file) {
         return nullptr;
     }
-    auto key = std::make_pair(file->string(), pixelSize);
-    auto open = open_.find(key);
+    auto open = open_.find(file->string());
     if (open == open_.end()) {
-        open = open_.emplace(key, FontPtr(TTF_OpenFont(file->c_str(), pixelSize))).first;
+        open = open_
+                   .emplace(file->string(),
+                            OpenFace{FontPtr(TTF_OpenFont(file->c_str(), pixelSize)), pixelSize})
+                   .first;
     }
-    return open->second.get();
+    OpenFace& face = open->second;
+    if (face.font && face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+    }
+    return face.font.get();
 }
 
 }  // namespace topten

@@ -1,13 +1,13 @@
 // FontLibrary: turns the scene's font names ("NotoSans-Regular", "NotoSans-Bold", "Comfortaa",
 // "NotoSansDisplay-Regular", ...) and a label's bold flag into font files of the system's font
-// folders, and keeps each face open once per pixel size.
+// folders, and keeps each face open once, at the pixel size last asked for: a face open per size
+// held its own copy of the file's layout tables and glyph cache, megabytes over a level's sizes.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "SdlHandles.h"
@@ -25,8 +25,9 @@ class FontLibrary {
     // picks bold.
     static std::string FaceFileName(const std::string& fontName, bool bold);
 
-    // The face at that pixel size, or null when no usable font file was found (then any
-    // installed face of the two families is tried before giving up).
+    // The face set to that pixel size, or null when no usable font file was found (then any
+    // installed face of the two families is tried before giving up). It keeps that size only
+    // until the next call for the same file.
     TTF_Font* Face(const std::string& fontName, bool bold, int pixelSize);
 
   private:
@@ -35,7 +36,11 @@ class FontLibrary {
     TtfLibrary ttf_;
     std::vector<std::filesystem::path> folders_;
     std::map<std::string, std::optional<std::filesystem::path>> located_;  // by file name
-    std::map<std::pair<std::string, int>, FontPtr> open_;                  // by file and size
+    struct OpenFace {
+        FontPtr font;
+        int pixelSize = 0;
+    };
+    std::map<std::string, OpenFace> open_;  // by file
 };
 
 }  // namespace topten

@@ -1,45 +1,53 @@
 // SoftwarePicture: the off-screen picture, reading a renderer back and writing PNGs.
 #include "SoftwarePicture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace topten {
 
 namespace {
 
-// An SDL stream that collects what is written into a string, so the picture is encoded in full
-// before the file is touched and every write error of the file itself can be seen.
-size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
-Sint64 StringStreamSeek(SDL_RWops* stream, Sint64 offset, int whence) {
-    const auto* out = static_cast<const std::string*>(stream->hidden.unknown.data1);
-    return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(out->size()) : -1;
-}
-
-int CloseStringStream(SDL_RWops* stream) {
-    SDL_FreeRW(stream);
-    return 0;
-}
-
-bool EncodePng(SDL_Surface* surface, std::string& png) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) {
-        return false;
+// The whole PNG in memory, so the file is touched only once the picture is encoded and every
+// write error of the file itself can be seen. libpng's simplified interface reports its errors
+// in the image rather than by a long jump.
+bool EncodePng(const SDL_Surface& picture, std::string& png, std::string* error) {
+    // Bytes blue, green, red, alpha in memory whatever the machine's byte order.
+    SurfacePtr converted;
+    const SDL_Surface* rows = &picture;
+    if (picture.format->format != SDL_PIXELFORMAT_BGRA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&picture),
+                                                 SDL_PIXELFORMAT_BGRA32, 0));
+        if (!converted) {
+            *error = std::string("cannot encode the picture: ") + SDL_GetError();
+            return false;
+        }
+        rows = converted.get();
     }
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &png;
-    stream->write = AppendToString;
-    stream->seek = StringStreamSeek;
-    stream->close = CloseStringStream;
-    return IMG_SavePNG_RW(surface, stream, 1) == 0;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(rows->w);
+    image.height = static_cast<png_uint_32>(rows->h);
+    image.format = PNG_FORMAT_BGRA;
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&bytes, &size);
+    bool ok = stream &&
+              png_image_write_to_stdio(&image, stream, 0, rows->pixels, rows->pitch, nullptr) != 0;
+    ok = stream && std::fclose(stream) == 0 && ok;
+    if (ok) {
+        png.assign(bytes, size);
+    } else {
+        *error = std::string("cannot encode the picture: ") +
+                 (image.message[0] != '\0' ? image.message : std::strerror(errno));
+    }
+    std::free(bytes);
+    png_image_free(&image);
+    return ok;
 }
 
 bool WriteWhole(const std::filesystem::path& file, const std::string& bytes, std::string* error) {
@@ -75,11 +83,10 @@ SurfacePtr ReadPicture(SDL_Renderer* renderer, std::string* error) {
 }
 
 bool SavePng(const SDL_Surface& picture, const std::filesystem::path& file, std::string* error) {
-    std::string png;
-    // SDL_image takes a mutable surface but only reads it.
-    if (!EncodePng(const_cast<SDL_Surface*>(&picture), png)) {
+    std::string png, why;
+    if (!EncodePng(picture, png, &why)) {
         if (error) {
-            *error = std::string("cannot encode the picture: ") + SDL_GetError();
+            *error = why;
         }
         return false;
     }

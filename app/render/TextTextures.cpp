@@ -30,23 +30,23 @@ const TextPlace* TextTextures::Get(const TextLabel& label, int pixelSize, int wr
     atlas_.ForgetIfStartedOver(texts_);
     // A text on one line that fits looks the same at any wrap width that holds it: one entry
     // serves them all, so a label whose width changes (scaling) keeps finding it.
-    Key key{label.text, font, 0, label.align};
+    Key key{label.text, font, pixelSize, 0, label.align};
     if (auto oneLine = texts_.find(key);
         oneLine != texts_.end() && (wrapWidth == 0 || oneLine->second.place.w <= wrapWidth)) {
         return oneLine->second.place.w > 0 ? &oneLine->second : nullptr;
     }
-    std::get<int>(key) = wrapWidth;
+    std::get<3>(key) = wrapWidth;
     if (auto cached = texts_.find(key); cached != texts_.end()) {
         return cached->second.place.w > 0 ? &cached->second : nullptr;
     }
     int width = 0;
     if (label.text.find('\n') == std::string::npos &&
         TTF_SizeUTF8(font, label.text.c_str(), &width, nullptr) == 0 && width <= wrapWidth) {
-        std::get<int>(key) = 0;
+        std::get<3>(key) = 0;
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(label.align));
     SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(
-        font, label.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(std::get<int>(key))));
+        font, label.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(std::get<3>(key))));
     SurfacePtr text(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                              : nullptr);
     std::optional<SDL_Rect> place;

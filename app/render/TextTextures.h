@@ -30,7 +30,8 @@ class TextTextures {
     const TextPlace* Get(const TextLabel& label, int pixelSize, int wrapWidth);
 
   private:
-    using Key = std::tuple<std::string, TTF_Font*, int, TextLabel::Align>;
+    // Text, face, pixel size, wrap width (0: one line), alignment.
+    using Key = std::tuple<std::string, TTF_Font*, int, int, TextLabel::Align>;
 
     TextureAtlas& atlas_;
     FontLibrary& fonts_;
