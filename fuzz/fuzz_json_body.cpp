@@ -1,15 +1,17 @@
 // JSON bodies: the depth count before parsing, the key check, and the leaves the store keeps,
-// which must assemble back into a value that flattens to the same leaves, and be written as text
-// that reads as that value. A body streamed to the store leaf by leaf must leave the same leaves
-// and echo the same value as the parsed one.
+// which the store's writer must write as text that reads as a value of the same leaves. A body
+// streamed to the store leaf by leaf must leave the same leaves and echo the same value as the
+// parsed one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BodyStream.h"
+#include "SubtreeText.h"
 #include "Tree.h"
 #include "TreePath.h"
 
@@ -81,6 +83,46 @@ void CheckStreamed(const std::string& body, const Json& value, const std::vector
     }
 }
 
+// The leaves (all below "Node") in the store's rows, one object per path holding keys, each
+// object's keys in byte order, and the text the store writes from them.
+std::string StoredText(const std::vector<Leaf>& leaves) {
+    // Per object path: its keys, each with a leaf's value or nothing for an object.
+    std::map<std::string, std::map<std::string, std::optional<std::string>>> objects;
+    for (const auto& leaf : leaves) {
+        if (leaf.path == "Node") {
+            return leaf.value;
+        }
+        std::string object;
+        std::string_view rest = std::string_view(leaf.path).substr(5);
+        for (auto slash = rest.find('/'); slash != std::string_view::npos; slash = rest.find('/')) {
+            const std::string key(rest.substr(0, slash));
+            objects[object][key];
+            object += "/" + key;
+            rest.remove_prefix(slash + 1);
+        }
+        objects[object][std::string(rest)] = leaf.value;
+    }
+    if (objects.empty()) {
+        return "null";
+    }
+    std::map<std::string, std::int64_t> ids;
+    for (const auto& [path, keys] : objects) {
+        ids.emplace(path, static_cast<std::int64_t>(ids.size()) + 1);
+    }
+    topten::server::SubtreeText subtree;
+    for (const auto& [path, keys] : objects) {
+        subtree.BeginObject(ids.at(path));
+        for (const auto& [key, leafValue] : keys) {
+            if (leafValue) {
+                subtree.AddLeaf(key, *leafValue);
+            } else {
+                subtree.AddObject(key, ids.at(path + "/" + key));
+            }
+        }
+    }
+    return subtree.Write(ids.at(""));
+}
+
 bool SameLeaves(std::vector<Leaf> a, std::vector<Leaf> b) {
     const auto byPath = [](const auto& x, const auto& y) { return x.path < y.path; };
     std::sort(a.begin(), a.end(), byPath);
@@ -111,21 +153,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Leaf> leaves;
     Collect(value, leaves);
     CheckStreamed(body, value, leaves);
-    // The store hands leaves over in path order.
-    auto ordered = leaves;
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& x, const auto& y) { return x.path < y.path; });
-    topten::server::NodeBuilder builder;
-    topten::server::NodeWriter writer;
-    for (const auto& leaf : ordered) {
-        const auto relative = std::string_view(leaf.path).substr(4 + (leaf.path.size() > 4));
-        builder.Add(relative, leaf.value);
-        writer.Add(relative, leaf.value);
-    }
-    const auto rebuilt = builder.Take();
-    // The text written straight from the leaves is the value the builder assembles.
-    const auto text = writer.Take();
-    if (Json::parse(text) != rebuilt || Json::parse(topten::server::Indented(text)) != rebuilt) {
+    // Filed as the store files them and written back, the leaves read as a value that leaves
+    // exactly them again.
+    const auto text = StoredText(leaves);
+    const auto rebuilt = Json::parse(text);
+    if (Json::parse(topten::server::Indented(text)) != rebuilt) {
         __builtin_trap();
     }
     // Indenting keeps the order of the members, so it indents as the serialiser does.

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <queue>
@@ -26,8 +27,11 @@ enum Sql : std::size_t {
     kInsertLeaf,
     kInsertObject,
     kMakeObject,
+    kPutObject,
     kDeleteChild,
     kDeleteBelow,
+    kDeleteRowsOf,
+    kDeleteRowsOfRange,
     kDeleteAll,
     kLastObjectId,
     kSelectNextObjectId,
@@ -51,11 +55,15 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "INSERT INTO tree(parent, key, value) VALUES(?1, ?2, ?3) ON CONFLICT DO NOTHING",
     "INSERT INTO tree(parent, key, id) VALUES(?1, ?2, ?3)",
     "UPDATE tree SET id = ?3, value = NULL WHERE parent = ?1 AND key = ?2",
+    "INSERT INTO tree(parent, key, id) VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET id = "
+    "excluded.id, value = NULL",
     "DELETE FROM tree WHERE parent = ?1 AND key = ?2",
     // Every row held, however deep, by object ?1.
     "WITH RECURSIVE objects(id) AS (SELECT ?1 UNION ALL SELECT tree.id FROM tree JOIN objects ON "
     "tree.parent = objects.id WHERE tree.id IS NOT NULL) "
     "DELETE FROM tree WHERE parent IN objects",
+    "DELETE FROM tree WHERE parent = ?1",
+    "DELETE FROM tree WHERE parent BETWEEN ?1 AND ?2",
     "DELETE FROM tree",
     "SELECT max(id) FROM tree",
     "SELECT value FROM counters WHERE name = 'nextObjectId'",
@@ -445,22 +453,23 @@ void Transaction::AddLeaf(std::string_view path, std::string_view valueText) {
 }
 
 std::int64_t Transaction::EnsureObject(std::int64_t parent, std::string_view key) {
+    // Written where this write removed one, the object takes its id back, and with it the pages
+    // its rows lay on; its parent then has its own id back too, so ids still grow downwards. No
+    // object is there (a scalar written since gives way).
+    if (const auto parentFreed = freedObjects_.find(parent); parentFreed != freedObjects_.end()) {
+        if (const auto freed = parentFreed->second.find(key); freed != parentFreed->second.end()) {
+            const auto id = freed->second;
+            parentFreed->second.erase(freed);
+            Run(connection_, kPutObject, {parent, key, id});
+            return id;
+        }
+    }
     const auto existing = FindChild(connection_, parent, key);
     if (existing && existing->id) {
         return *existing->id;
     }
-    auto id = NextObjectId();
-    // Written where this write removed one, the object takes its id back, and with it the pages
-    // its rows lay on; its parent then has its own id back too, so ids still grow downwards.
-    if (const auto parentFreed = freedObjects_.find(parent); parentFreed != freedObjects_.end()) {
-        if (const auto freed = parentFreed->second.find(key); freed != parentFreed->second.end()) {
-            id = freed->second;
-            parentFreed->second.erase(freed);
-        }
-    }
-    if (id == *nextObjectId_) {
-        ++*nextObjectId_;
-    }
+    const auto id = NextObjectId();
+    ++*nextObjectId_;
     // A scalar on the way down gives way to the object that holds the node.
     Run(connection_, existing ? kMakeObject : kInsertObject, {parent, key, id});
     return id;
@@ -499,10 +508,21 @@ void Transaction::PruneAbove(const std::string& path) {
 
 void Transaction::RemoveFreeing(const StoredRow& row) {
     if (row.id) {
-        FreeObjectsBelow(*row.id);
+        const auto objects = FreeObjectsBelow(*row.id);
         FreeObject(row.parent, row.key, *row.id);
+        if (!objects) {
+            Run(connection_, kDeleteBelow, {*row.id});
+        } else if (objects->back() - objects->front() + 1 ==
+                   static_cast<std::int64_t>(objects->size())) {
+            // Written in one go, the objects have ids side by side.
+            Run(connection_, kDeleteRowsOfRange, {objects->front(), objects->back()});
+        } else {
+            for (const auto object : *objects) {
+                Run(connection_, kDeleteRowsOf, {object});
+            }
+        }
     }
-    RemoveRow(connection_, row);
+    Run(connection_, kDeleteChild, {row.parent, row.key});
 }
 
 void Transaction::Finish() {
@@ -515,16 +535,24 @@ void Transaction::Finish() {
     }
 }
 
-void Transaction::FreeObjectsBelow(std::int64_t id) {
+std::optional<std::vector<std::int64_t>> Transaction::FreeObjectsBelow(std::int64_t id) {
+    constexpr std::size_t kMostListed = 4096;
+    std::vector<std::int64_t> objects = {id};
     std::int64_t parent = id;
     ForEachRowBelow(
         connection_, id, [&](std::int64_t object) { parent = object; },
         [&](std::string_view key, std::optional<std::int64_t> object, std::string_view) {
             if (object) {
                 FreeObject(parent, key, *object);
+                objects.push_back(*object);
             }
-            return freedCount_ < kMaxFreedObjects;
+            return objects.size() <= kMostListed;
         });
+    if (objects.size() > kMostListed) {
+        return std::nullopt;
+    }
+    std::sort(objects.begin(), objects.end());
+    return objects;
 }
 
 void Transaction::FreeObject(std::int64_t parent, std::string_view key, std::int64_t id) {

@@ -57,7 +57,9 @@ class Transaction {
     // Remembers the objects this write removes, so that writing the same place again gives each
     // its id back: a player's record rewritten whole then lands on the pages it came from.
     void FreeObject(std::int64_t parent, std::string_view key, std::int64_t id);
-    void FreeObjectsBelow(std::int64_t id);
+    // Frees the objects below object `id` and lists them with it, sorted; nothing when there are
+    // too many to list.
+    std::optional<std::vector<std::int64_t>> FreeObjectsBelow(std::int64_t id);
     // The node at `path` and what it holds; the objects above stay, perhaps empty.
     void RemoveNode(const std::string& path);
     // Removes the objects above `path` that hold nothing any more.

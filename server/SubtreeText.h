@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,21 +25,27 @@ class SubtreeText {
     std::string Write(std::int64_t id) const;
 
   private:
-    // A key with, for a leaf, its value text right after it in the arena.
+    // A key with, right after it in its chunk, a leaf's value text or an object's id.
     struct Row {
-        std::int64_t object;  // -1 for a leaf
+        std::uint32_t chunk;
         std::uint32_t offset;
-        std::uint32_t keyLength;
         std::uint32_t valueLength;
+        std::uint16_t keyLength;
+        bool object;
     };
 
+    // Copies `key` and `tail` side by side into the chunks and files the row.
+    void Add(std::string_view key, std::string_view tail, bool object);
     void WriteObject(std::int64_t id, std::string& out) const;
     std::string_view Key(const Row& row) const;
     void WriteValue(const Row& row, std::string& out) const;
 
-    std::string arena_;
-    std::vector<Row> rows_;
-    // Each object's rows in rows_, as [begin, end).
+    // Chunks of text and a deque of rows grow without copying what they hold, so a big node
+    // never has its rows twice in memory.
+    std::vector<std::string> chunks_;
+    std::size_t textBytes_ = 0;
+    std::deque<Row> rows_;
+    // Each object's rows, as [begin, end).
     std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>> objects_;
     std::int64_t current_ = 0;
 };

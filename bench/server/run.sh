@@ -2,7 +2,7 @@
 # Load benchmarks of topten-server on loopback with wrk (16 connections), side by side with nginx
 # serving the same JSON as static files: a level's Ratings GET, a player record PUT and a
 # full-size language document GET; then the server's peak memory, also after 16 simultaneous
-# cache misses of the document and the admin's upload of a million leaves.
+# cache misses of the document and the admin's upload of a million leaves and its read back.
 # usage: run.sh SERVER_BINARY CONTENT_GENERATOR [SECONDS]
 set -euo pipefail
 server=$1
@@ -121,3 +121,6 @@ echo "== admin upload of $(wc -c < "$work/leaves.json") bytes, a million leaves 
 curl -sf -o /dev/null -w "  %{time_total}\n" -X PUT --data-binary @"$work/leaves.json" \
   "${url}Content/Leaves.json?auth=$admin"
 echo "== server peak memory after the upload: $(peak)"
+echo "== admin read of the million leaves back (seconds):"
+curl -sf -o /dev/null -w "  %{time_total}\n" "${url}Content/Leaves.json?auth=$admin"
+echo "== server peak memory after reading them back: $(peak)"
