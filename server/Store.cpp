@@ -353,14 +353,6 @@ SubtreeText ReadSubtree(Connection& connection, std::int64_t id) {
     return subtree;
 }
 
-// Removes a row and, for an object, everything it holds.
-void RemoveRow(Connection& connection, const StoredRow& row) {
-    if (row.id) {
-        Run(connection, kDeleteBelow, {*row.id});
-    }
-    Run(connection, kDeleteChild, {row.parent, row.key});
-}
-
 bool HasChildren(Connection& connection, std::int64_t id) {
     Query any(connection, kSelectAnyChild, {id});
     return any.Next();
@@ -380,8 +372,8 @@ std::string Transaction::Text(const std::string& path) const {
     if (!chain->empty() && !chain->back().id) {
         return chain->back().value;
     }
-    return ReadSubtree(connection_, chain->empty() ? kRoot : *chain->back().id)
-        .Write(chain->empty() ? kRoot : *chain->back().id);
+    const auto id = chain->empty() ? kRoot : *chain->back().id;
+    return ReadSubtree(connection_, id).Write(id);
 }
 
 bool Transaction::HasData(const std::string& path) const {
@@ -446,7 +438,7 @@ void Transaction::AddLeaf(std::string_view path, std::string_view valueText) {
     if (connection_.Changes() == 0) {
         // The key was already written in this node: the later value wins, as in a parsed body.
         if (auto existing = FindChild(connection_, parent, key)) {
-            RemoveRow(connection_, *existing);
+            RemoveFreeing(*existing);
         }
         Run(connection_, kInsertLeaf, {parent, key, valueText});
     }

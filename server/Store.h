@@ -34,7 +34,7 @@ class Transaction {
     explicit Transaction(Connection& connection) : connection_(connection) {}
 
     Json Get(const std::string& path) const;  // null when nothing is there
-    // The node's compact JSON written straight from its leaves; "null" when nothing is there.
+    // The node's compact JSON written from its rows; "null" when nothing is there.
     std::string Text(const std::string& path) const;
     bool HasData(const std::string& path) const;
     bool IsEmpty() const;
@@ -64,6 +64,7 @@ class Transaction {
     void RemoveNode(const std::string& path);
     // Removes the objects above `path` that hold nothing any more.
     void PruneAbove(const std::string& path);
+    // Removes a row and, for an object, everything it holds, remembering the objects' ids.
     void RemoveFreeing(const StoredRow& row);
     // Before the commit: the tidying BeginNode left, and the id counter.
     void Finish();
