@@ -65,7 +65,7 @@ void BuildRow(View& list, int i, LevelSelectionScreen& screen) {
 
     AddRightSign(row, "passedImage", look::kGo, Icon::Shape::Tick, -170);
     AddRightSign(row, "playBtnImage", look::kGo, Icon::Shape::Play, -66);
-    View& locked = AddIcon(row, "lockedImage", Icon::Shape::Lock, look::kMuted, 64);
+    View& locked = AddIcon(row, "lockedImage", Icon::Shape::Lock, look::kInk, 64);
     locked.anchorMin = locked.anchorMax = {1, 0.5f};
     locked.localPosition = {-66, 0, 0};
     screen.levelRows.push_back(&row);
