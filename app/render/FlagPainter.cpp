@@ -109,7 +109,8 @@ void Portugal(FlagBrush& paint) {
 
 }  // namespace
 
-void DrawFlag(SDL_Renderer* renderer, Flag::Country country, const SDL_FRect& rect, float alpha) {
+void DrawFlag(SDL_Renderer* renderer, const Ink& ink, Flag::Country country, const SDL_FRect& rect,
+              float alpha) {
     using Country = Flag::Country;
     const float unit = std::min(rect.w / (2 * kHalfWidth), rect.h / 2);
     mesh::Mesh shapes({rect.x + rect.w / 2, rect.y + rect.h / 2}, unit, {0, 0, 0, 0});
@@ -158,7 +159,7 @@ void DrawFlag(SDL_Renderer* renderer, Flag::Country country, const SDL_FRect& re
             Tricolour(paint, {174, 28, 40, 255}, white, {33, 70, 139, 255});
             break;
     }
-    shapes.Draw(renderer);
+    shapes.Draw(renderer, ink);
 }
 
 }  // namespace topten

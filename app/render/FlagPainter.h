@@ -5,11 +5,13 @@
 
 #include <SDL.h>
 
+#include "Ink.h"
 #include "platform/View.h"
 
 namespace topten {
 
 // Draws the flag centred in `rect`, as large as a 3:2 rectangle that fits in it.
-void DrawFlag(SDL_Renderer* renderer, Flag::Country country, const SDL_FRect& rect, float alpha);
+void DrawFlag(SDL_Renderer* renderer, const Ink& ink, Flag::Country country, const SDL_FRect& rect,
+              float alpha);
 
 }  // namespace topten

@@ -125,7 +125,8 @@ void Star(Mesh& mesh) {
 
 }  // namespace
 
-void DrawIcon(SDL_Renderer* renderer, Icon::Shape shape, const SDL_FRect& rect, SDL_Color color) {
+void DrawIcon(SDL_Renderer* renderer, const Ink& ink, Icon::Shape shape, const SDL_FRect& rect,
+              SDL_Color color) {
     using Shape = Icon::Shape;
     const bool mirrored = shape == Shape::Next;
     Mesh mesh(rect, color, mirrored, shape == Shape::Dislike);
@@ -180,7 +181,7 @@ void DrawIcon(SDL_Renderer* renderer, Icon::Shape shape, const SDL_FRect& rect, 
             Gift(mesh);
             break;
     }
-    mesh.Draw(renderer);
+    mesh.Draw(renderer, ink);
 }
 
 }  // namespace topten

@@ -7,11 +7,13 @@
 
 #include <SDL.h>
 
+#include "Ink.h"
 #include "platform/View.h"
 
 namespace topten {
 
 // Draws the symbol centred in `rect`, as large as the square that fits in it.
-void DrawIcon(SDL_Renderer* renderer, Icon::Shape shape, const SDL_FRect& rect, SDL_Color color);
+void DrawIcon(SDL_Renderer* renderer, const Ink& ink, Icon::Shape shape, const SDL_FRect& rect,
+              SDL_Color color);
 
 }  // namespace topten

@@ -118,11 +118,21 @@ void Mesh::Shade(float factor) {
     color_.b = static_cast<Uint8>(static_cast<float>(color_.b) * factor);
 }
 
-void Mesh::Draw(SDL_Renderer* renderer) const {
-    if (!indices_.empty()) {
+void Mesh::Draw(SDL_Renderer* renderer, const Ink& ink) const {
+    if (indices_.empty()) {
+        return;
+    }
+    if (!ink.texture) {
         SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        return;
     }
+    std::vector<SDL_Vertex> inked = vertices_;
+    for (SDL_Vertex& vertex : inked) {
+        vertex.tex_coord = ink.centre;
+    }
+    SDL_RenderGeometry(renderer, ink.texture, inked.data(), static_cast<int>(inked.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 int Mesh::Segments(float radius) const {

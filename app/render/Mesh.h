@@ -10,6 +10,8 @@
 #include <numbers>
 #include <vector>
 
+#include "Ink.h"
+
 namespace topten::mesh {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
@@ -54,7 +56,8 @@ class Mesh {
     void SetColor(SDL_Color color) { color_ = color; }
     SDL_Color color() const { return color_; }
 
-    void Draw(SDL_Renderer* renderer) const;
+    // Draws with `ink`'s texture when it has one, every vertex on its white.
+    void Draw(SDL_Renderer* renderer, const Ink& ink) const;
 
   private:
     float Pixel() const { return unit_ > 0 ? 1 / unit_ : 0; }

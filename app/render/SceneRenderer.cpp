@@ -49,12 +49,14 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::vector<std::filesystem
       atlas_(renderer, SDL_ScaleModeNearest),
       scaledAtlas_(renderer, SDL_ScaleModeLinear),
       shapes_(renderer, atlas_),
+      scaledShapes_(renderer, scaledAtlas_),
       texts_(atlas_, fonts_),
       scaledTexts_(scaledAtlas_, fonts_),
       fittedSizes_(fonts_) {}
 
 bool SceneRenderer::Draw(const View& root, double time) {
     exact_ = true;
+    pen_ = &shapes_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -75,11 +77,11 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
     if (alpha > 0) {
         DrawImage(view, scale, alpha);
         if (view.icon) {
-            DrawIcon(renderer_, view.icon->shape, ToSdl(ScreenRect(view)),
+            DrawIcon(renderer_, pen_->ink(), view.icon->shape, ToSdl(ScreenRect(view)),
                      ToSdl(view.icon->color, alpha));
         }
         if (view.flag) {
-            DrawFlag(renderer_, view.flag->country, ToSdl(ScreenRect(view)), alpha);
+            DrawFlag(renderer_, pen_->ink(), view.flag->country, ToSdl(ScreenRect(view)), alpha);
         }
         if (view.text && view.text->minFontSize > 0) {
             DrawFittedLabel(view, scale, alpha);
@@ -98,7 +100,7 @@ void SceneRenderer::DrawImage(const View& view, Vec3 scale, float alpha) {
         return;
     }
     const float radius = view.image->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
-    shapes_.FillRoundedRect(ToSdl(ScreenRect(view)), radius, ToSdl(view.image->color, alpha));
+    pen_->FillRoundedRect(ToSdl(ScreenRect(view)), radius, ToSdl(view.image->color, alpha));
 }
 
 int SceneRenderer::TextureSize(const View& view, int pixelSize) {
@@ -134,6 +136,7 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
         return;
     }
     SDL_Texture* texture = (scaled ? scaledAtlas_ : atlas_).texture();
+    pen_ = scaled ? &scaledShapes_ : &shapes_;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     const float w = static_cast<float>(text->place.w) * shrink;
@@ -166,6 +169,7 @@ void SceneRenderer::DrawFittedLabel(const View& view, Vec3 scale, float alpha) {
         return;
     }
     SDL_Texture* texture = atlas_.texture();
+    pen_ = &shapes_;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     // A line too long keeps its end: the picture's left part is cut off at the rect.
@@ -199,9 +203,9 @@ void SceneRenderer::DrawParticles(const View& view, Vec3 scale, float alpha, dou
     for (int i = 0; i < burst.count; ++i) {
         const float angle =
             2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(burst.count);
-        shapes_.FillDot(rect.x + rect.width / 2 + distance * std::cos(angle),
-                        rect.y + rect.height / 2 + distance * std::sin(angle), kDotRadius * unit,
-                        color);
+        pen_->FillDot(rect.x + rect.width / 2 + distance * std::cos(angle),
+                      rect.y + rect.height / 2 + distance * std::sin(angle), kDotRadius * unit,
+                      color);
     }
 }
 

@@ -22,7 +22,17 @@ void Snap(float start, float length, int& from, int& size, float& coverage) {
 
 }  // namespace
 
-Shapes::Shapes(SDL_Renderer* renderer, TextureAtlas& atlas) : renderer_(renderer), atlas_(atlas) {}
+namespace {
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+Shapes::Shapes(SDL_Renderer* renderer, TextureAtlas& atlas)
+    : renderer_(renderer), atlas_(atlas), plainFills_(IsSoftware(renderer)) {}
 
 const Shapes::Corners* Shapes::CornersOf(int quarterPixels) {
     atlas_.ForgetIfStartedOver(corners_);
@@ -56,9 +66,14 @@ const Shapes::Corners* Shapes::CornersOf(int quarterPixels) {
     return &(corners_[quarterPixels] = {*place, atlas_.generation()});
 }
 
-void Shapes::Fill(int x, int y, int width, int height) {
-    if (width > 0 && height > 0) {
-        const SDL_Rect area{x, y, width, height};
+void Shapes::Fill(const Ink& ink, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const SDL_Rect area{x, y, width, height};
+    if (ink.texture) {
+        SDL_RenderCopy(renderer_, ink.texture, &ink.white, &area);
+    } else {
         SDL_RenderFillRect(renderer_, &area);
     }
 }
@@ -79,9 +94,16 @@ void Shapes::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colo
     const float largest = static_cast<float>(std::min(width, height) / 2);
     const int quarterPixels = static_cast<int>(std::lround(std::min(radius, largest) * 4));
     const Corners* corners = quarterPixels < 2 ? nullptr : CornersOf(quarterPixels);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
-    // An opaque fill needs no blending, which is most of its cost on a rasteriser in software.
-    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Ink fills = ink();
+    if (fills.texture) {
+        SDL_SetTextureColorMod(fills.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(fills.texture, alpha);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
+        // An opaque fill needs no blending, which is most of its cost on a rasteriser in software.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     const int cell = corners ? corners->place.w / 2 : 0;
     if (corners) {
         SDL_SetTextureColorMod(atlas_.texture(), color.r, color.g, color.b);
@@ -96,9 +118,9 @@ void Shapes::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colo
             }
         }
     }
-    Fill(x + cell, y, width - 2 * cell, cell);
-    Fill(x + cell, y + height - cell, width - 2 * cell, cell);
-    Fill(x, y + cell, width, height - 2 * cell);
+    Fill(fills, x + cell, y, width - 2 * cell, cell);
+    Fill(fills, x + cell, y + height - cell, width - 2 * cell, cell);
+    Fill(fills, x, y + cell, width, height - 2 * cell);
     // Whatever is drawn next expects blending.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }

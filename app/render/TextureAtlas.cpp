@@ -13,6 +13,8 @@ namespace {
 constexpr int kFirstSide = 256;
 // A transparent border around every picture, so smooth scaling does not bleed in neighbours.
 constexpr int kBorder = 1;
+// The white block's side: its inner half is clear of the border's transparent texels.
+constexpr int kWhiteSide = 4;
 
 }  // namespace
 
@@ -38,7 +40,18 @@ bool TextureAtlas::StartOver(int side) {
     ++generation_;
     startedFrame_ = frame_;
     shelfX_ = shelfY_ = shelfHeight_ = 0;
+    const std::vector<Uint32> white(kWhiteSide * kWhiteSide, 0xFFFFFFFF);
+    Add(white.data(), kWhiteSide * 4, kWhiteSide, kWhiteSide);
     return true;
+}
+
+Ink TextureAtlas::ink() const {
+    // The first picture of every start-over: right inside the border at the top left.
+    constexpr int kQuarter = kWhiteSide / 4;
+    const float middle = static_cast<float>(kBorder + kWhiteSide / 2) / static_cast<float>(side_);
+    return {texture_.get(),
+            {kBorder + kQuarter, kBorder + kQuarter, kWhiteSide / 2, kWhiteSide / 2},
+            {middle, middle}};
 }
 
 std::optional<SDL_Rect> TextureAtlas::Place(int width, int height) {

@@ -1,8 +1,8 @@
 // TextureAtlas: one texture holding many small pictures the renderer draws (corner masks, label
-// texts) on shelves, so a frame draws from few textures and the renderer can send it in few
-// batches. When the atlas is full it starts over empty (twice
-// as large if it already started over in the same frame); what was in it is made again on
-// demand, and generation() tells the callers their places are gone.
+// texts) on shelves, and a white block that plain fills are drawn from, so a frame draws from few
+// textures and the renderer can send it in few batches. When the atlas is full it starts over
+// empty (twice as large if it already started over in the same frame); what was in it is made
+// again on demand, and generation() tells the callers their places are gone.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "Ink.h"
 #include "SdlHandles.h"
 
 namespace topten {
@@ -21,6 +22,8 @@ class TextureAtlas {
 
     SDL_Texture* texture() const { return texture_.get(); }
     std::uint64_t generation() const { return generation_; }
+    // The white block to draw plain shapes from; its place holds while the texture does.
+    Ink ink() const;
     // Copies the picture (ARGB8888) into a free place; nullopt when it cannot hold it even
     // empty at the largest size.
     std::optional<SDL_Rect> Add(const void* pixels, int pitch, int width, int height);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "AcceleratedTarget.h"
 #include "SceneRenderer.h"
 #include "SoftwarePicture.h"
 #include "data/GameDataManager.h"
@@ -25,35 +26,6 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr double kFrame = 1.0 / 60;
-
-struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-
-// A hidden window with an accelerated renderer, on the off-screen video driver.
-class AcceleratedTarget {
-  public:
-    AcceleratedTarget() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            return;
-        }
-        window_.reset(SDL_CreateWindow("parity", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-        if (window_) {
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-        }
-    }
-    ~AcceleratedTarget() {
-        renderer_.reset();
-        window_.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    SDL_Renderer* renderer() const { return renderer_.get(); }
-
-  private:
-    std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    RendererPtr renderer_;
-};
 
 struct Difference {
     double mean = 0;      // over every channel of every pixel, 0..255
@@ -143,7 +115,7 @@ class RendererParity : public testing::Test {
         EXPECT_GT(Compare(*software.picture(), *black).mean, 10) << what;
     }
 
-    AcceleratedTarget target_;
+    AcceleratedTarget target_{kWidth, kHeight};
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Scene> scene_;
 };
