@@ -47,8 +47,11 @@ const TextPlace* TextTextures::Get(const TextLabel& label, int pixelSize, int wr
     TTF_SetFontWrappedAlign(font, WrappedAlign(label.align));
     SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(
         font, label.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(std::get<3>(key))));
-    SurfacePtr text(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                             : nullptr);
+    // SDL_ttf's blended text is already ARGB8888: a large text is not copied again.
+    SurfacePtr text =
+        rendered && rendered->format->format != SDL_PIXELFORMAT_ARGB8888
+            ? SurfacePtr(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0))
+            : std::move(rendered);
     std::optional<SDL_Rect> place;
     if (text && SDL_LockSurface(text.get()) == 0) {
         place = atlas_.Add(text->pixels, text->pitch, text->w, text->h);

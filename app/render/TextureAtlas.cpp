@@ -2,7 +2,6 @@
 #include "TextureAtlas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace topten {
@@ -15,6 +14,8 @@ constexpr int kFirstSide = 256;
 constexpr int kBorder = 1;
 // The white block's side: its inner half is clear of the border's transparent texels.
 constexpr int kWhiteSide = 4;
+// Rows cleared per upload when an atlas starts: a strip's memory, not the whole texture's.
+constexpr int kClearRows = 32;
 
 }  // namespace
 
@@ -35,6 +36,12 @@ bool TextureAtlas::StartOver(int side) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), scaleMode_);
+    // Transparent from the start, so every picture's border is without uploading it.
+    const std::vector<Uint32> clear(static_cast<std::size_t>(side) * std::min(kClearRows, side), 0);
+    for (int y = 0; y < side; y += kClearRows) {
+        const SDL_Rect strip{0, y, side, std::min(kClearRows, side - y)};
+        SDL_UpdateTexture(texture.get(), &strip, clear.data(), side * 4);
+    }
     texture_ = std::move(texture);
     side_ = side;
     ++generation_;
@@ -85,15 +92,9 @@ std::optional<SDL_Rect> TextureAtlas::Add(const void* pixels, int pitch, int wid
         }
         place = Place(width, height);
     }
-    const int w = place->w;
-    std::vector<Uint32> bordered(static_cast<std::size_t>(w) * place->h, 0);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&bordered[static_cast<std::size_t>(y + kBorder) * w + kBorder],
-                    static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                    static_cast<std::size_t>(width) * 4);
-    }
-    SDL_UpdateTexture(texture_.get(), &*place, bordered.data(), w * 4);
-    return SDL_Rect{place->x + kBorder, place->y + kBorder, width, height};
+    const SDL_Rect inside{place->x + kBorder, place->y + kBorder, width, height};
+    SDL_UpdateTexture(texture_.get(), &inside, pixels, pitch);
+    return inside;
 }
 
 }  // namespace topten
