@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates clang-format
   nlohmann-json3-dev rapidjson-dev libicu-dev libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev libssl-dev libboost-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-noto-core fonts-comfortaa

@@ -1,10 +1,9 @@
-// MixerAudio: the mixer device's lifetime, clip lookup and playback.
+// MixerAudio: the device's lifetime, clip lookup and the calls into the mixer.
 #include "MixerAudio.h"
 
-#include <SDL.h>
-
-#include <algorithm>
+#include <array>
 #include <system_error>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -12,43 +11,48 @@ namespace topten {
 
 namespace {
 
-// A buffer of 512 sample frames: 12 ms from a tap to its sound, and closing the device, which
-// waits for SDL's audio thread to drain two buffers, takes ~25 ms.
-constexpr int kFrequency = 44100, kChannels = 2, kChunkBytes = 512;
-// Key presses 80 ms apart over effects up to 0.6 s long overlap by eight at most; twice that
-// leaves room for the other effects of the moment.
-constexpr int kMixChannels = 24;
+// A buffer of 256 samples: 12 ms from a tap to its sound, and closing the device, which waits
+// for SDL's audio thread to play out its buffers, takes ~25 ms.
+constexpr int kBufferSamples = 256;
+// Key presses 80 ms apart over effects up to 0.6 s long overlap by eight at most; three times
+// that leaves room for the other effects of the moment.
+constexpr int kVoices = 24;
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
-}
+// Holds SDL's audio thread off the mixer while it lives.
+class DeviceLock {
+  public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
 
-// The file's effect, or null. The file is closed here rather than by the mixer, which leaves a
-// file it cannot read open.
-Mix_Chunk* LoadEffect(const char* file) {
-    SDL_RWops* source = SDL_RWFromFile(file, "rb");
-    if (!source) {
-        return nullptr;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
-    SDL_RWclose(source);
-    return chunk;
-}
+  private:
+    SDL_AudioDeviceID device_;
+};
 
 }  // namespace
 
-MixerAudio::MixerAudio(std::filesystem::path clipFolder) : clipFolder_(std::move(clipFolder)) {
+MixerAudio::MixerAudio(std::filesystem::path clipFolder)
+    : clipFolder_(std::move(clipFolder)), mixer_(kVoices) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
         return;
     }
-    open_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) == 0;
-    if (!open_) {
-        openError_ = Mix_GetError();
+    SDL_AudioSpec wanted{};
+    wanted.freq = kMixRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = kBufferSamples;
+    wanted.callback = Fill;
+    wanted.userdata = this;
+    // SDL converts to whatever the hardware takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        openError_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kMixChannels);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 MixerAudio::~MixerAudio() {
@@ -57,80 +61,98 @@ MixerAudio::~MixerAudio() {
         return;  // the device never opened
     }
     closing_.join();
-    // Only now: the mixer may have been reading them until its device closed.
-    chunks_.clear();
-    tracks_.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::BeginClose() {
-    if (!open_) {
+    if (device_ == 0) {
         return;
     }
-    open_ = false;  // every call from here on plays nothing
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    closing_ = std::thread([] { Mix_CloseAudio(); });
+    {
+        DeviceLock lock(device_);
+        mixer_.StopAll();
+    }
+    closing_ = std::thread([device = std::exchange(device_, 0)] { SDL_CloseAudioDevice(device); });
+}
+
+void MixerAudio::Fill(void* self, Uint8* stream, int bytes) {
+    static_cast<MixerAudio*>(self)->mixer_.Mix(reinterpret_cast<Sint16*>(stream),
+                                               bytes / static_cast<int>(sizeof(Sint16)));
 }
 
 void MixerAudio::SetLog(Log& log) {
     log_ = &log;
-    if (!open_) {
+    if (device_ == 0 && !closing_.joinable()) {
         log.Plain("Sound is off: the audio device cannot open: " + openError_);
     }
 }
 
-// Runs once per clip, since the failed load is kept.
-void MixerAudio::ReportMissing(const std::string& clip, const std::filesystem::path& file) {
-    if (log_) {
-        log_->Error("Sound clip " + clip + " stays silent: " +
-                    (file.empty() ? "no file in " + clipFolder_.string()
-                                  : file.string() + ": " + Mix_GetError()));
+std::optional<WavReader> MixerAudio::Open(const std::string& clip) {
+    const std::filesystem::path file = clipFolder_ / (clip + ".wav");
+    std::error_code ec;
+    std::string error;
+    std::optional<WavReader> reader;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no file in " + clipFolder_.string();
+    } else if (!(reader = WavReader::Open(file, &error))) {
+        error = file.string() + ": " + error;
     }
+    if (!reader && log_ && reported_.insert(clip).second) {
+        log_->Error("Sound clip " + clip + " stays silent: " + error);
+    }
+    return reader;
 }
 
-std::filesystem::path MixerAudio::ClipFile(const std::string& clip) const {
-    std::error_code ec;
-    for (const char* extension : {".wav", ".ogg"}) {
-        std::filesystem::path file = clipFolder_ / (clip + extension);
-        if (std::filesystem::is_regular_file(file, ec)) {
-            return file;
-        }
+SoundMixer::Samples MixerAudio::Effect(const std::string& clip) {
+    if (auto found = effects_.find(clip); found != effects_.end()) {
+        return found->second;
     }
-    return {};
+    SoundMixer::Samples samples;
+    if (std::optional<WavReader> reader = Open(clip)) {
+        std::vector<Sint16> whole;
+        std::array<Sint16, 4096> piece;
+        while (const int got = reader->Read(piece.data(), static_cast<int>(piece.size()), false)) {
+            whole.insert(whole.end(), piece.begin(), piece.begin() + got);
+        }
+        samples = std::make_shared<const std::vector<Sint16>>(std::move(whole));
+    }
+    return effects_[clip] = std::move(samples);
 }
 
 void MixerAudio::PlayOneShot(const std::string& clip, float volume) {
-    if (!open_) {
+    if (device_ == 0) {
         return;
     }
-    if (Mix_Chunk* chunk = Load(chunks_, clip, LoadEffect)) {
-        const int channel = Mix_PlayChannel(-1, chunk, 0);
-        if (channel >= 0) {
-            Mix_Volume(channel, MixerVolume(volume));
-        }
+    if (SoundMixer::Samples effect = Effect(clip)) {
+        DeviceLock lock(device_);
+        mixer_.Play(std::move(effect), volume);
     }
 }
 
 void MixerAudio::PlayMusic(const std::string& clip, bool loop) {
-    if (!open_) {
+    if (device_ == 0) {
         return;
     }
-    Mix_HaltMusic();
-    if (Mix_Music* music = Load(tracks_, clip, Mix_LoadMUS)) {
-        Mix_PlayMusic(music, loop ? -1 : 1);
+    std::optional<WavReader> track = Open(clip);
+    DeviceLock lock(device_);
+    if (track) {
+        mixer_.PlayMusic(std::move(*track), loop);
+    } else {
+        mixer_.StopMusic();
     }
 }
 
 void MixerAudio::StopMusic() {
-    if (open_) {
-        Mix_HaltMusic();
+    if (device_ != 0) {
+        DeviceLock lock(device_);
+        mixer_.StopMusic();
     }
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
-    if (open_) {
-        Mix_VolumeMusic(MixerVolume(volume));
+    if (device_ != 0) {
+        DeviceLock lock(device_);
+        mixer_.SetMusicVolume(volume);
     }
 }
 

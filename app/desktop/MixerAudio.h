@@ -1,19 +1,22 @@
-// MixerAudio: the game's audio output on SDL2_mixer. A clip is the file NAME.wav (or NAME.ogg) in
-// the clip folder, loaded on first use. A clip whose file is missing or unreadable is logged once
-// and stays silent; a device that cannot open plays nothing and says so once. Enough channels
-// are mixed that a burst of key presses never cuts an effect short. Closing the device waits
-// for SDL's audio thread to play out two buffers; BeginClose lets that run on a thread of its own
+// MixerAudio: the game's audio output: a SoundMixer on an SDL audio device. A clip is the file
+// NAME.wav in the clip folder; an effect is loaded whole on first use and kept, a music track is
+// read from its file as it plays. A clip whose file is missing or unreadable is logged once and
+// stays silent; a device that cannot open plays nothing and says so once. Enough voices are
+// mixed that a burst of key presses never cuts an effect short. Closing the device waits for
+// SDL's audio thread to play out its buffers; BeginClose lets that run on a thread of its own
 // while the program takes down the rest.
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <filesystem>
 #include <map>
-#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "SoundMixer.h"
 #include "platform/Audio.h"
 
 namespace topten {
@@ -36,40 +39,21 @@ class MixerAudio : public AudioOutput {
     void SetLog(Log& log) override;
 
   private:
-    struct MixerDeleter {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    };
-    using ChunkPtr = std::unique_ptr<Mix_Chunk, MixerDeleter>;
-    using MusicPtr = std::unique_ptr<Mix_Music, MixerDeleter>;
-
-    // The clip's file, or an empty path when it has none.
-    std::filesystem::path ClipFile(const std::string& clip) const;
-    // The clip loaded by `load` on first use, or null (logged on the first try) when it cannot
-    // be had; either way the answer is kept.
-    template <class Ptr, class Loader>
-    typename Ptr::pointer Load(std::map<std::string, Ptr>& loaded, const std::string& clip,
-                               Loader load) {
-        auto found = loaded.find(clip);
-        if (found == loaded.end()) {
-            const std::filesystem::path file = ClipFile(clip);
-            Ptr item(file.empty() ? nullptr : load(file.c_str()));
-            if (!item) {
-                ReportMissing(clip, file);
-            }
-            found = loaded.emplace(clip, std::move(item)).first;
-        }
-        return found->second.get();
-    }
-    void ReportMissing(const std::string& clip, const std::filesystem::path& file);
+    // SDL's audio thread asks for the next samples.
+    static void Fill(void* self, Uint8* stream, int bytes);
+    // The clip's reader, or nullopt (logged the first time) when its file is missing or bad.
+    std::optional<WavReader> Open(const std::string& clip);
+    // The effect read whole on first use; null, and kept so, when it cannot be had.
+    SoundMixer::Samples Effect(const std::string& clip);
 
     std::filesystem::path clipFolder_;
-    bool open_ = false;
+    SDL_AudioDeviceID device_ = 0;
     std::string openError_;
     Log* log_ = nullptr;
-    std::map<std::string, ChunkPtr> chunks_;  // null where the clip has no usable file
-    std::map<std::string, MusicPtr> tracks_;  // the same for music, kept for switching back
-    std::thread closing_;                     // closing the device, once BeginClose ran
+    SoundMixer mixer_;
+    std::map<std::string, SoundMixer::Samples> effects_;
+    std::set<std::string> reported_;  // clips already logged as silent
+    std::thread closing_;             // closing the device, once BeginClose ran
 };
 
 }  // namespace topten

@@ -19,12 +19,7 @@ void WebAudio::Unlock() {
 
 bool WebAudio::TrackArrived(const std::string& clip) const {
     std::error_code ec;
-    for (const char* extension : {".wav", ".ogg"}) {
-        if (std::filesystem::is_regular_file(clipFolder_ / (clip + extension), ec)) {
-            return true;
-        }
-    }
-    return false;
+    return std::filesystem::is_regular_file(clipFolder_ / (clip + ".wav"), ec);
 }
 
 void WebAudio::Update() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries for WebAssembly from Debian's source packages: zlib,
-# libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf, SDL2_image, SDL2_mixer and ICU's common library.
+# libpng, FreeType, HarfBuzz, SDL2, SDL2_ttf and ICU's common library.
 # (The header-only JSON libraries need no build: scripts/web.sh takes the installed ones.)
 # The versions are those of the desktop's -dev packages, so both builds link the same code. The
 # result goes to a cache outside the clone, keyed by those versions and by this recipe, and is
@@ -15,10 +15,9 @@ jobs=${TOPTEN_WEB_JOBS:-8}
 # Source package of each library, found through the desktop's package that carries it.
 declare -A carrier=(
   [zlib]=zlib1g-dev [libpng1.6]=libpng-dev [freetype]=libfreetype-dev [harfbuzz]=libharfbuzz-dev
-  [libsdl2]=libsdl2-dev [libsdl2-ttf]=libsdl2-ttf-dev [libsdl2-image]=libsdl2-image-dev
-  [libsdl2-mixer]=libsdl2-mixer-dev [icu]=libicu-dev
+  [libsdl2]=libsdl2-dev [libsdl2-ttf]=libsdl2-ttf-dev [icu]=libicu-dev
 )
-order=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer icu)
+order=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf icu)
 
 declare -A version
 for source in "${order[@]}"; do
@@ -111,16 +110,6 @@ cmake_build "$(unpacked harfbuzz)" harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB
 cmake_build "$(unpacked libsdl2)" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 cmake_build "$(unpacked libsdl2-ttf)" sdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
   -DSDL2TTF_SAMPLES=OFF
-cmake_build "$(unpacked libsdl2-image)" sdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_AVIF=OFF \
-  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
-  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
-  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-cmake_build "$(unpacked libsdl2-mixer)" sdl2-mixer -DSDL2MIXER_VENDORED=OFF \
-  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON \
-  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
 cmake_build "$root/app/web/deps" icu -DICU_SOURCE="$(unpacked icu)/source"
 
 # The SDL add-ons' CMake builds install no pkg-config files; the renderer finds them that way,
@@ -137,8 +126,6 @@ Cflags: -I\${prefix}/include/SDL2
 PC
 }
 pc_file SDL2_ttf "${version[libsdl2-ttf]}" "-lSDL2_ttf -lharfbuzz -lfreetype"
-pc_file SDL2_image "${version[libsdl2-image]}" "-lSDL2_image -lpng16 -lz"
-pc_file SDL2_mixer "${version[libsdl2-mixer]}" "-lSDL2_mixer"
 touch "$cache/done"
 say "done"
 echo "$prefix"

@@ -71,7 +71,8 @@ TEST(DesktopAudioTest, TheMusicIsHeardWithTheSwitchesOnAndNothingWithBothOff) {
     {
         topten::test::TempDirectory dir;
         const std::vector<std::int16_t> played = RecordRun(dir);
-        ASSERT_GT(played.size(), 44100u) << "less than half a second of stereo was recorded";
+        // The mixer plays 22,050 mono samples a second.
+        ASSERT_GT(played.size(), 11025u) << "less than half a second was recorded";
         // The gameplay track at the scene's music volume is near -23 dBFS.
         EXPECT_GT(RmsDb(played), -35);
         EXPECT_LT(RmsDb(played), -10);
@@ -80,7 +81,7 @@ TEST(DesktopAudioTest, TheMusicIsHeardWithTheSwitchesOnAndNothingWithBothOff) {
     std::filesystem::create_directories(dir.Path() / "data");
     std::ofstream(dir.Path() / "data" / "prefs.json") << R"({"isSoundOn": 1, "isMusicOn": 1})";
     const std::vector<std::int16_t> played = RecordRun(dir);
-    ASSERT_GT(played.size(), 44100u);
+    ASSERT_GT(played.size(), 11025u);
     EXPECT_EQ(std::count(played.begin(), played.end(), 0), static_cast<long>(played.size()));
 }
 
