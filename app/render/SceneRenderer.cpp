@@ -49,14 +49,15 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::vector<std::filesystem
       atlas_(renderer, SDL_ScaleModeNearest),
       scaledAtlas_(renderer, SDL_ScaleModeLinear),
       shapes_(renderer, atlas_),
-      scaledShapes_(renderer, scaledAtlas_),
       texts_(atlas_, fonts_),
       scaledTexts_(scaledAtlas_, fonts_),
       fittedSizes_(fonts_) {}
 
 bool SceneRenderer::Draw(const View& root, double time) {
     exact_ = true;
-    pen_ = &shapes_;
+    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) {
+        width_ = height_ = 0;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -77,11 +78,11 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
     if (alpha > 0) {
         DrawImage(view, scale, alpha);
         if (view.icon) {
-            DrawIcon(renderer_, pen_->ink(), view.icon->shape, ToSdl(ScreenRect(view)),
+            DrawIcon(renderer_, shapes_.ink(), view.icon->shape, ToSdl(ScreenRect(view)),
                      ToSdl(view.icon->color, alpha));
         }
         if (view.flag) {
-            DrawFlag(renderer_, pen_->ink(), view.flag->country, ToSdl(ScreenRect(view)), alpha);
+            DrawFlag(renderer_, shapes_.ink(), view.flag->country, ToSdl(ScreenRect(view)), alpha);
         }
         if (view.text && view.text->minFontSize > 0) {
             DrawFittedLabel(view, scale, alpha);
@@ -100,7 +101,20 @@ void SceneRenderer::DrawImage(const View& view, Vec3 scale, float alpha) {
         return;
     }
     const float radius = view.image->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
-    pen_->FillRoundedRect(ToSdl(ScreenRect(view)), radius, ToSdl(view.image->color, alpha));
+    const SDL_FRect rect = ToSdl(ScreenRect(view));
+    const SDL_Color color = ToSdl(view.image->color, alpha);
+    // An opaque background over the whole target hides all drawn before it, just as a clear to
+    // its colour does: on a GPU the fill costs a blended pass over every pixel, the clear next
+    // to nothing.
+    const bool whole = width_ > 0 && rect.x <= 0.5f && rect.y <= 0.5f &&
+                       rect.x + rect.w >= static_cast<float>(width_) - 0.5f &&
+                       rect.y + rect.h >= static_cast<float>(height_) - 0.5f;
+    if (whole && color.a == 255 && radius < 0.5f) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    shapes_.FillRoundedRect(rect, radius, color);
 }
 
 int SceneRenderer::TextureSize(const View& view, int pixelSize) {
@@ -136,7 +150,6 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
         return;
     }
     SDL_Texture* texture = (scaled ? scaledAtlas_ : atlas_).texture();
-    pen_ = scaled ? &scaledShapes_ : &shapes_;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     const float w = static_cast<float>(text->place.w) * shrink;
@@ -169,7 +182,6 @@ void SceneRenderer::DrawFittedLabel(const View& view, Vec3 scale, float alpha) {
         return;
     }
     SDL_Texture* texture = atlas_.texture();
-    pen_ = &shapes_;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     // A line too long keeps its end: the picture's left part is cut off at the rect.
@@ -203,9 +215,9 @@ void SceneRenderer::DrawParticles(const View& view, Vec3 scale, float alpha, dou
     for (int i = 0; i < burst.count; ++i) {
         const float angle =
             2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(burst.count);
-        pen_->FillDot(rect.x + rect.width / 2 + distance * std::cos(angle),
-                      rect.y + rect.height / 2 + distance * std::sin(angle), kDotRadius * unit,
-                      color);
+        shapes_.FillDot(rect.x + rect.width / 2 + distance * std::cos(angle),
+                        rect.y + rect.height / 2 + distance * std::sin(angle), kDotRadius * unit,
+                        color);
     }
 }
 

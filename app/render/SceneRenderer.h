@@ -58,10 +58,10 @@ class SceneRenderer {
     FontLibrary fonts_;
     TextureAtlas atlas_;        // drawn at its own size
     TextureAtlas scaledAtlas_;  // drawn scaled, smoothly: the stand-in sizes
-    Shapes shapes_, scaledShapes_;
-    // Shapes follow the atlas the last label came from, so a run of labels and the shapes
-    // between them draw from one texture (see Ink.h).
-    Shapes* pen_ = &shapes_;
+    // Shapes, icons and flags draw from the sharp atlas, as its labels do (see Ink.h); drawn
+    // from the smooth one their fills would be sampled smoothly too, at several times the cost.
+    Shapes shapes_;
+    int width_ = 0, height_ = 0;  // of the target, in this frame
     TextTextures texts_, scaledTexts_;
     FittedSizes fittedSizes_;
     // Each label's pixel size in the last frame and in this one (only compared, never followed).
