@@ -20,10 +20,6 @@ void Snap(float start, float length, int& from, int& size, float& coverage) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;

@@ -36,7 +36,7 @@ bool TextureAtlas::StartOver(int side) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), scaleMode_);
-    // Transparent from the start, so every picture's border is without uploading it.
+    // Transparent from the start: every picture's border is, without being uploaded.
     const std::vector<Uint32> clear(static_cast<std::size_t>(side) * std::min(kClearRows, side), 0);
     for (int y = 0; y < side; y += kClearRows) {
         const SDL_Rect strip{0, y, side, std::min(kClearRows, side - y)};
