@@ -16,6 +16,10 @@ constexpr int kBorder = 1;
 constexpr int kWhiteSide = 4;
 // Rows cleared per upload when an atlas starts: a strip's memory, not the whole texture's.
 constexpr int kClearRows = 32;
+// Frames within which starting over twice at one size means the atlas is too small (a second
+// at 60 frames a second): labels scaling through their stand-in sizes need more than one
+// frame's pictures, and making them all again every few frames costs more than a larger texture.
+constexpr std::uint64_t kBusyFrames = 60;
 
 }  // namespace
 
@@ -84,12 +88,14 @@ std::optional<SDL_Rect> TextureAtlas::Add(const void* pixels, int pitch, int wid
     std::optional<SDL_Rect> place = Place(width, height);
     while (!place) {
         // Started over already in this frame: what one frame needs does not fit, so grow.
-        const bool grow =
-            startedFrame_ == frame_ || width + 2 * kBorder > side_ || height + 2 * kBorder > side_;
+        const bool busy = lastRestart_ && frame_ - *lastRestart_ < kBusyFrames;
+        const bool grow = startedFrame_ == frame_ || busy || width + 2 * kBorder > side_ ||
+                          height + 2 * kBorder > side_;
         const int side = grow ? side_ * 2 : side_;
         if (side > largest_ || !StartOver(side)) {
             return std::nullopt;
         }
+        lastRestart_ = grow ? std::nullopt : std::optional(frame_);
         place = Place(width, height);
     }
     const SDL_Rect inside{place->x + kBorder, place->y + kBorder, width, height};

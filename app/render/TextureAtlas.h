@@ -1,8 +1,9 @@
 // TextureAtlas: one texture holding many small pictures the renderer draws (corner masks, label
 // texts) on shelves, and a white block that plain fills are drawn from, so a frame draws from few
 // textures and the renderer can send it in few batches. When the atlas is full it starts over
-// empty (twice as large if it already started over in the same frame); what was in it is made
-// again on demand, and generation() tells the callers their places are gone.
+// empty, twice as large if it already started over in the same frame or at the same size within
+// the last second; what was in it is made again on demand, and generation() tells the callers
+// their places are gone.
 #pragma once
 
 #include <SDL.h>
@@ -48,6 +49,7 @@ class TextureAtlas {
     int side_ = 0;
     TexturePtr texture_;
     std::uint64_t generation_ = 0, frame_ = 0, startedFrame_ = 0;
+    std::optional<std::uint64_t> lastRestart_;  // the last start-over at the same size
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 
