@@ -88,7 +88,7 @@ void MixerAudio::SetLog(Log& log) {
 }
 
 std::optional<WavReader> MixerAudio::Open(const std::string& clip) {
-    const std::filesystem::path file = clipFolder_ / (clip + ".wav");
+    const std::filesystem::path file = ClipFile(clipFolder_, clip);
     std::error_code ec;
     std::string error;
     std::optional<WavReader> reader;

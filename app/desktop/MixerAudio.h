@@ -24,6 +24,11 @@ namespace topten {
 class MixerAudio : public AudioOutput {
   public:
     explicit MixerAudio(std::filesystem::path clipFolder);
+    // Where `clip` is looked for in `clipFolder`.
+    static std::filesystem::path ClipFile(const std::filesystem::path& clipFolder,
+                                          const std::string& clip) {
+        return clipFolder / (clip + ".wav");
+    }
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;

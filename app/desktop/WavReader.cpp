@@ -37,7 +37,8 @@ std::optional<Format> ReadFormat(const Uint8* chunk, Uint32 size, std::string* e
     if (tag == kExtensible && size >= 26) {
         tag = Le16(chunk + 24);  // the sub-format's first two bytes are its tag
     }
-    const Format format{0, Le16(chunk + 2), static_cast<int>(Le32(chunk + 4))};
+    const int channels = Le16(chunk + 2);
+    const auto rate = static_cast<int>(Le32(chunk + 4));
     const Uint16 bits = Le16(chunk + 14);
     SDL_AudioFormat sdl = 0;
     if (tag == kPcm && bits == 8) {
@@ -54,11 +55,11 @@ std::optional<Format> ReadFormat(const Uint8* chunk, Uint32 size, std::string* e
                  " bits are not supported";
         return std::nullopt;
     }
-    if (format.channels < 1 || format.channels > 8 || format.rate < 1000 || format.rate > 384000) {
+    if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) {
         *error = "its channel count or rate is out of range";
         return std::nullopt;
     }
-    return Format{sdl, format.channels, format.rate};
+    return Format{sdl, channels, rate};
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void DrawFlag(SDL_Renderer* renderer, const Ink& ink, Flag::Country country, con
               float alpha) {
     using Country = Flag::Country;
     const float unit = std::min(rect.w / (2 * kHalfWidth), rect.h / 2);
-    mesh::Mesh shapes({rect.x + rect.w / 2, rect.y + rect.h / 2}, unit, {0, 0, 0, 0});
+    mesh::Mesh shapes(ink, {rect.x + rect.w / 2, rect.y + rect.h / 2}, unit, {0, 0, 0, 0});
     FlagBrush paint(shapes, alpha);
     paint(40, 44, 60)
         .mesh()
@@ -159,7 +159,7 @@ void DrawFlag(SDL_Renderer* renderer, const Ink& ink, Flag::Country country, con
             Tricolour(paint, {174, 28, 40, 255}, white, {33, 70, 139, 255});
             break;
     }
-    shapes.Draw(renderer, ink);
+    shapes.Draw(renderer);
 }
 
 }  // namespace topten

@@ -129,7 +129,7 @@ void DrawIcon(SDL_Renderer* renderer, const Ink& ink, Icon::Shape shape, const S
               SDL_Color color) {
     using Shape = Icon::Shape;
     const bool mirrored = shape == Shape::Next;
-    Mesh mesh(rect, color, mirrored, shape == Shape::Dislike);
+    Mesh mesh(ink, rect, color, mirrored, shape == Shape::Dislike);
     switch (shape) {
         case Shape::Settings:
             Gear(mesh);
@@ -181,7 +181,7 @@ void DrawIcon(SDL_Renderer* renderer, const Ink& ink, Icon::Shape shape, const S
             Gift(mesh);
             break;
     }
-    mesh.Draw(renderer, ink);
+    mesh.Draw(renderer);
 }
 
 }  // namespace topten

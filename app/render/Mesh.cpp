@@ -24,15 +24,16 @@ P OnCircle(P centre, float radius, float angle) {
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
-Mesh::Mesh(const SDL_FRect& rect, SDL_Color color, bool flipX, bool flipY)
-    : unit_(std::min(rect.w, rect.h) / 2),
+Mesh::Mesh(const Ink& ink, const SDL_FRect& rect, SDL_Color color, bool flipX, bool flipY)
+    : ink_(ink),
+      unit_(std::min(rect.w, rect.h) / 2),
       centre_{rect.x + rect.w / 2, rect.y + rect.h / 2},
       color_(color),
       flipX_(flipX ? -1.0f : 1.0f),
       flipY_(flipY ? -1.0f : 1.0f) {}
 
-Mesh::Mesh(SDL_FPoint centre, float unit, SDL_Color color)
-    : unit_(unit), centre_{centre.x, centre.y}, color_(color), flipX_(1), flipY_(1) {}
+Mesh::Mesh(const Ink& ink, SDL_FPoint centre, float unit, SDL_Color color)
+    : ink_(ink), unit_(unit), centre_{centre.x, centre.y}, color_(color), flipX_(1), flipY_(1) {}
 
 void Mesh::Fill(const std::vector<P>& outline, P centre) {
     const int count = static_cast<int>(outline.size());
@@ -118,21 +119,12 @@ void Mesh::Shade(float factor) {
     color_.b = static_cast<Uint8>(static_cast<float>(color_.b) * factor);
 }
 
-void Mesh::Draw(SDL_Renderer* renderer, const Ink& ink) const {
-    if (indices_.empty()) {
-        return;
+void Mesh::Draw(SDL_Renderer* renderer) const {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer, ink_.texture, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
     }
-    if (!ink.texture) {
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-        return;
-    }
-    std::vector<SDL_Vertex> inked = vertices_;
-    for (SDL_Vertex& vertex : inked) {
-        vertex.tex_coord = ink.centre;
-    }
-    SDL_RenderGeometry(renderer, ink.texture, inked.data(), static_cast<int>(inked.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 int Mesh::Segments(float radius) const {
@@ -155,6 +147,7 @@ int Mesh::Add(P p, Uint8 alpha) {
     SDL_Vertex vertex{};
     vertex.position = {centre_.x + p.x * unit_ * flipX_, centre_.y + p.y * unit_ * flipY_};
     vertex.color = {color_.r, color_.g, color_.b, static_cast<Uint8>(color_.a * alpha / 255)};
+    vertex.tex_coord = ink_.centre;
     vertices_.push_back(vertex);
     return static_cast<int>(vertices_.size()) - 1;
 }

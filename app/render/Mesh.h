@@ -35,11 +35,13 @@ P OnCircle(P centre, float radius, float angle);
 
 class Mesh {
   public:
-    // One unit is half the shorter side of `rect`, with (0, 0) at its centre; the flips mirror
-    // the shapes about the centre.
-    Mesh(const SDL_FRect& rect, SDL_Color color, bool flipX = false, bool flipY = false);
+    // Drawn with `ink`'s texture when it has one, every vertex on its white. One unit is half
+    // the shorter side of `rect`, with (0, 0) at its centre; the flips mirror the shapes about
+    // the centre.
+    Mesh(const Ink& ink, const SDL_FRect& rect, SDL_Color color, bool flipX = false,
+         bool flipY = false);
     // One unit is `unit` pixels, with (0, 0) at `centre`.
-    Mesh(SDL_FPoint centre, float unit, SDL_Color color);
+    Mesh(const Ink& ink, SDL_FPoint centre, float unit, SDL_Color color);
 
     // A star-shaped outline filled from `centre` (convex shapes and stars alike).
     void Fill(const std::vector<P>& outline, P centre);
@@ -56,8 +58,7 @@ class Mesh {
     void SetColor(SDL_Color color) { color_ = color; }
     SDL_Color color() const { return color_; }
 
-    // Draws with `ink`'s texture when it has one, every vertex on its white.
-    void Draw(SDL_Renderer* renderer, const Ink& ink) const;
+    void Draw(SDL_Renderer* renderer) const;
 
   private:
     float Pixel() const { return unit_ > 0 ? 1 / unit_ : 0; }
@@ -70,6 +71,7 @@ class Mesh {
         Triangle(a, c, d);
     }
 
+    Ink ink_;
     float unit_;
     P centre_;
     SDL_Color color_;

@@ -90,11 +90,12 @@ void Shapes::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colo
     const float largest = static_cast<float>(std::min(width, height) / 2);
     const int quarterPixels = static_cast<int>(std::lround(std::min(radius, largest) * 4));
     const Corners* corners = quarterPixels < 2 ? nullptr : CornersOf(quarterPixels);
-    const Ink fills = ink();
-    if (fills.texture) {
-        SDL_SetTextureColorMod(fills.texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(fills.texture, alpha);
-    } else {
+    const Ink fills = ink();  // the atlas's texture, or none for plain fills
+    if (corners || fills.texture) {
+        SDL_SetTextureColorMod(atlas_.texture(), color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(atlas_.texture(), alpha);
+    }
+    if (!fills.texture) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
         // An opaque fill needs no blending, which is most of its cost on a rasteriser in software.
         SDL_SetRenderDrawBlendMode(renderer_,
@@ -102,8 +103,6 @@ void Shapes::FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colo
     }
     const int cell = corners ? corners->place.w / 2 : 0;
     if (corners) {
-        SDL_SetTextureColorMod(atlas_.texture(), color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(atlas_.texture(), alpha);
         for (const bool right : {false, true}) {
             for (const bool bottom : {false, true}) {
                 const SDL_Rect from{corners->place.x + (right ? cell : 0),

@@ -19,7 +19,7 @@ void WebAudio::Unlock() {
 
 bool WebAudio::TrackArrived(const std::string& clip) const {
     std::error_code ec;
-    return std::filesystem::is_regular_file(clipFolder_ / (clip + ".wav"), ec);
+    return std::filesystem::is_regular_file(MixerAudio::ClipFile(clipFolder_, clip), ec);
 }
 
 void WebAudio::Update() {
