@@ -40,7 +40,10 @@ class HttpServer::Impl {
   public:
     Impl(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)
         : settings_(settings),
-          context_{settings.limits, handler, refusals},
+          requestsPerClient_(static_cast<double>(settings.limits.requestsPerSecondPerClient),
+                             std::chrono::seconds(1),
+                             2.0 * static_cast<double>(settings.limits.requestsPerSecondPerClient)),
+          context_{settings.limits, handler, refusals, requestsPerClient_},
           slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
           loops_(MakeLoops(settings.threads)),
           acceptor_(*loops_.front()),
@@ -165,6 +168,7 @@ class HttpServer::Impl {
     }
 
     const Settings& settings_;
+    RateLimiter requestsPerClient_;
     SessionContext context_;
     ConnectionSlots slots_;
     // The TLS context outlives the loops, whose connections use it until they are destroyed.

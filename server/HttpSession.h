@@ -31,6 +31,7 @@ struct SessionContext {
     const Limits& limits;
     RequestHandler& handler;
     RefusalLog& refusals;
+    RateLimiter& requestsPerClient;  // every request counts, whoever sends it
 };
 
 using PlainStream = beast::tcp_stream;
@@ -123,11 +124,19 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
             Refuse("a badly framed request", std::move(*refusal));
             return;
         }
+        const bool bodyFollows = parser_->chunked() || length.value_or(0) > 0;
+        const auto now = std::chrono::steady_clock::now();
+        if (!context_.requestsPerClient.Allow(client_, now)) {
+            context_.refusals.Note(client_, "requests over the rate of an address", now);
+            auto refusal = TooManyRequests(context_.requestsPerClient.SecondsToWait());
+            refusal.close = bodyFollows;
+            Send(std::move(refusal));
+            return;
+        }
         auto admission = Guarded([&] { return context_.handler.Admit(head_); },
                                  [](HttpResponse failure) {
                                      return Admission{failure, 0};
                                  });
-        const bool bodyFollows = parser_->chunked() || length.value_or(0) > 0;
         if (admission.refusal) {
             admission.refusal->close = admission.refusal->close || bodyFollows;
             Send(std::move(*admission.refusal));

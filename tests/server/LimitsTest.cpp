@@ -39,6 +39,35 @@ TEST(LimitsTest, WritesBeyondTheRateOfAnIdentityAreRefused) {
     EXPECT_EQ(limited.api.Put(At("UserData/Android_calm", other), 1).status, 200);
 }
 
+TEST(LimitsTest, ReadsBeyondTheRateOfAnIdentityOrAnAddressAreRefusedWithAWait) {
+    const struct {
+        const char* name;
+        std::vector<std::string> limit;
+        int elsewhere;  // the status of the same identity's read from another address
+    } cases[] = {
+        {"an identity's reads", {"--reads-per-second", "5"}, 429},
+        {"an address's requests", {"--requests-per-second-per-client", "5"}, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LimitedServer limited(c.limit);
+        ASSERT_TRUE(limited.server.Started());
+        const auto player = limited.api.SignUp();
+        const auto target = At("UserData/Android_reader", player);
+        Reply last;
+        for (int i = 0; i < 30 && last.status != 429; ++i) {
+            last = limited.api.Get(target);
+        }
+        EXPECT_EQ(last.status, 429);
+        EXPECT_EQ(last.Header("Retry-After"), "1");
+        EXPECT_EQ(last.json, Json({{"error", "Too many requests; try again later."}}));
+        // An identity's allowance follows it; an address's stays with the address.
+        RawConnection elsewhere(limited.server.Port(), "127.0.0.2");
+        elsewhere.Send("GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(Statuses(elsewhere.ReadReplies(1, 10s)), std::vector<int>{c.elsewhere});
+    }
+}
+
 TEST(LimitsTest, SignUpsBeyondTheRateOfAnAddressAreRefused) {
     LimitedServer limited({"--sign-ups-per-minute", "3"});
     ASSERT_TRUE(limited.server.Started());
