@@ -85,10 +85,15 @@ ConnectionSlots::Slot::~Slot() {
 ConnectionSlots::Slot::Slot(Slot&& other) noexcept
     : owner_(std::exchange(other.owner_, nullptr)), client_(std::move(other.client_)) {}
 
-std::optional<ConnectionSlots::Slot> ConnectionSlots::Take(const std::string& client) {
+std::optional<ConnectionSlots::Slot> ConnectionSlots::Take(const std::string& client,
+                                                           bool pastTotal, bool* full) {
     std::lock_guard lock(mutex_);
     auto& count = perClientOpen_[client];
-    if (open_ >= total_ || count >= perClient_) {
+    const bool totalFull = open_ >= total_ && !pastTotal;
+    if (full) {
+        *full = totalFull && count < perClient_;
+    }
+    if (totalFull || count >= perClient_) {
         if (count == 0) {
             perClientOpen_.erase(client);
         }

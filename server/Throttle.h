@@ -70,8 +70,11 @@ class ConnectionSlots {
         std::string client_;
     };
 
-    // Nothing when the server or that client already holds its most connections.
-    std::optional<Slot> Take(const std::string& client);
+    // Nothing when the server or that client already holds its most connections; `full` tells
+    // whether the total was what refused it. `pastTotal` takes a place beyond the total, for a
+    // connection another is closed for.
+    std::optional<Slot> Take(const std::string& client, bool pastTotal = false,
+                             bool* full = nullptr);
 
   private:
     void Release(const std::string& client);
