@@ -145,7 +145,7 @@ std::variant<Identity, HttpResponse> DatabaseApi::Authenticate(const HttpRequest
     if (ConstantTimeEqual(auth, adminSecret_)) {
         return Identity{Identity::Kind::Admin, {}};
     }
-    const auto verified = tokens_.Verify(auth, NowSeconds());
+    const auto verified = tokens_.Verify(auth, NowMilliseconds());
     switch (verified.check) {
         case TokenCheck::Valid:
             return Identity{Identity::Kind::Player, verified.uid};
