@@ -1,8 +1,9 @@
 // One client connection: requests read one after another from a buffer that keeps whatever a
 // client pipelined, each answered in order. Every wait has a deadline: the first request and each
 // request's head and body must arrive within the request time-out, the next request within the
-// idle time-out. A connection that has to end with unread input half-closes and drains what still
-// comes for a moment, so that its last reply is read rather than lost to a reset.
+// idle time-out, and a reply must move at a minimum rate over each request time-out. A connection
+// that has to end with unread input half-closes and drains what still comes for a moment, so that
+// its last reply is read rather than lost to a reset.
 #pragma once
 
 #include <malloc.h>
@@ -271,14 +272,43 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         response_.emplace(ToWire(reply, head_, version, keepAlive));
         // A reply to a request whose body was not read ends the connection.
         closeAfter_ = !keepAlive || !parser_ || !parser_->is_done();
+        serializer_.emplace(*response_);
+        StartWindow();
+        WriteMore();
+    }
+
+    // A reply may take as long as it needs while the client keeps reading: each window of the
+    // request time-out must carry the minimum rate's worth, or the connection is cut.
+    void StartWindow() {
+        windowBytes_ = 0;
         SetDeadline(context_.limits.requestTimeoutSeconds);
-        http::async_write(stream_, *response_,
-                          [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                              self->OnSent(error);
-                          });
+    }
+
+    void WriteMore() {
+        http::async_write_some(
+            stream_, *serializer_,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                if (error) {
+                    self->OnSent(error);
+                    return;
+                }
+                self->windowBytes_ += bytes;
+                const auto& limits = self->context_.limits;
+                if (self->windowBytes_ >=
+                    limits.minReplyBytesPerSecond *
+                        static_cast<std::size_t>(limits.requestTimeoutSeconds)) {
+                    self->StartWindow();
+                }
+                if (self->serializer_->is_done()) {
+                    self->OnSent({});
+                    return;
+                }
+                self->WriteMore();
+            });
     }
 
     void OnSent(beast::error_code error) {
+        serializer_.reset();
         response_.reset();
         // What a big request or reply took goes back to the system rather than staying in the
         // allocator's free lists.
@@ -331,6 +361,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     HttpRequest head_;
     std::optional<http::response<http::empty_body>> interim_;
     std::optional<WireResponse> response_;
+    std::optional<http::response_serializer<SharedTextBody>> serializer_;
+    std::size_t windowBytes_ = 0;  // reply bytes sent since the deadline was last moved
     bool closeAfter_ = false;
     std::size_t drained_ = 0;
     std::size_t handledBytes_ = 0;  // the body and reply of the request in hand

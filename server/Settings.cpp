@@ -20,7 +20,8 @@ constexpr std::string_view kUsage =
     "         [--requests-per-second-per-client N] [--sign-ups-per-minute N]\n"
     "         [--max-database-bytes N]\n"
     "         [--max-connections N] [--max-connections-per-client N]\n"
-    "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--reply-cache-bytes N]\n"
+    "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--min-reply-rate N]\n"
+    "         [--reply-cache-bytes N]\n"
     "         [--allow-origin ORIGIN]...\n";
 
 template <typename Number>
@@ -74,6 +75,9 @@ std::optional<bool> ParseLimit(std::string_view name, std::string_view value, Li
     }
     if (name == "--idle-timeout") {
         return ParseNumber<std::int64_t>(value, 1, 3600, limits.idleTimeoutSeconds);
+    }
+    if (name == "--min-reply-rate") {
+        return ParseNumber<std::size_t>(value, 0, kLargest, limits.minReplyBytesPerSecond);
     }
     if (name == "--reply-cache-bytes") {
         return ParseNumber<std::size_t>(value, 0, kLargest, limits.replyCacheBytes);
