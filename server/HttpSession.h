@@ -8,7 +8,9 @@
 
 #include <malloc.h>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 
@@ -35,6 +37,7 @@ struct SessionContext {
     RefusalLog& refusals;
     RateLimiter& requestsPerClient;  // every request counts, whoever sends it
     IdleConnections& idle;
+    boost::asio::thread_pool& database;  // where requests are answered
 };
 
 using PlainStream = beast::tcp_stream;
@@ -167,9 +170,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
                                  [](HttpResponse failure) {
                                      return Admission{failure, 0};
                                  });
-        if (admission.refusal) {
-            admission.refusal->close = admission.refusal->close || bodyFollows;
-            Send(std::move(*admission.refusal));
+        if (admission.reply) {
+            admission.reply->close = admission.reply->close || bodyFollows;
+            Send(std::move(*admission.reply));
             return;
         }
         if (length.value_or(0) > admission.bodyLimit) {
@@ -241,10 +244,15 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         }
         head_.body = std::move(parser_->get().body());
         handledBytes_ = head_.body.size();
-        auto reply = Guarded([&] { return context_.handler.Answer(head_); },
-                             [](HttpResponse failure) { return failure; });
-        head_.body = {};
-        Send(std::move(reply));
+        // The database's threads answer; this one goes on serving the other sockets meanwhile.
+        boost::asio::post(context_.database, [self = this->shared_from_this()] {
+            auto reply = Guarded([&] { return self->context_.handler.Answer(self->head_); },
+                                 [](HttpResponse failure) { return failure; });
+            self->head_.body = {};
+            boost::asio::post(
+                self->stream_.get_executor(),
+                [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
+        });
     }
 
     // The service's answer; a failure inside it (the database's disk, say) answers 500.

@@ -39,7 +39,8 @@ struct Settings {
     std::filesystem::path adminSecretFile;        // default: <data>/admin-secret
     std::size_t maxBodyBytes = 16 * 1024 * 1024;  // for the admin
     std::int64_t tokenLifetimeSeconds = 3600;
-    std::size_t threads = 32;
+    std::size_t threads = 4;           // serving sockets
+    std::size_t databaseThreads = 16;  // answering requests
     Limits limits;
     // Page origins whose browser requests are answered with CORS headers (--allow-origin, once
     // per origin); the loopback origin of the browser build when none is given.

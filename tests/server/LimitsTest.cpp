@@ -148,12 +148,17 @@ TEST(LimitsTest, AtTheTotalCapTheLongestIdleConnectionMakesRoom) {
     EXPECT_TRUE(kept.front()->ClosedByServer());
     kept[1]->Send(request);
     EXPECT_EQ(Statuses(kept[1]->ReadReplies(1, 10s)), std::vector<int>{401});
+
     // Connections that are all busy with a request make no room: the next is answered 503.
-    for (auto& connection : kept) {
-        connection->Send("GET /a.json HTTP/1.1\r\n");
+    LimitedServer busy({"--max-connections", "3"});
+    ASSERT_TRUE(busy.server.Started());
+    std::vector<std::unique_ptr<RawConnection>> started;
+    for (int i = 0; i < 3; ++i) {
+        started.push_back(std::make_unique<RawConnection>(busy.server.Port()));
+        started.back()->Send("GET /a.json HTTP/1.1\r\n");
     }
-    newcomer.Send("GET /a.json HTTP/1.1\r\n");
-    RawConnection refused(limited.server.Port());
+    // Connections are taken in the order they came, so these three hold the places.
+    RawConnection refused(busy.server.Port());
     refused.Send(request);
     EXPECT_EQ(Statuses(refused.ReadFor(5s)), std::vector<int>{503});
 }
