@@ -156,10 +156,11 @@ class HttpServer::Impl {
         }
         const auto client = peer.address().to_string();
         bool full = false;
-        // At the cap in total, the connection that has waited longest for its next request makes
-        // room; its place is given back as soon as its own thread has closed it.
+        // At a cap, the connection that has waited longest for its next request (in total, or of
+        // this address) makes room; its place is given back as soon as its own thread has closed
+        // it.
         auto slot = slots_.Take(client, false, &full);
-        if (!slot && full && idle_.CloseLongestIdle()) {
+        if (!slot && idle_.CloseLongestIdle(full ? nullptr : &client)) {
             slot.emplace(*slots_.Take(client, true));
         }
         socket.set_option(tcp::no_delay(true), error);

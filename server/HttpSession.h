@@ -104,7 +104,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         }
         SetDeadline(context_.limits.idleTimeoutSeconds);
         // Waiting, it may be closed to make room for a new client.
-        context_.idle.Add(idlePlace_, [weak = this->weak_from_this()] {
+        context_.idle.Add(idlePlace_, client_, [weak = this->weak_from_this()] {
             if (auto self = weak.lock()) {
                 boost::asio::post(self->stream_.get_executor(),
                                   [self] { beast::get_lowest_layer(self->stream_).close(); });
