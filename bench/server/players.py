@@ -10,7 +10,8 @@ player holds an idle connection. Player i connects from 127.1.(i / 256).(i % 256
 address do not stand in for capacity.
 
 usage: players.py URL [--rate PLAYERS-PER-SECOND] [--max-players N] [--play SECONDS]
-                      [--window SECONDS] [--bound-ms MS] [--server-pid PID] [--processes N]
+                      [--window SECONDS] [--bound-ms MS] [--patience WINDOWS]
+                      [--server-pid PID] [--processes N]
 Prints one line per window: players, requests per second, p50 and p99 per kind of request,
 errors, the server's memory; then the last window within the bound.
 """
@@ -171,6 +172,8 @@ def main():
     parser.add_argument("--play", type=float, default=30, help="seconds of play between uploads")
     parser.add_argument("--window", type=float, default=10)
     parser.add_argument("--bound-ms", type=float, default=100)
+    parser.add_argument("--patience", type=int, default=1,
+                        help="windows in a row beyond the bound that end the run")
     parser.add_argument("--server-pid", type=int, default=0)
     parser.add_argument("--processes", type=int, default=4)
     parser.add_argument("--language", default="English")
@@ -193,6 +196,7 @@ def main():
           "  errors  RSS MiB", flush=True)
     last_good = None
     peak_memory = 0.0
+    beyond = 0
     try:
         while True:
             reports = [out.get() for _ in workers]
@@ -211,8 +215,14 @@ def main():
                   flush=True)
             if samples:
                 print("  errors such as: " + "; ".join(samples), flush=True)
-            if worst > args.bound_ms or errors:
+            if errors:
                 break
+            if worst > args.bound_ms:
+                beyond += 1
+                if beyond >= args.patience:
+                    break
+                continue
+            beyond = 0
             last_good = (players, requests / args.window, worst, memory)
             if players >= args.max_players:
                 break
