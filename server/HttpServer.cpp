@@ -52,7 +52,7 @@ class HttpServer::Impl {
           acceptor_(*loops_.front()),
           stopSignals_(*loops_.front(), SIGINT, SIGTERM),
           reads_(settings.databaseThreads),
-          writes_(settings.databaseThreads) {}
+          writes_(settings.writeThreads) {}
 
     std::optional<int> Listen(std::string& problem) {
         if (settings_.tlsCert && !LoadTls(problem)) {

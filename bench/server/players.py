@@ -27,6 +27,8 @@ import urllib.parse
 
 API_KEY = "AIzaSyTopTenQuizLocalStandInKey00000000"
 SIGN_UP_BODY = '{"returnSecureToken":true }'
+LANGUAGES = ("English", "Danish", "French", "German", "Russian", "Spanish", "Swedish", "Turkey",
+             "Polish", "Portuguese", "Italian", "Dutch")
 KINDS = ("signUp", "document", "languages", "recordPut", "ratingGet", "ratingPut")
 
 
@@ -75,14 +77,20 @@ class Player:
         self.token = json.loads(data)["idToken"]
         await self.request("document", "GET", self.at(f"GameQuestionsData/{language}LanguageData"))
         await self.request("languages", "GET", self.at("LanguageManager"))
-        record = {"emailId": f"player{self.index}@example.org", "coins": 0,
-                  "levels": [random.randrange(3) for _ in range(200)]}
+        # A record as the game keeps it: coins and, per language, where the player stands.
+        record = {"coins": 0, "currentLanguageIndex": 0, "emailId": "guest@example.com",
+                  "userLanguageUnlockDatas": [
+                      {"currentGamePackIndex": 0, "currentLevelIndex": i % 10,
+                       "currentPackIndex": 0, "languageName": name,
+                       "UnlockedLettersIndexList": [4, 0, 11]}
+                      for i, name in enumerate(LANGUAGES)]}
         rounds = 0
         # Players start their rounds spread over a round, as they would.
         await asyncio.sleep(random.uniform(0, self.play))
         while True:
             rounds += 1
             record["coins"] += 10
+            record["userLanguageUnlockDatas"][0]["currentLevelIndex"] = rounds % 10
             await self.request("recordPut", "PUT", self.at(f"UserData/Android_player{self.index}"),
                                json.dumps(record).encode())
             if rounds % 2 == 0:
