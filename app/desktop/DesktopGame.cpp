@@ -39,7 +39,7 @@ DesktopGame::DesktopGame(GameSession& session, DesktopWindow& window, const Desk
       options_(options),
       scene_(window.renderer()),
       opened_(SDL_GetPerformanceCounter()) {
-    Resize(options.start.screenWidth, options.start.screenHeight);
+    Resize();
 }
 
 int DesktopGame::Run() {
@@ -83,7 +83,7 @@ bool DesktopGame::HandleEvents() {
             case WindowRequest::Quit:
                 return false;
             case WindowRequest::Resize:
-                Resize(outcome.width, outcome.height);
+                Resize();
                 break;
             case WindowRequest::Reshow:
                 shownSignature_.reset();
@@ -98,9 +98,10 @@ bool DesktopGame::HandleEvents() {
     return true;
 }
 
-void DesktopGame::Resize(int width, int height) {
-    width = std::max(1, width);
-    height = std::max(1, height);
+void DesktopGame::Resize() {
+    const WindowSize pixels = window_.PixelSize();
+    const int width = std::max(1, pixels.width), height = std::max(1, pixels.height);
+    events_.SetPixelsPerUnit(window_.PixelsPerEventUnit());
     Device& device = session_.engine().device();
     if (width != device.screenWidth || height != device.screenHeight) {
         device.screenWidth = width;

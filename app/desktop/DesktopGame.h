@@ -30,7 +30,8 @@ class DesktopGame {
   private:
     // False once the window asked to close.
     bool HandleEvents();
-    void Resize(int width, int height);
+    // The scene follows the window's size in device pixels.
+    void Resize();
     // Draws and shows the scene unless it would look as it does on screen.
     void DrawWhenChanged();
     void DrawAndPresent();

@@ -22,10 +22,6 @@ std::optional<Key> GameKey(SDL_Keycode key) {
     }
 }
 
-Vec2 MousePoint(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
 // Touch positions come as fractions of the window.
 Vec2 FingerPoint(const SDL_TouchFingerEvent& finger, int screenWidth, int screenHeight) {
     return {finger.x * static_cast<float>(screenWidth),
@@ -33,6 +29,10 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& finger, int screenWidth, int screen
 }
 
 }  // namespace
+
+Vec2 EventFeed::MousePoint(int x, int y) const {
+    return {static_cast<float>(x) * pixelsPerUnit_, static_cast<float>(y) * pixelsPerUnit_};
+}
 
 WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidth,
                             int screenHeight) {

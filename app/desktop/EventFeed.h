@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "platform/Math.h"
+
 namespace topten {
 
 class Input;
@@ -25,8 +27,13 @@ class EventFeed {
   public:
     // `screenWidth` and `screenHeight` are the window's size in the scene's pixels.
     WindowEvent Feed(const SDL_Event& event, Input& input, int screenWidth, int screenHeight);
+    // Where the platform counts the window in points, mouse positions are scaled to pixels.
+    void SetPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels; }
 
   private:
+    Vec2 MousePoint(int x, int y) const;
+
+    float pixelsPerUnit_ = 1;
     std::optional<SDL_FingerID> finger_;  // the finger that is the pointer while it is down
 };
 
