@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "FramePacer.h"
@@ -52,6 +53,9 @@ int DesktopGame::Run() {
         }
         session_.Frame(std::min(SecondsSince(last), kLongestFrameSeconds));
         last = frameStart;
+        if (session_.engine().device().quitRequested) {
+            break;
+        }
         if (session_.startRefusal()) {
             std::fprintf(stderr, "topten: %s\n", session_.startRefusal()->c_str());
             return kBadStart;
@@ -114,7 +118,12 @@ void DesktopGame::Resize() {
 
 void DesktopGame::DrawWhenChanged() {
     Engine& engine = session_.engine();
-    const std::uint64_t signature = SceneSignature(engine.root(), engine.clock().time());
+    const View* hovered = engine.input().HoveredButton();
+    cursor_.Follow(hovered != nullptr);
+    scene_.SetHovered(hovered);
+    // The hovered button is part of what shows.
+    const std::uint64_t signature =
+        SceneSignature(engine.root(), engine.clock().time()) ^ std::hash<const View*>{}(hovered);
     if (signature != shownSignature_) {
         shownSignature_ = signature;
         DrawAndPresent();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DisplayScale.h"
+#include "WindowIcon.h"
 
 namespace topten {
 
@@ -87,10 +88,13 @@ DesktopWindow::DesktopWindow(const char* title, const WindowWish& wish) {
         const WindowBox points = Choose(wish, scale_, areas, {});
         SDL_SetWindowSize(window_.get(), points.width, points.height);
     }
-    SDL_ShowWindow(window_.get());
     if (wish.sizedByPlayer) {
+        SetWindowIcon(window_.get());
         const WindowSize smallest = MinimumSize(scale_, areas[display], {});
         SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
+    }
+    SDL_ShowWindow(window_.get());
+    if (wish.sizedByPlayer) {
         FitFrame(wish);
     }
 }

@@ -92,6 +92,7 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     MixerAudio& audio = *mixer;  // owned by the session's engine
     setup.audio = std::move(mixer);
     setup.textMeasure = std::make_unique<TtfTextMeasure>();
+    setup.offersQuit = true;
     std::unique_ptr<GameSession> session =
         GameSession::Start(desktop.start, std::move(setup), &error);
     if (!session) {
