@@ -22,10 +22,6 @@ std::optional<Key> GameKey(SDL_Keycode key) {
     }
 }
 
-Vec2 MousePoint(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
 // Touch positions come as fractions of the window.
 Vec2 FingerPoint(const SDL_TouchFingerEvent& finger, int screenWidth, int screenHeight) {
     return {finger.x * static_cast<float>(screenWidth),
@@ -33,6 +29,10 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& finger, int screenWidth, int screen
 }
 
 }  // namespace
+
+Vec2 EventFeed::MousePoint(int x, int y) const {
+    return {static_cast<float>(x) * pixelsPerUnit_, static_cast<float>(y) * pixelsPerUnit_};
+}
 
 WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidth,
                             int screenHeight) {
@@ -45,6 +45,9 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             }
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 return {WindowRequest::Reshow};
+            }
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                input.Hover(std::nullopt);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -60,12 +63,15 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                input.PointerMove(MousePoint(event.motion.x, event.motion.y));
+                const Vec2 point = MousePoint(event.motion.x, event.motion.y);
+                input.PointerMove(point);
+                input.Hover(point);
             }
             break;
         case SDL_FINGERDOWN:
             if (!finger_) {
                 finger_ = event.tfinger.fingerId;
+                input.Hover(std::nullopt);  // a touch screen has no resting pointer
                 input.PointerDown(FingerPoint(event.tfinger, screenWidth, screenHeight));
             }
             break;

@@ -81,7 +81,11 @@ void StartGame() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }
-    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", viewport.width, viewport.height);
+    WindowWish page;
+    page.points = WindowSize{viewport.width, viewport.height};
+    page.scale = 1;
+    page.sizedByPlayer = false;
+    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", page);
     if (!window->ok()) {
         return Fail(window->error());
     }
