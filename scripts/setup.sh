@@ -12,6 +12,7 @@ packages=(
   fonts-noto-core fonts-comfortaa
   wrk xvfb nginx-light python3
   emscripten chromium python3-websocket
+  python3-fonttools python3-brotli brotli vorbis-tools
 )
 
 missing=()

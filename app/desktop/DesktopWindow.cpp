@@ -3,9 +3,9 @@
 
 namespace topten {
 
-DesktopWindow::DesktopWindow(const char* title, int width, int height) {
+DesktopWindow::DesktopWindow(const char* title, int width, int height, Uint32 flags) {
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE));
+                                   height, SDL_WINDOW_RESIZABLE | flags));
     if (!window_) {
         error_ = std::string("cannot open the window: ") + SDL_GetError();
         return;

@@ -13,7 +13,9 @@ namespace topten {
 
 class DesktopWindow {
   public:
-    DesktopWindow(const char* title, int width, int height);
+    // `flags` are added to SDL's window flags (SDL_WINDOW_ALLOW_HIGHDPI for a page drawn at the
+    // device's pixel density).
+    DesktopWindow(const char* title, int width, int height, Uint32 flags = 0);
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 

@@ -25,8 +25,12 @@ class EventFeed {
   public:
     // `screenWidth` and `screenHeight` are the window's size in the scene's pixels.
     WindowEvent Feed(const SDL_Event& event, Input& input, int screenWidth, int screenHeight);
+    // Scene pixels per window coordinate of the mouse: a page drawn at the device's pixel density
+    // gets its mouse in CSS pixels.
+    void SetPixelRatio(float ratio) { pixelRatio_ = ratio; }
 
   private:
+    float pixelRatio_ = 1;
     std::optional<SDL_FingerID> finger_;  // the finger that is the pointer while it is down
 };
 
