@@ -105,7 +105,7 @@ bool DesktopGame::HandleEvents() {
 void DesktopGame::Resize() {
     const WindowSize pixels = window_.PixelSize();
     const int width = std::max(1, pixels.width), height = std::max(1, pixels.height);
-    events_.SetPixelsPerUnit(window_.PixelsPerEventUnit());
+    events_.SetPixelRatio(window_.PixelsPerEventUnit());
     Device& device = session_.engine().device();
     if (width != device.screenWidth || height != device.screenHeight) {
         device.screenWidth = width;

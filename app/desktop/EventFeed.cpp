@@ -22,6 +22,10 @@ std::optional<Key> GameKey(SDL_Keycode key) {
     }
 }
 
+Vec2 MousePoint(int x, int y, float ratio) {
+    return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
+}
+
 // Touch positions come as fractions of the window.
 Vec2 FingerPoint(const SDL_TouchFingerEvent& finger, int screenWidth, int screenHeight) {
     return {finger.x * static_cast<float>(screenWidth),
@@ -29,10 +33,6 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& finger, int screenWidth, int screen
 }
 
 }  // namespace
-
-Vec2 EventFeed::MousePoint(int x, int y) const {
-    return {static_cast<float>(x) * pixelsPerUnit_, static_cast<float>(y) * pixelsPerUnit_};
-}
 
 WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidth,
                             int screenHeight) {
@@ -53,7 +53,7 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                const Vec2 point = MousePoint(event.button.x, event.button.y);
+                const Vec2 point = MousePoint(event.button.x, event.button.y, pixelRatio_);
                 if (event.type == SDL_MOUSEBUTTONDOWN) {
                     input.PointerDown(point);
                 } else {
@@ -63,7 +63,7 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                const Vec2 point = MousePoint(event.motion.x, event.motion.y);
+                const Vec2 point = MousePoint(event.motion.x, event.motion.y, pixelRatio_);
                 input.PointerMove(point);
                 input.Hover(point);
             }

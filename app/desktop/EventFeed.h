@@ -27,13 +27,12 @@ class EventFeed {
   public:
     // `screenWidth` and `screenHeight` are the window's size in the scene's pixels.
     WindowEvent Feed(const SDL_Event& event, Input& input, int screenWidth, int screenHeight);
-    // Where the platform counts the window in points, mouse positions are scaled to pixels.
-    void SetPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels; }
+    // Scene pixels per window coordinate of the mouse: a page drawn at the device's pixel density
+    // gets its mouse in CSS pixels.
+    void SetPixelRatio(float ratio) { pixelRatio_ = ratio; }
 
   private:
-    Vec2 MousePoint(int x, int y) const;
-
-    float pixelsPerUnit_ = 1;
+    float pixelRatio_ = 1;
     std::optional<SDL_FingerID> finger_;  // the finger that is the pointer while it is down
 };
 

@@ -15,6 +15,7 @@
 #include "DesktopWindow.h"
 #include "GameSession.h"
 #include "StartOptions.h"
+#include "SystemLocale.h"
 #include "TtfTextMeasure.h"
 #include "WebAudio.h"
 #include "WebGame.h"
@@ -69,7 +70,10 @@ void StartGame() {
     const std::vector<std::string> page = PageArguments();
     arguments.insert(arguments.end(), page.begin(), page.end());
     std::string error;
-    std::optional<StartOptions> options = ParseStartOptions(arguments, &error);
+    // The browser's first preferred language (navigator.languages) unless the address names one.
+    StartOptions defaults;
+    defaults.systemLanguage = SystemLanguageName();
+    std::optional<StartOptions> options = ParseStartOptions(arguments, &error, defaults);
     if (!options) {
         return Fail(error);
     }
