@@ -85,11 +85,11 @@ void StartGame() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }
-    WindowWish page;
-    page.points = WindowSize{viewport.width, viewport.height};
-    page.scale = 1;
-    page.sizedByPlayer = false;
-    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", page);
+    WindowWish canvas;  // the page sizes it
+    canvas.points = WindowSize{viewport.width, viewport.height};
+    canvas.scale = 1;
+    canvas.sizedByPlayer = false;
+    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", canvas);
     if (!window->ok()) {
         return Fail(window->error());
     }
