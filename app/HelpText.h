@@ -25,6 +25,7 @@ Options:
   --seed N                the seed of the random source
   --screen WxH            the window or screen size (window default 540x960)
   --safe-area X,Y,W,H     the screen's safe area in pixels, origin top-left
+  --density F             screen pixels per dp (default 1)
   --fps N                 frames per second (the window: a cap)
   --ads fill|nofill       whether the stand-in ad network fills its advertisements
   --ad-load-delay S       seconds a stand-in advertisement takes to load

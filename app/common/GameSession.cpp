@@ -70,6 +70,7 @@ GameSession::GameSession(const StartOptions& options, const GameSettings& settin
     device.reachability =
         options_.offline ? Reachability::NotReachable : Reachability::ViaLocalAreaNetwork;
     device.safeArea = DeviceSafeArea(options_);
+    device.density = options_.density;
 
     StandInAdSettings ads;
     ads.fill = settings.standInAdFill;

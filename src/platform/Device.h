@@ -22,6 +22,7 @@ struct Device {
     int screenWidth = 1080;
     int screenHeight = 1920;
     Rect safeArea{0, 0, 1080, 1920};  // in screen pixels, origin bottom-left
+    float density = 1;                // screen pixels per density-independent pixel (dp)
 
     std::filesystem::path DataFile(const std::string& name) const { return dataDirectory / name; }
 };
