@@ -27,6 +27,7 @@ Options:
                           where it was left, else the largest portrait window the display holds)
   --scale F               the window: desktop pixels per point (default: the display's scale)
   --safe-area X,Y,W,H     the screen's safe area in pixels, origin top-left
+  --density F             screen pixels per dp (default 1)
   --fps N                 frames per second (the window: a cap)
   --ads fill|nofill       whether the stand-in ad network fills its advertisements
   --ad-load-delay S       seconds a stand-in advertisement takes to load

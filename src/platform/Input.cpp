@@ -21,7 +21,7 @@ void FindTopmost(View& view, Vec2 point, View*& topmost) {
     if (!view.activeSelf()) {
         return;
     }
-    if (TakesHits(view) && Contains(ScreenRect(view), point)) {
+    if (TakesHits(view) && Contains(HitRect(view), point)) {
         topmost = &view;
     }
     for (View* child : view.Children()) {

@@ -37,7 +37,8 @@ View& AddSettingRow(View& card, int index, const char* name, Icon::Shape shape) 
     View& row = AddTopAnchored(card, name, kRowsTop + kRowHeight * static_cast<float>(index),
                                {780, kRowHeight - 20});
     Paint(row, look::kRow, 28);
-    View& icon = AddIcon(row, std::string(name) + "Icon", shape, look::kAccent, 70);
+    AddEdge(row, 28);
+    View& icon = AddIcon(row, std::string(name) + "Icon", shape, look::kAccentText, 70);
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.localPosition = {70, 0, 0};
     return row;
@@ -101,7 +102,7 @@ View& BuildLanguageButton(View& row, SettingScreen& screen, LanguageManager& lan
     flag.flag.emplace();
     View& caption = AddStretched(languageBtn, "captionText", {130, 0});
     caption.localPosition = {45, 0, 0};
-    Write(caption, "", look::kBold, 34, look::kWhite);
+    Write(caption, "", look::kBold, look::kCaptionSize, look::kWhite);
     languages.langBtnFlag = &flag;
     languages.langBtnText = &caption;
     screen.languageBtn = &languageBtn;
