@@ -40,8 +40,9 @@ void ReportClashingSpellings(const std::vector<Spelling>& spellings, const std::
             if (a.row != b.row && distance <= reach) {
                 sink.Warn(levelPath, Quoted(a) + " and " + Quoted(b) + " are " +
                                          std::to_string(distance) +
-                                         " edits apart: a typo within the tolerance of both "
-                                         "may open either row");
+                                         (distance == 1 ? " edit" : " edits") +
+                                         " apart: a typo within the tolerance of both may "
+                                         "open either row");
             }
         }
     }
