@@ -132,7 +132,7 @@ std::variant<Identity, HttpResponse> DatabaseApi::Authenticate(const HttpRequest
     if (ConstantTimeEqual(auth, adminSecret_)) {
         return Identity{Identity::Kind::Admin, {}};
     }
-    const auto verified = tokens_.Verify(auth, NowSeconds());
+    const auto verified = tokens_.Verify(auth, NowMilliseconds());
     switch (verified.check) {
         case TokenCheck::Valid:
             return Identity{Identity::Kind::Player, verified.uid};
@@ -153,6 +153,10 @@ std::variant<NodeRequest, HttpResponse> DatabaseApi::Judge(const HttpRequest& he
     auto keys = ParseNodePath(rawPath);
     if (!keys) {
         return ErrorReply(400, "Invalid path: Invalid token in path");
+    }
+    // A token that does not decode is no token at all, not a request without one.
+    if (!head.QueryIsWellEscaped()) {
+        return ErrorReply(400, "Invalid query: a value is badly escaped.");
     }
     auto options = ReadOptions(head);
     if (auto* error = std::get_if<HttpResponse>(&options)) {
@@ -239,7 +243,7 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
         return NotAnObject();
     }
     if (streamed) {
-        return WriteStreamed(node, body, shape, keys, pushKey, survey.adds, std::move(echo));
+        return WriteStreamed(node, body, shape, keys, pushKey, survey, std::move(echo));
     }
     const auto value = Json::parse(body);
     if (method == "PUT") {
@@ -257,10 +261,11 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
 
 HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::string& body,
                                         WriteShape shape, const NodeKeys& keys,
-                                        const std::string& pushKey, bool adds, std::string echo) {
+                                        const std::string& pushKey, const BodySurvey& survey,
+                                        std::string echo) {
     const auto path = JoinKeys(keys);
     WritePlan plan;
-    plan.adds = adds;
+    plan.adds = survey.adds;
     // The rules judge this write by its node alone; a PATCH streamed is the admin's.
     plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, keys, nullptr, tx); };
     plan.apply = [&](Transaction& tx) {
@@ -270,9 +275,16 @@ HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::stri
     // A PATCH's members all lie below its node, so the node's kept replies are the ones to go.
     plan.written = {path};
     plan.echo = [&] {
-        return pushKey.empty() ? std::move(echo)
-                               : JsonText({{"name", pushKey}}, node.options.pretty);
+        if (!pushKey.empty()) {
+            return JsonText({{"name", pushKey}}, node.options.pretty);
+        }
+        // A key given twice is stored once, with its later value; so is it echoed.
+        if (survey.mayRepeat && shape == WriteShape::Members) {
+            return JsonText(Json::parse(body), node.options.pretty);
+        }
+        return std::move(echo);
     };
+    plan.echoStored = survey.mayRepeat && shape == WriteShape::Replace && pushKey.empty();
     return Write(node, plan);
 }
 
@@ -359,6 +371,7 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const WritePlan& plan) 
     const auto& options = node.options;
     std::string current;
     std::string etag;
+    std::string stored;
     const auto path = JoinKeys(node.keys);
     store_.Write([&](Transaction& tx) {
         // A stale precondition answers 412 before the rules judge the change, so that a rating
@@ -381,8 +394,11 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const WritePlan& plan) 
             return false;
         }
         plan.apply(tx);
-        if (options.wantEtag) {
-            etag = EtagOf(tx.Text(path));
+        if (options.wantEtag || plan.echoStored) {
+            stored = tx.Text(path);
+            if (options.wantEtag) {
+                etag = EtagOf(stored);
+            }
         }
         return true;
     });
@@ -390,6 +406,10 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const WritePlan& plan) 
         case Refusal::None:
             for (const auto& written : plan.written) {
                 replies_.Invalidate(written);
+            }
+            if (plan.echoStored) {
+                return Reply(
+                    options, [&] { return options.pretty ? Indented(stored) : stored; }, etag);
             }
             return Reply(options, plan.echo, etag);
         case Refusal::Denied:

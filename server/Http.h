@@ -26,6 +26,8 @@ struct HttpRequest {
     std::optional<std::string_view> Header(std::string_view name) const;
     // The first query value of that name, decoded; "" when absent or badly escaped.
     std::string Param(std::string_view name) const;
+    // Whether every query value percent-decodes.
+    bool QueryIsWellEscaped() const;
 };
 
 struct HttpResponse {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
@@ -43,7 +44,7 @@ class HttpServer::Impl {
           slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
           loops_(MakeLoops(settings.threads)),
           acceptor_(*loops_.front()),
-          pause_(*loops_.front()) {}
+          stopSignals_(*loops_.front(), SIGINT, SIGTERM) {}
 
     std::optional<int> Listen(std::string& problem) {
         if (settings_.tlsCert && !LoadTls(problem)) {
@@ -74,6 +75,11 @@ class HttpServer::Impl {
     }
 
     void Run() {
+        stopSignals_.async_wait([this](beast::error_code error, int) {
+            if (!error) {
+                Stop();
+            }
+        });
         Accept();
         std::vector<net::executor_work_guard<net::io_context::executor_type>> busy;
         for (auto& loop : loops_) {
@@ -166,7 +172,7 @@ class HttpServer::Impl {
     std::vector<std::unique_ptr<net::io_context>> loops_;
     std::size_t next_ = 0;  // the loop that takes the next connection
     tcp::acceptor acceptor_;
-    net::steady_timer pause_;
+    net::signal_set stopSignals_;  // SIGINT and SIGTERM end Run
 };
 
 HttpServer::HttpServer(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)

@@ -152,11 +152,38 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         ReadBody();
     }
 
+    // Reads the body piece by piece, so that a chunked body's framing is judged as it comes.
     void ReadBody() {
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                             self->OnBody(error);
-                         });
+        if (parser_->is_done()) {
+            OnBody({});
+            return;
+        }
+        if (parser_->chunked() && HasBareLineFeed(buffer_.data())) {
+            OnBody(http::error::bad_chunk);
+            return;
+        }
+        // Eager, the parser takes all it can, so what it leaves starts where a line is due.
+        parser_->eager(true);
+        http::async_read_some(
+            stream_, buffer_, *parser_,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                if (error) {
+                    self->OnBody(error);
+                    return;
+                }
+                self->ReadBody();
+            });
+    }
+
+    // Whether the unparsed rest of a chunked body, which starts at a chunk's size line or a
+    // trailer, ends a line with a bare LF: the parser would wait for a CRLF that never comes.
+    static bool HasBareLineFeed(boost::asio::const_buffer unparsed) {
+        std::string_view rest(static_cast<const char*>(unparsed.data()), unparsed.size());
+        if (rest.starts_with("\r\n")) {
+            rest.remove_prefix(2);
+        }
+        const auto end = rest.find('\n');
+        return end != std::string_view::npos && (end == 0 || rest[end - 1] != '\r');
     }
 
     void OnBody(beast::error_code error) {

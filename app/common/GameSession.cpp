@@ -1,6 +1,7 @@
 // GameSession: building the engine and scene, the frame step, the level at start and the log echo.
 #include "GameSession.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "FrontEndRest.h"
@@ -129,9 +130,11 @@ void GameSession::OpenStartLevelWhenLoaded() {
 }
 
 void GameSession::EchoLog() {
-    const std::vector<LogLine>& lines = engine_->log().All();
-    for (; echoedLogLines_ < lines.size(); ++echoedLogLines_) {
-        const LogLine& line = lines[echoedLogLines_];
+    const Log& log = engine_->log();
+    const std::deque<LogLine>& lines = log.All();
+    echoedLogLines_ = std::max(echoedLogLines_, log.FirstKept());
+    for (; echoedLogLines_ < log.Written(); ++echoedLogLines_) {
+        const LogLine& line = lines[static_cast<std::size_t>(echoedLogLines_ - log.FirstKept())];
         std::fprintf(stderr, "%s%s\n", line.level == LogLevel::Error ? "[error] " : "",
                      line.text.c_str());
     }

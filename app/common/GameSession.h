@@ -8,6 +8,7 @@
 // lines to stderr.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,7 @@ class GameSession {
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;
     std::optional<std::string> startRefusal_;
-    std::size_t echoedLogLines_ = 0;
+    std::uint64_t echoedLogLines_ = 0;
 };
 
 }  // namespace topten
