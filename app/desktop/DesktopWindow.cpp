@@ -20,6 +20,10 @@ DesktopWindow::DesktopWindow(const char* title, int width, int height) {
     }
 }
 
+void DesktopWindow::ShowError(const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Top Ten Quiz", text.c_str(), window_.get());
+}
+
 std::string DesktopWindow::RendererName() const {
     SDL_RendererInfo info;
     if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) {
