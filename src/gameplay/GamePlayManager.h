@@ -39,6 +39,7 @@ class GamePlayManager : public Behaviour {
 
     std::string currentQuestion = "The 10 smallest countries";
     std::vector<std::string> currentAnswers;
+    std::vector<std::vector<std::string>> currentAcceptedAnswers;  // other spellings, per row
     std::vector<Letter*> totalLetterList;  // the pool: every closed tile, in row order
     int lettersToUnlockOnCorrectAnswer = 5;
     bool isLastUnlocedLevel = false;
