@@ -62,6 +62,7 @@ void WebGame::Frame() {
 }
 
 void WebGame::HandleEvents() {
+    FollowPixelDensity();
     Engine& engine = session_->engine();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
