@@ -324,7 +324,7 @@ def check_refused_storage_and_no_server(browser, site_url, shoot):
             tap_view(browser, "playBtn")
             time.sleep(0.5)
             text = (view(browser, "messageText") or {}).get("text", "")
-            return "reach the server" in text and text
+            return "Server unreachable" in text and text
         message = wait_until(says_unreachable, "no word of the unreachable server", 20)
         shoot("phone-412x915-no-server")
         check(state(browser)["screen"] == HOME_SCREEN,

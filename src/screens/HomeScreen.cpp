@@ -16,7 +16,7 @@ namespace {
 
 // The fixed English notice, like the screens' other missing-data messages; the play button is the
 // retry.
-constexpr const char* kServerUnreachable = "Cannot reach the server. Tap Play to try again.";
+constexpr const char* kServerUnreachable = "Server unreachable. Tap Play to retry.";
 
 }  // namespace
 
