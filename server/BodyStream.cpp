@@ -50,8 +50,13 @@ class BodyPass {
   public:
     // The first pass: checks, and writes the echo when one is asked for.
     BodyPass(std::size_t depth, WriteShape shape, std::string* echo, bool pretty,
-             std::size_t bodyBytes)
-        : depth_(depth), shape_(shape), echo_(echo), pretty_(pretty) {
+             std::size_t bodyBytes, bool watchRepeats)
+        : depth_(depth),
+          shape_(shape),
+          echo_(echo),
+          pretty_(pretty),
+          watchRepeats_(watchRepeats),
+          bodyBytes_(bodyBytes) {
         // Pages of a big buffer count only once written, so room for the likely size is cheap,
         // and it spares the copies of growing.
         if (echo_) {
@@ -98,6 +103,9 @@ class BodyPass {
             Quote(key, scratch_);
             *echo_ += scratch_;
             *echo_ += pretty_ ? ": " : ":";
+            if (watchRepeats_ && !survey_.mayRepeat && Seen().Note(path_)) {
+                survey_.mayRepeat = true;
+            }
         }
         if (!sink_) {
             return true;
@@ -236,6 +244,7 @@ class BodyPass {
     LeafSink* sink_ = nullptr;
     std::string* echo_ = nullptr;
     bool pretty_ = false;
+    bool watchRepeats_ = false;
     std::size_t bodyBytes_ = 0;
     std::string path_;
     std::vector<Container> open_;
@@ -248,7 +257,7 @@ class BodyPass {
 
 BodySurvey SurveyBody(std::string_view body, std::size_t depth, WriteShape shape, std::string* echo,
                       bool pretty) {
-    BodyPass pass(depth, shape, echo, pretty, body.size());
+    BodyPass pass(depth, shape, echo, pretty, body.size(), echo != nullptr);
     const bool parsed = Json::sax_parse(body.begin(), body.end(), &pass);
     auto survey = pass.Survey();
     survey.parsed = parsed;
@@ -264,7 +273,7 @@ void StreamBody(std::string_view body, const std::string& path, WriteShape shape
 
 std::string Indented(std::string_view json) {
     std::string indented;
-    BodyPass pass(0, WriteShape::Replace, &indented, true, json.size());
+    BodyPass pass(0, WriteShape::Replace, &indented, true, json.size(), false);
     if (!Json::sax_parse(json.begin(), json.end(), &pass)) {
         throw std::invalid_argument("stored text that is not JSON");
     }

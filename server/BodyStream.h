@@ -23,6 +23,8 @@ struct BodySurvey {
     std::size_t leaves = 0;                   // scalars but null, a repeated key's included
     bool object = false;                      // the value is an object
     bool adds = false;                        // the write stores something rather than only null
+    bool mayRepeat = false;  // with an echo: a key may come twice in one object, so the echo
+                             // holds more than is stored
 };
 
 // Where a body's leaves go: the store's write transaction, whose BeginNode clears a node for the

@@ -12,8 +12,4 @@ inline std::int64_t NowMilliseconds() {
         .count();
 }
 
-inline std::int64_t NowSeconds() {
-    return NowMilliseconds() / 1000;
-}
-
 }  // namespace topten::server

@@ -21,9 +21,20 @@ bool IsWrite(const std::string& method) {
 }
 
 // Question data and the language list change only when an admin publishes content or a player
-// rates a level, so their serialised replies are kept.
-bool IsReadMostly(const NodeKeys& keys) {
-    return !keys.empty() && (keys[0] == "GameQuestionsData" || keys[0] == "LanguageManager");
+// rates a level, and every player reads the same few nodes of them: a language's document, the
+// language list, a level and its counters. Only those are kept, so that reads of other paths,
+// missing ones above all, cannot crowd them out.
+bool IsWorthKeeping(const NodeKeys& keys) {
+    if (keys.size() == 1) {
+        return keys[0] == "LanguageManager";
+    }
+    if (keys.empty() || keys[0] != "GameQuestionsData" || !keys[1].ends_with("LanguageData")) {
+        return false;
+    }
+    const bool level =
+        keys.size() >= 8 && keys[2] == "GamePacks" && keys[4] == "Packs" && keys[6] == "Levels";
+    return keys.size() == 2 || (level && keys.size() == 8) ||
+           (level && keys.size() == 9 && keys[8] == "Ratings");
 }
 
 // The request's options; the error reply when one is malformed.
@@ -122,6 +133,8 @@ DatabaseApi::DatabaseApi(Store& store, const TokenSigner& tokens, std::string ad
       refusals_(refusals),
       writes_(static_cast<double>(limits.writesPerSecond), std::chrono::seconds(1),
               2.0 * static_cast<double>(limits.writesPerSecond)),
+      reads_(static_cast<double>(limits.readsPerSecond), std::chrono::seconds(1),
+             2.0 * static_cast<double>(limits.readsPerSecond)),
       replies_(limits.replyCacheBytes) {}
 
 std::variant<Identity, HttpResponse> DatabaseApi::Authenticate(const HttpRequest& request) {
@@ -132,7 +145,7 @@ std::variant<Identity, HttpResponse> DatabaseApi::Authenticate(const HttpRequest
     if (ConstantTimeEqual(auth, adminSecret_)) {
         return Identity{Identity::Kind::Admin, {}};
     }
-    const auto verified = tokens_.Verify(auth, NowSeconds());
+    const auto verified = tokens_.Verify(auth, NowMilliseconds());
     switch (verified.check) {
         case TokenCheck::Valid:
             return Identity{Identity::Kind::Player, verified.uid};
@@ -154,6 +167,10 @@ std::variant<NodeRequest, HttpResponse> DatabaseApi::Judge(const HttpRequest& he
     if (!keys) {
         return ErrorReply(400, "Invalid path: Invalid token in path");
     }
+    // A token that does not decode is no token at all, not a request without one.
+    if (!head.QueryIsWellEscaped()) {
+        return ErrorReply(400, "Invalid query: a value is badly escaped.");
+    }
     auto options = ReadOptions(head);
     if (auto* error = std::get_if<HttpResponse>(&options)) {
         return std::move(*error);
@@ -171,10 +188,15 @@ Admission DatabaseApi::Admit(const HttpRequest& head) {
     if (auto* error = std::get_if<HttpResponse>(&judged)) {
         return {std::move(*error), 0};
     }
+    const auto& who = std::get<NodeRequest>(judged).who;
+    const auto now = std::chrono::steady_clock::now();
     if (!IsWrite(head.method)) {
+        if (who.kind == Identity::Kind::Player && !reads_.Allow(who.uid, now)) {
+            refusals_.Note(head.client, "reads over the rate", now);
+            return {TooManyRequests(reads_.SecondsToWait()), 0};
+        }
         return {std::nullopt, 0};
     }
-    const auto& who = std::get<NodeRequest>(judged).who;
     switch (who.kind) {
         case Identity::Kind::Admin:
             return {std::nullopt, maxBodyBytes_};
@@ -183,10 +205,9 @@ Admission DatabaseApi::Admit(const HttpRequest& head) {
         case Identity::Kind::Player:
             break;
     }
-    const auto now = std::chrono::steady_clock::now();
     if (!writes_.Allow(who.uid, now)) {
         refusals_.Note(head.client, "writes over the rate", now);
-        return {ErrorReply(429, "Too many requests; try again later."), 0};
+        return {TooManyRequests(writes_.SecondsToWait()), 0};
     }
     return {std::nullopt, std::min(limits_.maxPlayerBodyBytes, maxBodyBytes_)};
 }
@@ -239,7 +260,7 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
         return NotAnObject();
     }
     if (streamed) {
-        return WriteStreamed(node, body, shape, keys, pushKey, survey.adds, std::move(echo));
+        return WriteStreamed(node, body, shape, keys, pushKey, survey, std::move(echo));
     }
     const auto value = Json::parse(body);
     if (method == "PUT") {
@@ -257,10 +278,11 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
 
 HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::string& body,
                                         WriteShape shape, const NodeKeys& keys,
-                                        const std::string& pushKey, bool adds, std::string echo) {
+                                        const std::string& pushKey, const BodySurvey& survey,
+                                        std::string echo) {
     const auto path = JoinKeys(keys);
     WritePlan plan;
-    plan.adds = adds;
+    plan.adds = survey.adds;
     // The rules judge this write by its node alone; a PATCH streamed is the admin's.
     plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, keys, nullptr, tx); };
     plan.apply = [&](Transaction& tx) {
@@ -270,9 +292,16 @@ HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::stri
     // A PATCH's members all lie below its node, so the node's kept replies are the ones to go.
     plan.written = {path};
     plan.echo = [&] {
-        return pushKey.empty() ? std::move(echo)
-                               : JsonText({{"name", pushKey}}, node.options.pretty);
+        if (!pushKey.empty()) {
+            return JsonText({{"name", pushKey}}, node.options.pretty);
+        }
+        // A key given twice is stored once, with its later value; so is it echoed.
+        if (survey.mayRepeat && shape == WriteShape::Members) {
+            return JsonText(Json::parse(body), node.options.pretty);
+        }
+        return std::move(echo);
     };
+    plan.echoStored = survey.mayRepeat && shape == WriteShape::Replace && pushKey.empty();
     return Write(node, plan);
 }
 
@@ -283,7 +312,7 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
     // value, and the indented one indents the compact text.
     // Any signed-in identity reads question data, so the cache needs no transaction.
     const bool cacheable =
-        !options.shallow && IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous;
+        !options.shallow && IsWorthKeeping(node.keys) && node.who.kind != Identity::Kind::Anonymous;
     std::optional<CachedReply> cached;
     if (cacheable) {
         cached = replies_.Load(path, [&] {
@@ -359,6 +388,7 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const WritePlan& plan) 
     const auto& options = node.options;
     std::string current;
     std::string etag;
+    std::string stored;
     const auto path = JoinKeys(node.keys);
     store_.Write([&](Transaction& tx) {
         // A stale precondition answers 412 before the rules judge the change, so that a rating
@@ -381,8 +411,11 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const WritePlan& plan) 
             return false;
         }
         plan.apply(tx);
-        if (options.wantEtag) {
-            etag = EtagOf(tx.Text(path));
+        if (options.wantEtag || plan.echoStored) {
+            stored = tx.Text(path);
+            if (options.wantEtag) {
+                etag = EtagOf(stored);
+            }
         }
         return true;
     });
@@ -390,6 +423,10 @@ HttpResponse DatabaseApi::Write(const NodeRequest& node, const WritePlan& plan) 
         case Refusal::None:
             for (const auto& written : plan.written) {
                 replies_.Invalidate(written);
+            }
+            if (plan.echoStored) {
+                return Reply(
+                    options, [&] { return options.pretty ? Indented(stored) : stored; }, etag);
             }
             return Reply(options, plan.echo, etag);
         case Refusal::Denied:

@@ -43,6 +43,7 @@ struct WritePlan {
     std::function<void(Transaction&)> apply;
     std::vector<std::string> written;   // the paths whose kept replies go once it has committed
     std::function<std::string()> echo;  // the reply's text, asked for once it has committed
+    bool echoStored = false;  // the reply is the node as stored, read back inside the write
 };
 
 // A request's node, options and identity, once its path, query and token are good.
@@ -69,8 +70,8 @@ class DatabaseApi {
     HttpResponse WriteValues(const NodeRequest& node, const std::vector<NodeChange>& changes,
                              const Json& reply);
     HttpResponse WriteStreamed(const NodeRequest& node, const std::string& body, WriteShape shape,
-                               const NodeKeys& keys, const std::string& pushKey, bool adds,
-                               std::string echo);
+                               const NodeKeys& keys, const std::string& pushKey,
+                               const BodySurvey& survey, std::string echo);
     HttpResponse Write(const NodeRequest& node, const WritePlan& plan);
     static HttpResponse Reply(const RequestOptions& options,
                               const std::function<std::string()>& text, const std::string& etag);
@@ -82,6 +83,7 @@ class DatabaseApi {
     const Limits& limits_;
     RefusalLog& refusals_;
     RateLimiter writes_;
+    RateLimiter reads_;
     ReplyCache replies_;
     PushKeys pushKeys_;
 };

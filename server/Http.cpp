@@ -40,6 +40,23 @@ std::string HttpRequest::Param(std::string_view name) const {
     return QueryValue(std::string_view(target).substr(question + 1), name).value_or("");
 }
 
+bool HttpRequest::QueryIsWellEscaped() const {
+    const auto question = target.find('?');
+    std::string_view query = question == std::string::npos
+                                 ? std::string_view{}
+                                 : std::string_view(target).substr(question + 1);
+    while (!query.empty()) {
+        const auto amp = query.find('&');
+        const auto field = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+        const auto equals = field.find('=');
+        if (equals != std::string_view::npos && !PercentDecode(field.substr(equals + 1))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::string> QueryValue(std::string_view query, std::string_view name) {
     while (!query.empty()) {
         const auto amp = query.find('&');
@@ -82,6 +99,12 @@ HttpResponse BodyTooLarge() {
     auto response = ErrorReply(
         400, "Data to write exceeds the maximum size that can be modified with a single request.");
     response.close = true;
+    return response;
+}
+
+HttpResponse TooManyRequests(int retryAfterSeconds) {
+    auto response = ErrorReply(429, "Too many requests; try again later.");
+    response.headers.emplace_back("Retry-After", std::to_string(retryAfterSeconds));
     return response;
 }
 

@@ -23,7 +23,7 @@ class HttpServer {
 
     // Loads the TLS files and binds; the port listened on, or nothing with the problem set.
     std::optional<int> Listen(std::string& problem);
-    // Serves on `threads` threads until Stop.
+    // Serves on `threads` threads until Stop, SIGINT or SIGTERM.
     void Run();
     void Stop();  // from any thread
 

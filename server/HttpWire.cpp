@@ -7,6 +7,21 @@ namespace {
 
 constexpr std::size_t kMaxHeaderFields = 100;
 
+// The path and query of an absolute-form target ("http://host/a.json?x" gives "/a.json?x"); the
+// target itself in origin form.
+std::string_view OriginForm(std::string_view target) {
+    const auto scheme = target.find("://");
+    if (target.starts_with('/') || scheme == std::string_view::npos) {
+        return target;
+    }
+    const auto rest = target.substr(scheme + 3);
+    const auto path = rest.find_first_of("/?");
+    if (path == std::string_view::npos) {
+        return "/";
+    }
+    return rest.substr(path);
+}
+
 bool TakesBody(http::verb method) {
     return method == http::verb::put || method == http::verb::patch || method == http::verb::post ||
            method == http::verb::delete_;
@@ -17,7 +32,8 @@ bool TakesBody(http::verb method) {
 HttpRequest HeadOf(const WireRequest& wire, const std::string& client) {
     HttpRequest head;
     head.method = std::string(wire.method_string());
-    head.target = std::string(wire.target());
+    head.target =
+        std::string(OriginForm(std::string_view(wire.target().data(), wire.target().size())));
     head.client = client;
     for (const auto& field : wire) {
         head.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
@@ -34,6 +50,15 @@ std::optional<HttpResponse> CheckFraming(const WireRequest& wire, bool chunked,
     };
     if (static_cast<std::size_t>(std::distance(wire.begin(), wire.end())) > kMaxHeaderFields) {
         return refuse(431, "Request header fields too large.");
+    }
+    // HTTP/1.1 names its host exactly once; two could route one request two ways.
+    const auto hosts = wire.count(http::field::host);
+    if (hosts > 1 || (hosts == 0 && wire.version() >= 11)) {
+        return refuse(400, "Request refused (HTTP 400).");
+    }
+    const auto target = OriginForm(std::string_view(wire.target().data(), wire.target().size()));
+    if (!target.starts_with('/')) {
+        return refuse(400, "Request refused (HTTP 400).");
     }
     // Anything but exactly "chunked" would let a proxy and this server disagree on the length.
     const auto coding = wire.find(http::field::transfer_encoding);

@@ -111,7 +111,7 @@ HttpResponse IdentityApi::SignUp(const HttpRequest& request) const {
         return JsonReply(500, {{"error", {{"code", 500}, {"message", "INTERNAL_ERROR"}}}});
     }
     const std::string uid = Base64Url(id);
-    const auto now = NowSeconds();
+    const auto now = NowMilliseconds();
     return JsonReply(200, {{"kind", "identitytoolkit#SignupNewUserResponse"},
                            {"idToken", tokens_.Issue(TokenKind::Id, uid, now)},
                            {"refreshToken", tokens_.Issue(TokenKind::Refresh, uid, now)},
@@ -141,7 +141,7 @@ HttpResponse IdentityApi::Refresh(const HttpRequest& request) const {
     if (refreshToken.empty()) {
         return Error("MISSING_REFRESH_TOKEN");
     }
-    const auto now = NowSeconds();
+    const auto now = NowMilliseconds();
     const auto verified = tokens_.Verify(TokenKind::Refresh, refreshToken, now);
     if (verified.check != TokenCheck::Valid) {
         return Error("INVALID_REFRESH_TOKEN");

@@ -16,7 +16,7 @@ std::string_view KindTag(TokenKind kind) {
 }  // namespace
 
 TokenSigner::TokenSigner(std::string secret, std::int64_t idLifetimeSeconds)
-    : secret_(std::move(secret)), idLifetime_(idLifetimeSeconds) {}
+    : secret_(std::move(secret)), idLifetimeSeconds_(idLifetimeSeconds) {}
 
 std::string TokenSigner::Signature(TokenKind kind, std::string_view claims) const {
     std::string signed_text(KindTag(kind));
@@ -25,16 +25,17 @@ std::string TokenSigner::Signature(TokenKind kind, std::string_view claims) cons
     return Base64Url(HmacSha256(secret_, signed_text));
 }
 
-std::string TokenSigner::Issue(TokenKind kind, const std::string& uid, std::int64_t now) const {
-    nlohmann::json claims = {{"uid", uid}, {"iat", now}};
+std::string TokenSigner::Issue(TokenKind kind, const std::string& uid, std::int64_t nowMs) const {
+    nlohmann::json claims = {{"uid", uid}, {"iat", nowMs}};
     if (kind == TokenKind::Id) {
-        claims["exp"] = now + idLifetime_;
+        claims["exp"] = nowMs + idLifetimeSeconds_ * 1000;
     }
     const std::string encoded = Base64Url(claims.dump());
     return encoded + "." + Signature(kind, encoded);
 }
 
-VerifiedToken TokenSigner::Verify(TokenKind kind, std::string_view token, std::int64_t now) const {
+VerifiedToken TokenSigner::Verify(TokenKind kind, std::string_view token,
+                                  std::int64_t nowMs) const {
     const auto dot = token.find('.');
     if (dot == std::string_view::npos) {
         return {};
@@ -56,7 +57,7 @@ VerifiedToken TokenSigner::Verify(TokenKind kind, std::string_view token, std::i
         if (exp == claims.end() || !exp->is_number_integer()) {
             return {};
         }
-        if (now >= exp->get<std::int64_t>()) {
+        if (nowMs >= exp->get<std::int64_t>()) {
             return {TokenCheck::Expired, {}};
         }
         return {TokenCheck::Valid, claims["uid"].get<std::string>(), exp->get<std::int64_t>()};
@@ -64,19 +65,19 @@ VerifiedToken TokenSigner::Verify(TokenKind kind, std::string_view token, std::i
     return {TokenCheck::Valid, claims["uid"].get<std::string>()};
 }
 
-VerifiedToken VerifiedIdTokens::Verify(const std::string& token, std::int64_t now) {
+VerifiedToken VerifiedIdTokens::Verify(const std::string& token, std::int64_t nowMs) {
     {
         std::lock_guard lock(mutex_);
         const auto found = kept_.find(token);
         if (found != kept_.end()) {
-            if (now < found->second.expires) {
+            if (nowMs < found->second.expiresMs) {
                 return found->second;
             }
             kept_.erase(found);
             return {TokenCheck::Expired, {}};
         }
     }
-    auto verified = signer_.Verify(TokenKind::Id, token, now);
+    auto verified = signer_.Verify(TokenKind::Id, token, nowMs);
     if (verified.check == TokenCheck::Valid) {
         std::lock_guard lock(mutex_);
         if (kept_.size() >= kMaxKept) {

@@ -18,24 +18,25 @@ enum class TokenCheck { Valid, Malformed, Expired };
 struct VerifiedToken {
     TokenCheck check = TokenCheck::Malformed;
     std::string uid;
-    std::int64_t expires = 0;  // an id token's expiry, in seconds
+    std::int64_t expiresMs = 0;  // an id token's expiry, in milliseconds since the epoch
 };
 
-// A token is base64url(claims JSON) "." base64url(HMAC-SHA256 over kind and claims). Id tokens
-// expire after the lifetime; refresh tokens do not.
+// A token is base64url(claims JSON) "." base64url(HMAC-SHA256 over kind and claims). Its times
+// ("iat", "exp") count milliseconds, so an id token lives its whole lifetime whatever fraction of a
+// second it was issued in. Id tokens expire after the lifetime; refresh tokens do not.
 class TokenSigner {
   public:
     TokenSigner(std::string secret, std::int64_t idLifetimeSeconds);
 
-    std::string Issue(TokenKind kind, const std::string& uid, std::int64_t now) const;
-    VerifiedToken Verify(TokenKind kind, std::string_view token, std::int64_t now) const;
-    std::int64_t IdLifetime() const { return idLifetime_; }
+    std::string Issue(TokenKind kind, const std::string& uid, std::int64_t nowMs) const;
+    VerifiedToken Verify(TokenKind kind, std::string_view token, std::int64_t nowMs) const;
+    std::int64_t IdLifetime() const { return idLifetimeSeconds_; }
 
   private:
     std::string Signature(TokenKind kind, std::string_view claims) const;
 
     std::string secret_;
-    std::int64_t idLifetime_;
+    std::int64_t idLifetimeSeconds_;
 };
 
 // Id tokens already verified, kept until they expire, so that a request skips the HMAC and the
@@ -44,7 +45,7 @@ class VerifiedIdTokens {
   public:
     explicit VerifiedIdTokens(const TokenSigner& signer) : signer_(signer) {}
 
-    VerifiedToken Verify(const std::string& token, std::int64_t now);
+    VerifiedToken Verify(const std::string& token, std::int64_t nowMs);
 
   private:
     static constexpr std::size_t kMaxKept = 20000;

@@ -2,7 +2,6 @@
 // Prints {"listening": URL} as its first stdout line once it accepts connections; stops on
 // SIGINT or SIGTERM.
 #include <malloc.h>
-#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -10,7 +9,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "CorsHandler.h"
 #include "DatabaseApi.h"
@@ -118,27 +116,13 @@ int Run(const Settings& settings) {
     CorsHandler services(cors, router);
     HttpServer server(settings, services, refusals);
 
-    // Signals are taken by one waiting thread, started before any other thread exists.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
-
     const auto port = server.Listen(problem);
     if (!port) {
         return Fail(problem);
     }
-    std::thread stopper([&] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        server.Stop();
-    });
     std::cout << Json{{"listening", ListeningUrl(settings, *port)}}.dump() << std::endl;
     server.Run();
-    pthread_kill(stopper.native_handle(), SIGTERM);
-    stopper.join();
     return 0;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // GameSession: building the engine and scene, the frame step, the level at start and the log echo.
 #include "GameSession.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "FrontEndRest.h"
@@ -70,6 +71,8 @@ GameSession::GameSession(const StartOptions& options, const GameSettings& settin
     device.reachability =
         options_.offline ? Reachability::NotReachable : Reachability::ViaLocalAreaNetwork;
     device.safeArea = DeviceSafeArea(options_);
+    device.offersQuit = setup.offersQuit;
+    device.density = options_.density;
 
     StandInAdSettings ads;
     ads.fill = settings.standInAdFill;
@@ -129,9 +132,11 @@ void GameSession::OpenStartLevelWhenLoaded() {
 }
 
 void GameSession::EchoLog() {
-    const std::vector<LogLine>& lines = engine_->log().All();
-    for (; echoedLogLines_ < lines.size(); ++echoedLogLines_) {
-        const LogLine& line = lines[echoedLogLines_];
+    const Log& log = engine_->log();
+    const std::deque<LogLine>& lines = log.All();
+    echoedLogLines_ = std::max(echoedLogLines_, log.FirstKept());
+    for (; echoedLogLines_ < log.Written(); ++echoedLogLines_) {
+        const LogLine& line = lines[static_cast<std::size_t>(echoedLogLines_ - log.FirstKept())];
         std::fprintf(stderr, "%s%s\n", line.level == LogLevel::Error ? "[error] " : "",
                      line.text.c_str());
     }

@@ -8,6 +8,7 @@
 // lines to stderr.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ class TextMeasure;
 struct SessionSetup {
     std::unique_ptr<AudioOutput> audio;        // the recording stand-in when null
     std::unique_ptr<TextMeasure> textMeasure;  // the engine's estimate when null
+    bool offersQuit = false;                   // the settings get a quit row
 };
 
 class GameSession {
@@ -61,7 +63,7 @@ class GameSession {
     std::unique_ptr<Scene> scene_;
     std::optional<LevelSelection> startLevel_;
     std::optional<std::string> startRefusal_;
-    std::size_t echoedLogLines_ = 0;
+    std::uint64_t echoedLogLines_ = 0;
 };
 
 }  // namespace topten

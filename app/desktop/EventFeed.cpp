@@ -46,6 +46,9 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 return {WindowRequest::Reshow};
             }
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                input.Hover(std::nullopt);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -60,12 +63,15 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                input.PointerMove(MousePoint(event.motion.x, event.motion.y, pixelRatio_));
+                const Vec2 point = MousePoint(event.motion.x, event.motion.y, pixelRatio_);
+                input.PointerMove(point);
+                input.Hover(point);
             }
             break;
         case SDL_FINGERDOWN:
             if (!finger_) {
                 finger_ = event.tfinger.fingerId;
+                input.Hover(std::nullopt);  // a touch screen has no resting pointer
                 input.PointerDown(FingerPoint(event.tfinger, screenWidth, screenHeight));
             }
             break;

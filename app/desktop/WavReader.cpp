@@ -101,7 +101,11 @@ std::optional<WavReader> WavReader::Open(const std::filesystem::path& file, std:
             }
             reader.frameBytes_ = SDL_AUDIO_BITSIZE(format->format) / 8 * format->channels;
             reader.dataStart_ = SDL_RWtell(in);
-            reader.dataBytes_ = size - size % static_cast<Uint32>(reader.frameBytes_);
+            // A chunk may claim more than the file holds (a cut-short copy, a streaming writer's
+            // placeholder size): the samples end where the file does, and a loop goes round there.
+            const Sint64 held = std::max<Sint64>(SDL_RWsize(in) - reader.dataStart_, 0);
+            const auto bytes = static_cast<Uint32>(std::min<Sint64>(size, held));
+            reader.dataBytes_ = bytes - bytes % static_cast<Uint32>(reader.frameBytes_);
             break;
         }
         if (SDL_RWseek(in, next, RW_SEEK_SET) < 0) {

@@ -157,7 +157,8 @@ Answer Prefs(HeadlessGame& game, const std::string&, bool&) {
 
 Answer LogCommand(HeadlessGame& game, const std::string&, bool&) {
     Answer lines = Answer::array();
-    for (const LogLine& line : game.engine().log().Take()) {
+    std::uint64_t dropped = 0;
+    for (const LogLine& line : game.engine().log().Take(&dropped)) {
         Answer entry = Answer::object();
         entry["level"] = line.level == LogLevel::Error ? "error" : "plain";
         entry["text"] = line.text;
@@ -165,6 +166,7 @@ Answer LogCommand(HeadlessGame& game, const std::string&, bool&) {
     }
     Answer answer = Ok();
     answer["lines"] = std::move(lines);
+    answer["dropped"] = dropped;
     return answer;
 }
 

@@ -109,6 +109,7 @@ void WebGame::FollowViewport() {
     device.screenWidth = width;
     device.screenHeight = height;
     device.safeArea = safeArea;
+    device.density = pixelRatio_;  // a CSS pixel is the page's dp
     shownSignature_.reset();
 }
 

@@ -85,8 +85,11 @@ void StartGame() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }
-    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", viewport.width, viewport.height,
-                                                  SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowWish canvas;  // the page sizes it
+    canvas.points = WindowSize{viewport.width, viewport.height};
+    canvas.scale = 1;
+    canvas.sizedByPlayer = false;
+    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", canvas);
     if (!window->ok()) {
         return Fail(window->error());
     }

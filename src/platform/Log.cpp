@@ -1,4 +1,4 @@
-// Log: keeps every line for tests and the headless front-end, echoing it to the console.
+// Log: keeps the last lines for tests and the headless front-end, echoing each to the console.
 #include "platform/Log.h"
 
 #include <cstdio>
@@ -13,9 +13,14 @@ void Log::Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
 
-std::vector<LogLine> Log::Take() {
-    std::vector<LogLine> lines;
-    lines.swap(pending_);
+std::vector<LogLine> Log::Take(std::uint64_t* dropped) {
+    const std::uint64_t first = FirstKept();
+    if (dropped) {
+        *dropped = first > taken_ ? first - taken_ : 0;
+    }
+    const auto from = static_cast<std::ptrdiff_t>(taken_ > first ? taken_ - first : 0);
+    std::vector<LogLine> lines(kept_.begin() + from, kept_.end());
+    taken_ = written_;
     return lines;
 }
 
@@ -45,8 +50,11 @@ void Log::Write(LogLevel level, std::string_view text) {
             std::fprintf(stdout, "%s\n", line.text.c_str());
         }
     }
-    pending_.push_back(line);
-    all_.push_back(std::move(line));
+    kept_.push_back(std::move(line));
+    ++written_;
+    if (kept_.size() > kKeptLines) {
+        kept_.pop_front();
+    }
 }
 
 }  // namespace topten

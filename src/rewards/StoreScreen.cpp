@@ -45,6 +45,16 @@ LocalDateTime StoreScreen::GetTime() {
         moment = LocalDateTime::Earliest();
     }
     remaining_ = engine().wallClock().SecondsUntil(*moment);
+    const std::int64_t coolDown = std::int64_t{timeIntervalForRewardAd} * 60;
+    if (remaining_ > static_cast<double>(coolDown)) {
+        moment = engine().wallClock().Now().AddSeconds(coolDown);
+        engine().prefs().SetString(kNextWatchTimeKey, moment->ToString());
+        engine().log().Plain(
+            "NextWatchTime was more than one cool-down away (the clock was set "
+            "back), now " +
+            moment->ToString());
+        remaining_ = engine().wallClock().SecondsUntil(*moment);
+    }
     // Components of the remainder truncated toward zero; hours and days are dropped.
     const auto whole = static_cast<std::int64_t>(std::trunc(remaining_));
     minutesBeforeNextAd = static_cast<int>(whole / 60 % 60);

@@ -1,8 +1,9 @@
 // StoreScreen: the store overlay's offer of 2 coins for a rewarded advertisement. After each
 // reward the offer rests for `timeIntervalForRewardAd` minutes; the moment it is available
 // again is the preference "NextWatchTime", so the cool-down survives restarts and follows the
-// device clock. While the store is shown its offer button counts down ("29:59", "0:4") and
-// is disabled, and reads "Play" once the time has come.
+// device clock (setting it back never makes a wait longer than one cool-down). While the store is
+// shown its offer button counts down ("29:59", "0:4") and is disabled, and reads "Play" once the
+// time has come.
 #pragma once
 
 #include "platform/Clock.h"
@@ -36,7 +37,9 @@ class StoreScreen : public ScreenScript {
 
     void CheckTimer();
     Sequence UpdateTime();
-    // The stored moment; a text that does not read back counts as long past (logged once).
+    // The stored moment; a text that does not read back counts as long past (logged once). A
+    // moment further off than one cool-down (the clock was set back) is brought in to now plus
+    // one cool-down and stored so, so the offer never rests longer than that.
     LocalDateTime GetTime();
     void SetTime();
     void ShowRwAdFromStore();

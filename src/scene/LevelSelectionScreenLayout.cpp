@@ -63,7 +63,7 @@ void BuildRow(View& list, int i, LevelSelectionScreen& screen) {
 
     View& question = AddStretched(row, "questionText", {280, 0});
     question.localPosition = {-10, 0, 0};
-    Write(question, "", look::kBold, 36, look::kInk, TextLabel::Align::Left);
+    Write(question, "", look::kBold, look::kBodySize - 2, look::kInk, TextLabel::Align::Left);
 
     AddRightSign(row, "passedImage", look::kGo, Icon::Shape::Tick, -170);
     AddRightSign(row, "playBtnImage", look::kGo, Icon::Shape::Play, -66);
@@ -92,7 +92,7 @@ void BuildPopUp(View& screenView, LevelSelectionScreen& screen) {
         rank.anchorMin = rank.anchorMax = {0, 0.5f};
         rank.localPosition = {44, 0, 0};
         rank.size = {60, 84};
-        Write(rank, std::to_string(k + 1), look::kBold, 34, look::kAccent);
+        Write(rank, std::to_string(k + 1), look::kBold, look::kCaptionSize, look::kAccentText);
         View& answer = AddStretched(line, Indexed("answersText", k), {120, 0});
         answer.localPosition = {30, 0, 0};
         Write(answer, "", look::kBold, 40, look::kInk, TextLabel::Align::Left);

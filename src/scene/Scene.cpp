@@ -71,6 +71,7 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     soundManager_->gameScreen =
         &screenManager_->screenList[static_cast<std::size_t>(ScreenID::GamePlayScreen)]->view();
     AddButtonClickSounds(canvas);
+    GrowHitAreas(canvas);
 }
 
 Scene::~Scene() {

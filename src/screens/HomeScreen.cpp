@@ -1,6 +1,7 @@
 // HomeScreen: entry animation, logo count, day check and the play button.
 #include "screens/HomeScreen.h"
 
+#include <optional>
 #include <string>
 
 #include "backend/FirebaseManager.h"
@@ -31,6 +32,11 @@ constexpr double kLogoStep = 0.2;
 
 std::string DateOnly(const LocalDateTime& now) {
     return now.ToString().substr(0, 10);  // "YYYY-MM-DD"
+}
+
+// The date the offer was last shown, or nullopt when none is stored or it does not read.
+std::optional<LocalDateTime> LastOffered(const std::string& stored) {
+    return LocalDateTime::Parse(stored + "T00:00:00");
 }
 
 }  // namespace
@@ -75,10 +81,13 @@ Sequence HomeScreen::LogoCount() {
 }
 
 void HomeScreen::CheckForReward() {
-    const LocalDateTime today = engine().wallClock().Now();
-    const bool offeredToday = today.DayOfMonth() == GetDay() &&
-                              engine().prefs().GetString(kSavedDateKey) == DateOnly(today);
-    if (offeredToday) {
+    // Only a day after the last one offered counts: a clock set back, or flipped between two
+    // days, offers nothing until it passes that day again.
+    const LocalDateTime now = engine().wallClock().Now();
+    const LocalDateTime today{now.year, now.month, now.day};
+    const std::optional<LocalDateTime> last =
+        LastOffered(engine().prefs().GetString(kSavedDateKey));
+    if (last && today <= *last) {
         if (collectCoinsBtn) {
             collectCoinsBtn->SetActive(false);
         }

@@ -2,8 +2,8 @@
 // up to 10, the play button into game selection and, once a day, the collect-coins button. The
 // two buttons rise into place from below each time the screen is shown.
 // The day check keeps the day of the month in "SavedData" and the whole date it was offered on
-// in "SavedDate"; the button is withheld only when that whole date is today, so the same day
-// number in a later month offers it again.
+// in "SavedDate"; the button is offered only on a date later than that one, so the same day
+// number in a later month offers it again and a clock set back offers nothing.
 #pragma once
 
 #include <string>

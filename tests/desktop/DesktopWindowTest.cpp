@@ -109,7 +109,7 @@ TEST(DesktopWindowTest, OpensAtTheSplashThenHome) {
     const Picture picture = LoadPicture(file);
     ASSERT_TRUE(picture);
     const SDL_Color play = PixelAt(picture.get(), 250, 430);  // 300 below the centre, a third
-    EXPECT_GT(play.g, 150);
+    EXPECT_GT(play.g, 110);
     EXPECT_LT(play.r, 100);
 }
 

@@ -168,6 +168,23 @@ TEST_F(MixerFiles, ALoopGoesRoundWithoutASeamAndATrackEnds) {
     EXPECT_TRUE(ReadAll(once, false, 10).empty());
 }
 
+TEST_F(MixerFiles, ALoopWhoseDataChunkClaimsMoreThanTheFileHoldsGoesRoundAtTheFilesEnd) {
+    std::string file = Wav({}, Ramp16(1, 100));
+    file.resize(file.size() - 1);  // the last sample cut in half: 99 whole ones are left
+    const auto sizeAt = file.find("data") + 4;
+    for (const std::uint32_t claimed : {400u, 0xFFFFFFFFu}) {
+        std::string claim;
+        Put32(claim, claimed);
+        file.replace(sizeAt, 4, claim);
+        WavReader looping = Open(file);
+        const std::vector<Sint16> samples = ReadAll(looping, true, 300);
+        ASSERT_EQ(samples.size(), 300u) << claimed;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            ASSERT_EQ(samples[i], static_cast<Sint16>(1 + i % 99)) << claimed << " at " << i;
+        }
+    }
+}
+
 TEST_F(MixerFiles, EffectsAddOverTheMusicAtTheirVolumesAndClip) {
     SoundMixer mixer(2);
     const auto loud = std::make_shared<const std::vector<Sint16>>(4, Sint16{30000});

@@ -104,6 +104,7 @@ TEST_F(ProtocolTest, AnswersCarryTheirMembers) {
     ASSERT_TRUE(log["lines"].is_array());
     ASSERT_FALSE(log["lines"].empty());
     EXPECT_TRUE(log["lines"][0]["level"] == "plain" || log["lines"][0]["level"] == "error");
+    EXPECT_EQ(log["dropped"], 0);
     EXPECT_TRUE(game_->Send("log")["lines"].empty()) << "only lines since the last log";
 
     EXPECT_EQ(game_->SendRaw("quit"), R"({"ok": true})");

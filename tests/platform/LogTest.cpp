@@ -1,4 +1,4 @@
-// Log: lines kept in order with their level; Take empties only the pending buffer.
+// Log: lines kept in order with their level, the last ones only; Take hands each line out once.
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
@@ -33,6 +33,39 @@ TEST(Log, CutsALongLineAtACharacterBoundaryAndSaysHowMuchIsLeftOut) {
     EXPECT_EQ(line, prefix + "... (" + std::to_string(2 + 1000000) + " more bytes)");
     log.Plain(std::string(Log::kMaxLineBytes, 'c'));
     EXPECT_EQ(log.All().back().text, std::string(Log::kMaxLineBytes, 'c'));
+}
+
+TEST(Log, KeepsTheLastLinesAndTakeSaysHowManyWereLetGo) {
+    Log log(false);
+    const auto logLines = [&](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            log.Plain("line " + std::to_string(i));
+        }
+    };
+    logLines(0, 10);
+    std::uint64_t dropped = 99;
+    EXPECT_EQ(log.Take(&dropped).size(), 10u);
+    EXPECT_EQ(dropped, 0u);
+
+    // 10 taken, then a flood: of the lines not yet taken, the oldest 5 are let go.
+    logLines(10, Log::kKeptLines + 5);
+    EXPECT_EQ(log.All().size(), Log::kKeptLines);
+    EXPECT_EQ(log.All().front().text, "line 15");
+    EXPECT_EQ(log.FirstKept(), 15u);
+    EXPECT_EQ(log.Written(), Log::kKeptLines + 15);
+    const auto taken = log.Take(&dropped);
+    EXPECT_EQ(dropped, 5u);
+    ASSERT_EQ(taken.size(), Log::kKeptLines);
+    EXPECT_EQ(taken.front().text, "line 15");
+    EXPECT_EQ(taken.back().text, "line " + std::to_string(Log::kKeptLines + 14));
+
+    // Nothing new: nothing taken, nothing dropped; then only what came after the last take.
+    EXPECT_TRUE(log.Take(&dropped).empty());
+    EXPECT_EQ(dropped, 0u);
+    logLines(0, 3);
+    EXPECT_EQ(log.Take(&dropped).size(), 3u);
+    EXPECT_EQ(dropped, 0u);
+    EXPECT_EQ(log.All().size(), Log::kKeptLines);
 }
 
 }  // namespace

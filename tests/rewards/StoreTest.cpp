@@ -72,7 +72,7 @@ TEST_F(StoreOffer, TheRewardStartsTheCoolDownShownAsMinutesAndSeconds) {
         {"2024-05-01T14:00:00", 0.5, "29:59"}, {"2024-05-01T14:29:55", 0.4, "0:4"},  // 4.6 s left
         {"2024-05-01T14:29:59", 0.9, "0:0"},   {"2024-05-01T14:30:00", 0, "Play"},
         {"2024-05-01T15:00:00", 0, "Play"},  // the clock set forward ends it early
-        {"2024-05-01T13:00:00", 0, "30:0"},  // set back: 1 h 30 min, hours are dropped
+        {"2024-05-01T13:00:00", 0, "30:0"},  // set back: never more than one cool-down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
@@ -106,6 +106,33 @@ TEST_F(StoreOffer, ClosingBeforeTheRewardStartsNoCoolDown) {
     EXPECT_EQ(scene_.Coins(), before);
     EXPECT_FALSE(scene_.engine().prefs().HasKey("NextWatchTime"));
     EXPECT_EQ(scene_.Text("StoreScreen/playText"), "Play");
+}
+
+TEST_F(StoreOffer, SettingTheClockBackNeverMakesTheWaitLongerThanOneCoolDown) {
+    TakeTheOffer(scene_, "2024-05-01T14:00:00");
+    struct Case {
+        const char* at;
+        const char* label;
+        const char* stored;  // "NextWatchTime" afterwards
+    };
+    const Case cases[] = {
+        {"2024-05-01T13:50:00", "30:0", "2024-05-01T14:20:00"},  // back 10 minutes
+        {"2023-05-01T14:00:00", "30:0", "2023-05-01T14:30:00"},  // back a year
+        {"2023-05-01T14:29:59", "0:1", "2023-05-01T14:30:00"},
+        {"2023-05-01T14:30:00", "Play", "2023-05-01T14:30:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(LabelAt(scene_, c.at), c.label);
+        EXPECT_EQ(scene_.engine().prefs().GetString("NextWatchTime"), c.stored);
+    }
+    // Game time moves the clock on: a year back still ends after one cool-down of play.
+    TakeTheOffer(scene_, "2024-05-01T14:00:00");
+    LabelAt(scene_, "2023-01-01T00:00:00");
+    EXPECT_FALSE(OfferPressable(scene_));
+    scene_.Run(30 * 60 + 1);
+    EXPECT_EQ(scene_.Text("StoreScreen/playText"), "Play");
+    EXPECT_TRUE(OfferPressable(scene_));
 }
 
 TEST_F(StoreOffer, TheCoolDownContinuesAcrossARestart) {

@@ -41,6 +41,29 @@ TEST(HomeScreenTest, TheCollectButtonIsOfferedOncePerCalendarDate) {
     }
 }
 
+TEST(HomeScreenTest, AClockSetBackOrFlippedBetweenTwoDaysOffersNothingUntilALaterDay) {
+    ScreenScene scene("home-flip");
+    const LocalDateTime may1{2024, 5, 1, 9, 0, 0}, may2{2024, 5, 2, 9, 0, 0};
+    int offers = 0;
+    for (int start = 0; start < 8; ++start) {
+        scene.Start(start % 2 == 0 ? may1 : may2);
+        offers += Offered(scene);
+    }
+    EXPECT_EQ(offers, 2) << "May 1 and May 2 once each";
+    EXPECT_EQ(scene.engine().prefs().GetString("SavedDate"), "2024-05-02");
+
+    // A year back, then the day after the last offer.
+    scene.Start({2023, 5, 3, 9, 0, 0});
+    EXPECT_FALSE(Offered(scene));
+    scene.Start({2024, 5, 3, 0, 0, 1});
+    EXPECT_TRUE(Offered(scene));
+    // A stored date that does not read is no date: the offer is made and the date mended.
+    scene.engine().prefs().SetString("SavedDate", "9999-99-99");
+    scene.Start({2024, 5, 3, 10, 0, 0});
+    EXPECT_TRUE(Offered(scene));
+    EXPECT_EQ(scene.engine().prefs().GetString("SavedDate"), "2024-05-03");
+}
+
 TEST(HomeScreenTest, AGameLeftRunningPastMidnightOffersNothingNewUntilTheNextStart) {
     ScreenScene scene("home-midnight");
     scene.Start({2024, 5, 1, 23, 59, 58});

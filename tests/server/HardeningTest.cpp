@@ -228,6 +228,62 @@ TEST_F(HardeningTest, MalformedConditionsBodiesAndKeysAreRefused) {
     EXPECT_TRUE(Read("UserData").is_null());
 }
 
+TEST_F(HardeningTest, AmbiguousHeadsTargetsAndFramingAreRefusedAtOnce) {
+    const auto target = At(kRatings, player);
+    const std::string line = "GET " + target + " HTTP/1.1\r\n";
+    const std::string counters = R"({"negativeRating":0,"positiveRating":0})";
+    const struct {
+        const char* name;
+        std::string bytes;
+        int status;
+    } cases[] = {
+        {"no Host", line + "\r\n", 400},
+        {"two Hosts", line + "Host: a\r\nHost: b\r\n\r\n", 400},
+        {"HTTP/1.0 needs none", "GET " + target + " HTTP/1.0\r\n\r\n", 200},
+        {"absolute form", Request("GET", "http://elsewhere/" + target.substr(1)), 200},
+        {"a target that is no path", Request("GET", target.substr(1)), 400},
+        {"a badly escaped token", Request("GET", At(kRatings, "%zz")), 400},
+        // The deadline is seconds away: only a refusal at once answers within the exchange.
+        {"chunk size line ending in a bare LF",
+         Request("PUT", At("UserData/Android_lf", player), "Transfer-Encoding: chunked\r\n",
+                 "1\n7\n0\n\n"),
+         400},
+        {"chunk ending in a bare LF",
+         Request("PUT", At("UserData/Android_lf", player), "Transfer-Encoding: chunked\r\n",
+                 "1\r\n7\n0\r\n\r\n"),
+         400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = Exchange(c.bytes, 1, 1500ms);
+        EXPECT_EQ(Statuses(reply), std::vector<int>{c.status}) << reply;
+        EXPECT_EQ(reply.ends_with(counters), c.status == 200) << reply;
+    }
+    EXPECT_TRUE(Read("UserData/Android_lf").is_null());
+}
+
+TEST_F(HardeningTest, ARepeatedKeyIsEchoedAsStored) {
+    for (const auto& query : {std::string(), std::string("&print=pretty")}) {
+        const auto path = At("UserData/Android_twice", player, query);
+        const auto written = api.Send("PUT", path, R"({"a":1,"b":{"c":1,"c":2},"a":3})");
+        ASSERT_EQ(written.status, 200);
+        EXPECT_EQ(written.json, Json({{"a", 3}, {"b", {{"c", 2}}}})) << written.body;
+        EXPECT_EQ(written.json, Read("UserData/Android_twice"));
+    }
+    const auto patched = api.Send("PATCH", At("Content/twice", admin), R"({"x":1,"x":2})");
+    EXPECT_EQ(patched.json, Json({{"x", 2}})) << patched.body;
+    EXPECT_EQ(Read("Content/twice"), Json({{"x", 2}}));
+}
+
+TEST_F(HardeningTest, SigtermEndsTheServerCleanlyWithConnectionsOpen) {
+    RawConnection idle(server.Port());
+    RawConnection halfway(server.Port());
+    ASSERT_TRUE(halfway.Send("GET /" + std::string(kRatings) + ".json HTTP/1.1\r\n"));
+    EXPECT_EQ(Statuses(Exchange(Request("GET", At(kRatings, player)))), std::vector<int>{200});
+    server.Terminate();
+    EXPECT_EQ(server.WaitExit(), 0);
+}
+
 TEST_F(HardeningTest, TheAdminsBigWritesAreAcceptedAndAnExpectedBodyIsInvited) {
     const Json big = std::string(3 << 20, 'b');
     EXPECT_EQ(api.Put(At("Content/big", admin), big).status, 200);

@@ -42,7 +42,8 @@ class ServerProcess {
     int Port() const;
     const std::string& Url() const { return url_; }
     std::string AdminSecret() const;
-    void Kill() { process_.Kill(); }  // SIGKILL, and wait for it
+    void Kill() { process_.Kill(); }            // SIGKILL, and wait for it
+    void Terminate() { process_.Terminate(); }  // SIGTERM; WaitExit then sees it stop
     int WaitExit();  // the exit status after it ended by itself; -1 when it had to be killed
     // The server's peak resident memory so far (VmHWM), in KiB; 0 when it cannot be read.
     long PeakMemoryKiB() const;

@@ -1,10 +1,13 @@
-// FetchUrl: the browser's URL parser, and the loopback rule for plain http.
+// FetchUrl: the browser's URL parser, and the game's loopback rule for plain http on the host it
+// finds (the parser has already folded "127.1" and the like into their dotted forms).
 #include "FetchUrl.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <memory>
+
+#include "platform/UrlEncoding.h"
 
 namespace topten {
 
@@ -26,27 +29,6 @@ EM_JS(char*, ParseUrlInBrowser, (const char* text), {
 struct FreeText {
     void operator()(char* text) const { std::free(text); }
 };
-
-// 127.0.0.0/8 as the browser writes it ("127.1" and "2130706433" come out as 127.0.0.1).
-bool IsLoopbackIpv4(const std::string& host) {
-    if (host.rfind("127.", 0) != 0) {
-        return false;
-    }
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.') {
-            ++dots;
-        } else if (c < '0' || c > '9') {
-            return false;  // a name such as 127.0.0.1.example.com
-        }
-    }
-    return dots == 3;
-}
-
-// The browser has already folded the other spellings of these addresses into these forms.
-bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "[::1]" || IsLoopbackIpv4(host);
-}
 
 }  // namespace
 
