@@ -1,0 +1,52 @@
+// topten-icon: the game's icon - the logo badge the window's icon shows too - drawn by the scene
+// renderer into a square PNG, for the page's manifest and favicon (scripts/web/icons.sh writes
+// app/web/icons/ with it).
+//   topten-icon SIZE FILE
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "SoftwarePicture.h"
+#include "platform/Engine.h"
+#include "platform/View.h"
+#include "scene/LogoBadge.h"
+
+int main(int argc, char** argv) {
+    int side = 0;
+    const std::string_view size = argc == 3 ? argv[1] : "";
+    if (std::from_chars(size.data(), size.data() + size.size(), side).ec != std::errc{} ||
+        side < 16 || side > 4096) {
+        std::fprintf(stderr, "usage: topten-icon SIZE FILE (SIZE 16 to 4096 pixels)\n");
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "topten-icon: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        topten::EngineOptions options;
+        options.screenWidth = options.screenHeight = side;
+        options.consoleLog = false;
+        topten::Engine engine(std::move(options));
+        engine.root().size = {static_cast<float>(side), static_cast<float>(side)};
+        topten::BuildAppIcon(engine.root(), static_cast<float>(side));
+        topten::SoftwarePicture picture(side, side);
+        std::string error;
+        if (!picture.ok()) {
+            error = picture.error();
+        } else {
+            picture.Draw(engine.root(), 0);
+        }
+        if (!error.empty() || !picture.SavePng(argv[2], &error)) {
+            std::fprintf(stderr, "topten-icon: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+    SDL_Quit();
+    return status;
+}
