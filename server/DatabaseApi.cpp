@@ -21,9 +21,20 @@ bool IsWrite(const std::string& method) {
 }
 
 // Question data and the language list change only when an admin publishes content or a player
-// rates a level, so their serialised replies are kept.
-bool IsReadMostly(const NodeKeys& keys) {
-    return !keys.empty() && (keys[0] == "GameQuestionsData" || keys[0] == "LanguageManager");
+// rates a level, and every player reads the same few nodes of them: a language's document, the
+// language list, a level and its counters. Only those are kept, so that reads of other paths,
+// missing ones above all, cannot crowd them out.
+bool IsWorthKeeping(const NodeKeys& keys) {
+    if (keys.size() == 1) {
+        return keys[0] == "LanguageManager";
+    }
+    if (keys.empty() || keys[0] != "GameQuestionsData" || !keys[1].ends_with("LanguageData")) {
+        return false;
+    }
+    const bool level =
+        keys.size() >= 8 && keys[2] == "GamePacks" && keys[4] == "Packs" && keys[6] == "Levels";
+    return keys.size() == 2 || (level && keys.size() == 8) ||
+           (level && keys.size() == 9 && keys[8] == "Ratings");
 }
 
 // The request's options; the error reply when one is malformed.
@@ -122,6 +133,8 @@ DatabaseApi::DatabaseApi(Store& store, const TokenSigner& tokens, std::string ad
       refusals_(refusals),
       writes_(static_cast<double>(limits.writesPerSecond), std::chrono::seconds(1),
               2.0 * static_cast<double>(limits.writesPerSecond)),
+      reads_(static_cast<double>(limits.readsPerSecond), std::chrono::seconds(1),
+             2.0 * static_cast<double>(limits.readsPerSecond)),
       replies_(limits.replyCacheBytes) {}
 
 std::variant<Identity, HttpResponse> DatabaseApi::Authenticate(const HttpRequest& request) {
@@ -175,10 +188,15 @@ Admission DatabaseApi::Admit(const HttpRequest& head) {
     if (auto* error = std::get_if<HttpResponse>(&judged)) {
         return {std::move(*error), 0};
     }
+    const auto& who = std::get<NodeRequest>(judged).who;
+    const auto now = std::chrono::steady_clock::now();
     if (!IsWrite(head.method)) {
+        if (who.kind == Identity::Kind::Player && !reads_.Allow(who.uid, now)) {
+            refusals_.Note(head.client, "reads over the rate", now);
+            return {TooManyRequests(reads_.SecondsToWait()), 0};
+        }
         return {std::nullopt, 0};
     }
-    const auto& who = std::get<NodeRequest>(judged).who;
     switch (who.kind) {
         case Identity::Kind::Admin:
             return {std::nullopt, maxBodyBytes_};
@@ -187,10 +205,9 @@ Admission DatabaseApi::Admit(const HttpRequest& head) {
         case Identity::Kind::Player:
             break;
     }
-    const auto now = std::chrono::steady_clock::now();
     if (!writes_.Allow(who.uid, now)) {
         refusals_.Note(head.client, "writes over the rate", now);
-        return {ErrorReply(429, "Too many requests; try again later."), 0};
+        return {TooManyRequests(writes_.SecondsToWait()), 0};
     }
     return {std::nullopt, std::min(limits_.maxPlayerBodyBytes, maxBodyBytes_)};
 }
@@ -295,7 +312,7 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
     // value, and the indented one indents the compact text.
     // Any signed-in identity reads question data, so the cache needs no transaction.
     const bool cacheable =
-        !options.shallow && IsReadMostly(node.keys) && node.who.kind != Identity::Kind::Anonymous;
+        !options.shallow && IsWorthKeeping(node.keys) && node.who.kind != Identity::Kind::Anonymous;
     std::optional<CachedReply> cached;
     if (cacheable) {
         cached = replies_.Load(path, [&] {

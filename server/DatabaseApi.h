@@ -83,6 +83,7 @@ class DatabaseApi {
     const Limits& limits_;
     RefusalLog& refusals_;
     RateLimiter writes_;
+    RateLimiter reads_;
     ReplyCache replies_;
     PushKeys pushKeys_;
 };

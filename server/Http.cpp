@@ -102,4 +102,10 @@ HttpResponse BodyTooLarge() {
     return response;
 }
 
+HttpResponse TooManyRequests(int retryAfterSeconds) {
+    auto response = ErrorReply(429, "Too many requests; try again later.");
+    response.headers.emplace_back("Retry-After", std::to_string(retryAfterSeconds));
+    return response;
+}
+
 }  // namespace topten::server

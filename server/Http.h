@@ -59,6 +59,8 @@ HttpResponse JsonReply(int status, const Json& body, bool pretty = false);
 HttpResponse JsonTextReply(int status, std::string text);
 HttpResponse ErrorReply(int status, const std::string& message);  // {"error": message}
 HttpResponse BodyTooLarge();
+// 429 with the seconds to wait in Retry-After.
+HttpResponse TooManyRequests(int retryAfterSeconds);
 
 // The value of `name` in a query string ("a=1&b=2"), '+' read as a space and escapes decoded.
 std::optional<std::string> QueryValue(std::string_view query, std::string_view name);

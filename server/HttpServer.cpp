@@ -5,7 +5,6 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/signal_set.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
 #include <iostream>
@@ -21,8 +20,11 @@ using tcp = net::ip::tcp;
 
 namespace {
 
-// Descriptors beside the connections: the database, its journal, the listening socket.
-constexpr std::size_t kSpareDescriptors = 64;
+// Descriptors beside the connections: the database, its journal, the listening socket, and the
+// connections being refused.
+constexpr std::size_t kMostRefusing = 256;
+constexpr std::size_t kSpareDescriptors = 64 + kMostRefusing;
+constexpr int kRetryAfterSeconds = 5;
 
 // Raises the soft limit on open files towards `wanted`, as far as the hard limit allows.
 void AllowDescriptors(std::size_t wanted) {
@@ -40,8 +42,12 @@ class HttpServer::Impl {
   public:
     Impl(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)
         : settings_(settings),
-          context_{settings.limits, handler, refusals},
+          requestsPerClient_(static_cast<double>(settings.limits.requestsPerSecondPerClient),
+                             std::chrono::seconds(1),
+                             2.0 * static_cast<double>(settings.limits.requestsPerSecondPerClient)),
+          context_{settings.limits, handler, refusals, requestsPerClient_, idle_},
           slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
+          refusing_(kMostRefusing, kMostRefusing),
           loops_(MakeLoops(settings.threads)),
           acceptor_(*loops_.front()),
           stopSignals_(*loops_.front(), SIGINT, SIGTERM) {}
@@ -146,27 +152,60 @@ class HttpServer::Impl {
             return;
         }
         const auto client = peer.address().to_string();
-        auto slot = slots_.Take(client);
-        if (!slot) {
-            context_.refusals.Note(client, "a connection over the cap",
-                                   std::chrono::steady_clock::now());
-            return;  // closed as the socket goes
+        bool full = false;
+        // At the cap in total, the connection that has waited longest for its next request makes
+        // room; its place is given back as soon as its own thread has closed it.
+        auto slot = slots_.Take(client, false, &full);
+        if (!slot && full && idle_.CloseLongestIdle()) {
+            slot.emplace(*slots_.Take(client, true));
         }
         socket.set_option(tcp::no_delay(true), error);
+        if (slot) {
+            Serve(std::move(socket), client, std::move(*slot), std::nullopt);
+            return;
+        }
+        context_.refusals.Note(client, "a connection over the cap",
+                               std::chrono::steady_clock::now());
+        // Refusals are answered too, a bounded number at once; beyond that they are closed.
+        if (auto refusing = refusing_.Take(client)) {
+            auto refusal = ErrorReply(503, "Too many connections; try again later.");
+            refusal.headers.emplace_back("Retry-After", std::to_string(kRetryAfterSeconds));
+            refusal.close = true;
+            Serve(std::move(socket), client, std::move(*refusing), std::move(refusal));
+        }
+    }
+
+    void Serve(tcp::socket socket, const std::string& client, ConnectionSlots::Slot slot,
+               std::optional<HttpResponse> refusal) {
         if (tls_) {
-            std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), *tls_), client,
-                                                     std::move(*slot), context_)
+            Start<TlsStream>(TlsStream(std::move(socket), *tls_), client, std::move(slot),
+                             std::move(refusal));
+        } else {
+            Start<PlainStream>(PlainStream(std::move(socket)), client, std::move(slot),
+                               std::move(refusal));
+        }
+    }
+
+    template <class Stream>
+    void Start(Stream stream, const std::string& client, ConnectionSlots::Slot slot,
+               std::optional<HttpResponse> refusal) {
+        if (refusal) {
+            std::make_shared<HttpSession<Stream>>(std::move(stream), std::move(slot),
+                                                  std::move(*refusal), context_)
                 ->Start();
         } else {
-            std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), client,
-                                                       std::move(*slot), context_)
+            std::make_shared<HttpSession<Stream>>(std::move(stream), client, std::move(slot),
+                                                  context_)
                 ->Start();
         }
     }
 
     const Settings& settings_;
+    RateLimiter requestsPerClient_;
+    IdleConnections idle_;
     SessionContext context_;
     ConnectionSlots slots_;
+    ConnectionSlots refusing_;  // connections being answered that they are over a cap
     // The TLS context outlives the loops, whose connections use it until they are destroyed.
     std::optional<net::ssl::context> tls_;
     std::vector<std::unique_ptr<net::io_context>> loops_;

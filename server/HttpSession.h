@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "HttpWire.h"
+#include "IdleConnections.h"
 #include "Settings.h"
 #include "Throttle.h"
 
@@ -31,6 +32,8 @@ struct SessionContext {
     const Limits& limits;
     RequestHandler& handler;
     RefusalLog& refusals;
+    RateLimiter& requestsPerClient;  // every request counts, whoever sends it
+    IdleConnections& idle;
 };
 
 using PlainStream = beast::tcp_stream;
@@ -46,17 +49,28 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
           slot_(std::move(slot)),
           context_(context) {}
 
+    // A connection over a cap: it is answered `refusal` at once and closed.
+    HttpSession(Stream stream, ConnectionSlots::Slot slot, HttpResponse refusal,
+                const SessionContext& context)
+        : HttpSession(std::move(stream), {}, std::move(slot), context) {
+        refusal_ = std::move(refusal);
+    }
+
+    ~HttpSession() { context_.idle.Remove(idlePlace_); }
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
     void Start() {
         SetDeadline(context_.limits.requestTimeoutSeconds);
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             stream_.async_handshake(boost::asio::ssl::stream_base::server,
                                     [self = this->shared_from_this()](beast::error_code error) {
                                         if (!error) {
-                                            self->ReadHead();
+                                            self->Begin();
                                         }
                                     });
         } else {
-            ReadHead();
+            Begin();
         }
     }
 
@@ -64,6 +78,14 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     static constexpr std::size_t kDrainBytes = 64 * 1024 * 1024;
     static constexpr auto kDrainTime = std::chrono::seconds(2);
     static constexpr std::size_t kTrimAbove = 1024 * 1024;
+
+    void Begin() {
+        if (refusal_) {
+            Send(std::move(*refusal_));
+            return;
+        }
+        ReadHead();
+    }
 
     void SetDeadline(std::int64_t seconds) {
         beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(seconds));
@@ -77,9 +99,17 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
             return;
         }
         SetDeadline(context_.limits.idleTimeoutSeconds);
+        // Waiting, it may be closed to make room for a new client.
+        context_.idle.Add(idlePlace_, [weak = this->weak_from_this()] {
+            if (auto self = weak.lock()) {
+                boost::asio::post(self->stream_.get_executor(),
+                                  [self] { beast::get_lowest_layer(self->stream_).close(); });
+            }
+        });
         stream_.async_read_some(
             buffer_.prepare(4096),
             [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                self->context_.idle.Remove(self->idlePlace_);
                 if (error) {
                     return;
                 }
@@ -123,11 +153,19 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
             Refuse("a badly framed request", std::move(*refusal));
             return;
         }
+        const bool bodyFollows = parser_->chunked() || length.value_or(0) > 0;
+        const auto now = std::chrono::steady_clock::now();
+        if (!context_.requestsPerClient.Allow(client_, now)) {
+            context_.refusals.Note(client_, "requests over the rate of an address", now);
+            auto refusal = TooManyRequests(context_.requestsPerClient.SecondsToWait());
+            refusal.close = bodyFollows;
+            Send(std::move(refusal));
+            return;
+        }
         auto admission = Guarded([&] { return context_.handler.Admit(head_); },
                                  [](HttpResponse failure) {
                                      return Admission{failure, 0};
                                  });
-        const bool bodyFollows = parser_->chunked() || length.value_or(0) > 0;
         if (admission.refusal) {
             admission.refusal->close = admission.refusal->close || bodyFollows;
             Send(std::move(*admission.refusal));
@@ -296,6 +334,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     bool closeAfter_ = false;
     std::size_t drained_ = 0;
     std::size_t handledBytes_ = 0;  // the body and reply of the request in hand
+    std::optional<HttpResponse> refusal_;
+    IdleConnections::Place idlePlace_;
 };
 
 }  // namespace topten::server

@@ -1,14 +1,42 @@
 // Serialised replies of read-mostly nodes.
 #include "ReplyCache.h"
 
+#include <optional>
+
 namespace topten::server {
 
 namespace {
 
-// Whether `inner` is `outer` or lies below it ("" is the root, above everything).
-bool IsAtOrBelow(const std::string& inner, const std::string& outer) {
-    return outer.empty() || inner == outer ||
-           (inner.size() > outer.size() && inner.starts_with(outer) && inner[outer.size()] == '/');
+// What an entry holds beside its texts: its map node, list node, the shared text's control block
+// and the allocator's headers, rounded up.
+constexpr std::size_t kEntryOverhead = 256;
+
+std::size_t CostOf(const std::string& path, const CachedReply& reply) {
+    return kEntryOverhead + path.capacity() + reply.body->capacity() + reply.etag.capacity();
+}
+
+// Applies `visit` to the entries of `map` whose keys lie strictly below `path` ("" is the root,
+// above everything); they are side by side in the map's order. `visit` returns the next one.
+template <class Map, class Visit>
+void ForEachBelow(Map& map, const std::string& path, Visit visit) {
+    const std::string prefix = path.empty() ? "" : path + "/";
+    for (auto entry = map.lower_bound(prefix);
+         entry != map.end() && entry->first.starts_with(prefix);) {
+        entry = visit(entry);
+    }
+}
+
+// The paths of the nodes above `path`, the root ("") included.
+template <class Visit>
+void ForEachAbove(const std::string& path, Visit visit) {
+    if (path.empty()) {
+        return;
+    }
+    visit(std::string());
+    for (auto slash = path.find('/'); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        visit(path.substr(0, slash));
+    }
 }
 
 }  // namespace
@@ -17,12 +45,12 @@ CachedReply ReplyCache::Load(const std::string& path, const std::function<Cached
     std::unique_lock lock(mutex_);
     read_.wait(lock, [&] { return replies_.contains(path) || !reading_.contains(path); });
     if (const auto found = replies_.find(path); found != replies_.end()) {
-        return found->second;
+        used_.splice(used_.begin(), used_, found->second.used);
+        return found->second.reply;
     }
     // A reply read after a write that came meanwhile is only handed to its own request; the
     // others waiting then read again.
-    reading_.insert(path);
-    const auto generation = generation_;
+    reading_.emplace(path, false);
     lock.unlock();
     std::optional<CachedReply> reply;
     try {
@@ -34,37 +62,94 @@ CachedReply ReplyCache::Load(const std::string& path, const std::function<Cached
         throw;
     }
     lock.lock();
-    reading_.erase(path);
-    File(path, generation, *reply);
+    const auto reading = reading_.find(path);
+    if (!reading->second && *reply->body != "null") {
+        File(path, *reply);
+    }
+    reading_.erase(reading);
     read_.notify_all();
     return std::move(*reply);
 }
 
-void ReplyCache::File(const std::string& path, std::uint64_t generation, const CachedReply& reply) {
-    const std::size_t size = reply.body->size();
-    if (generation != generation_ || size > maxBytes_) {
+std::optional<CachedReply> ReplyCache::Find(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const auto found = replies_.find(path);
+    if (found == replies_.end()) {
+        return std::nullopt;
+    }
+    used_.splice(used_.begin(), used_, found->second.used);
+    return found->second.reply;
+}
+
+void ReplyCache::File(const std::string& path, const CachedReply& reply) {
+    const auto cost = CostOf(path, reply);
+    if (cost > maxBytes_) {
         return;
     }
-    if (bytes_ + size > maxBytes_) {
-        replies_.clear();
-        bytes_ = 0;
+    while (bytes_ + cost > maxBytes_ && !used_.empty()) {
+        Drop(replies_.find(*used_.back()));
     }
-    const auto [entry, added] = replies_.try_emplace(path, reply);
+    const auto [entry, added] = replies_.try_emplace(path, Entry{reply, cost, {}});
     if (added) {
-        bytes_ += size;
+        bytes_ += cost;
+        used_.push_front(&entry->first);
+        entry->second.used = used_.begin();
+    }
+}
+
+void ReplyCache::Drop(Replies::iterator entry) {
+    bytes_ -= entry->second.cost;
+    used_.erase(entry->second.used);
+    replies_.erase(entry);
+}
+
+void ReplyCache::StaleReads(const std::string& path, bool below) {
+    if (const auto found = reading_.find(path); found != reading_.end()) {
+        found->second = true;
+    }
+    if (below) {
+        ForEachBelow(reading_, path, [](auto entry) {
+            entry->second = true;
+            return std::next(entry);
+        });
     }
 }
 
 void ReplyCache::Invalidate(const std::string& path) {
     std::lock_guard lock(mutex_);
-    ++generation_;
-    std::erase_if(replies_, [&](const auto& entry) {
-        const bool gone = IsAtOrBelow(entry.first, path) || IsAtOrBelow(path, entry.first);
-        if (gone) {
-            bytes_ -= entry.second.body->size();
+    const auto drop = [&](const std::string& node) {
+        if (const auto found = replies_.find(node); found != replies_.end()) {
+            ++visited_;
+            Drop(found);
         }
-        return gone;
+    };
+    drop(path);
+    ForEachBelow(replies_, path, [&](auto entry) {
+        ++visited_;
+        const auto next = std::next(entry);
+        Drop(entry);
+        return next;
     });
+    ForEachAbove(path, [&](const std::string& above) {
+        drop(above);
+        StaleReads(above, false);
+    });
+    StaleReads(path, true);
+}
+
+std::size_t ReplyCache::Bytes() {
+    std::lock_guard lock(mutex_);
+    return bytes_;
+}
+
+std::size_t ReplyCache::Entries() {
+    std::lock_guard lock(mutex_);
+    return replies_.size();
+}
+
+std::uint64_t ReplyCache::Visited() {
+    std::lock_guard lock(mutex_);
+    return visited_;
 }
 
 }  // namespace topten::server

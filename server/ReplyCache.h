@@ -2,18 +2,22 @@
 // so that a whole language document is sent from memory. An entry goes as soon as anything is
 // written at, under or above its path; a reply read before such a write is never filed after it.
 // Requests that miss the same entry together wait for one read rather than each making its own.
+//
+// Every entry counts its path, its texts and its bookkeeping against the budget, and the least
+// recently used go first when a new one needs room. Entries are ordered by path, so that a write
+// visits only the entries at, under and above the node it wrote.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace topten::server {
 
@@ -26,21 +30,41 @@ class ReplyCache {
   public:
     explicit ReplyCache(std::size_t maxBytes) : maxBytes_(maxBytes) {}
 
-    // The kept reply of `path`, else the one `read` makes, filed unless a write came meanwhile.
+    // The kept reply of `path`, else the one `read` makes, filed unless a write came meanwhile
+    // or the node is missing (a "null" reply is never kept).
     CachedReply Load(const std::string& path, const std::function<CachedReply()>& read);
+    // The kept reply of `path`, if any, without reading.
+    std::optional<CachedReply> Find(const std::string& path);
     // Called once a write to `path` has committed.
     void Invalidate(const std::string& path);
 
+    // What the entries cost, as counted against the budget.
+    std::size_t Bytes();
+    std::size_t Entries();
+    // Entries the invalidations have looked at so far.
+    std::uint64_t Visited();
+
   private:
-    // Files the reply unless a write came since `generation` was taken; the lock is held.
-    void File(const std::string& path, std::uint64_t generation, const CachedReply& reply);
+    struct Entry {
+        CachedReply reply;
+        std::size_t cost = 0;
+        std::list<const std::string*>::iterator used;  // its place in the order of use
+    };
+    using Replies = std::map<std::string, Entry>;
+
+    void File(const std::string& path, const CachedReply& reply);
+    void Drop(Replies::iterator entry);
+    // Marks the reads in hand of `path` as stale; `below` for those under it too.
+    void StaleReads(const std::string& path, bool below);
 
     std::size_t maxBytes_;
     std::mutex mutex_;
-    std::uint64_t generation_ = 0;
     std::size_t bytes_ = 0;
-    std::unordered_map<std::string, CachedReply> replies_;
-    std::unordered_set<std::string> reading_;  // paths whose reply one request is reading
+    std::uint64_t visited_ = 0;
+    Replies replies_;
+    std::list<const std::string*> used_;  // the entries' paths, most recently used first
+    // Paths whose reply one request is reading, and whether a write has come since it began.
+    std::map<std::string, bool> reading_;
     std::condition_variable read_;
 };
 

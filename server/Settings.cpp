@@ -16,7 +16,9 @@ constexpr std::string_view kUsage =
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
     "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
     "         [--max-header-bytes N] [--max-player-body-bytes N] [--max-leaves-per-write N]\n"
-    "         [--writes-per-second N] [--sign-ups-per-minute N] [--max-database-bytes N]\n"
+    "         [--writes-per-second N] [--reads-per-second N]\n"
+    "         [--requests-per-second-per-client N] [--sign-ups-per-minute N]\n"
+    "         [--max-database-bytes N]\n"
     "         [--max-connections N] [--max-connections-per-client N]\n"
     "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--reply-cache-bytes N]\n"
     "         [--allow-origin ORIGIN]...\n";
@@ -47,6 +49,12 @@ std::optional<bool> ParseLimit(std::string_view name, std::string_view value, Li
     }
     if (name == "--writes-per-second") {
         return ParseNumber<std::size_t>(value, 1, kLargest, limits.writesPerSecond);
+    }
+    if (name == "--reads-per-second") {
+        return ParseNumber<std::size_t>(value, 1, kLargest, limits.readsPerSecond);
+    }
+    if (name == "--requests-per-second-per-client") {
+        return ParseNumber<std::size_t>(value, 1, kLargest, limits.requestsPerSecondPerClient);
     }
     if (name == "--sign-ups-per-minute") {
         return ParseNumber<std::size_t>(value, 1, kLargest, limits.signUpsPerMinute);

@@ -12,11 +12,13 @@ namespace topten::server {
 
 // What one client may ask of the server; each refusal answers with the hosted service's error.
 struct Limits {
-    std::size_t maxHeaderBytes = 16 * 1024;       // request line and header block
-    std::size_t maxPlayerBodyBytes = 256 * 1024;  // a write with a player's token
-    std::size_t maxLeavesPerWrite = 10000;        // values a player's write may store
-    std::size_t writesPerSecond = 100;            // per identity, with a burst of twice that
-    std::size_t signUpsPerMinute = 100;           // per client address
+    std::size_t maxHeaderBytes = 16 * 1024;         // request line and header block
+    std::size_t maxPlayerBodyBytes = 256 * 1024;    // a write with a player's token
+    std::size_t maxLeavesPerWrite = 10000;          // values a player's write may store
+    std::size_t writesPerSecond = 100;              // per identity, with a burst of twice that
+    std::size_t readsPerSecond = 100;               // per identity, with a burst of twice that
+    std::size_t requestsPerSecondPerClient = 2000;  // per address, with a burst of twice that
+    std::size_t signUpsPerMinute = 100;             // per client address
     std::uint64_t maxDatabaseBytes = std::uint64_t{1} << 30;
     std::size_t maxConnections = 1024;
     std::size_t maxConnectionsPerClient = 128;

@@ -2,6 +2,7 @@
 #include "Throttle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <utility>
 
@@ -16,7 +17,13 @@ constexpr auto kLogInterval = std::chrono::minutes(1);
 }  // namespace
 
 RateLimiter::RateLimiter(double rate, std::chrono::seconds period, double burst)
-    : perSecond_(rate / static_cast<double>(period.count())), burst_(burst) {}
+    : perSecond_(rate / static_cast<double>(period.count())),
+      burst_(burst),
+      pruneAbove_(kPruneAbove) {}
+
+int RateLimiter::SecondsToWait() const {
+    return std::max(1, static_cast<int>(std::ceil(1.0 / perSecond_)));
+}
 
 bool RateLimiter::Allow(const std::string& key, SteadyTime now) {
     std::lock_guard lock(mutex_);
@@ -25,11 +32,13 @@ bool RateLimiter::Allow(const std::string& key, SteadyTime now) {
         bucket.tokens = std::min(burst_, bucket.tokens + elapsed.count() * perSecond_);
         bucket.updated = now;
     };
-    if (buckets_.size() > kPruneAbove) {
+    if (buckets_.size() > pruneAbove_) {
         for (auto entry = buckets_.begin(); entry != buckets_.end();) {
             refill(entry->second);
             entry = entry->second.tokens >= burst_ ? buckets_.erase(entry) : std::next(entry);
         }
+        // Many keys still drawing on their allowance: the next pruning waits for twice as many.
+        pruneAbove_ = std::max(kPruneAbove, 2 * buckets_.size());
     }
     auto [found, added] = buckets_.try_emplace(key, Bucket{burst_, now});
     refill(found->second);
@@ -76,10 +85,15 @@ ConnectionSlots::Slot::~Slot() {
 ConnectionSlots::Slot::Slot(Slot&& other) noexcept
     : owner_(std::exchange(other.owner_, nullptr)), client_(std::move(other.client_)) {}
 
-std::optional<ConnectionSlots::Slot> ConnectionSlots::Take(const std::string& client) {
+std::optional<ConnectionSlots::Slot> ConnectionSlots::Take(const std::string& client,
+                                                           bool pastTotal, bool* full) {
     std::lock_guard lock(mutex_);
     auto& count = perClientOpen_[client];
-    if (open_ >= total_ || count >= perClient_) {
+    const bool totalFull = open_ >= total_ && !pastTotal;
+    if (full) {
+        *full = totalFull && count < perClient_;
+    }
+    if (totalFull || count >= perClient_) {
         if (count == 0) {
             perClientOpen_.erase(client);
         }

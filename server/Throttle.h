@@ -20,6 +20,8 @@ class RateLimiter {
     RateLimiter(double rate, std::chrono::seconds period, double burst);
 
     bool Allow(const std::string& key, SteadyTime now);
+    // Whole seconds after which a refused key has a token again.
+    int SecondsToWait() const;
 
   private:
     struct Bucket {
@@ -31,6 +33,7 @@ class RateLimiter {
     double burst_;
     std::mutex mutex_;
     std::unordered_map<std::string, Bucket> buckets_;
+    std::size_t pruneAbove_;  // grows with the keys in use, so pruning stays rare
 };
 
 class RefusalLog {
@@ -67,8 +70,11 @@ class ConnectionSlots {
         std::string client_;
     };
 
-    // Nothing when the server or that client already holds its most connections.
-    std::optional<Slot> Take(const std::string& client);
+    // Nothing when the server or that client already holds its most connections; `full` tells
+    // whether the total was what refused it. `pastTotal` takes a place beyond the total, for a
+    // connection another is closed for.
+    std::optional<Slot> Take(const std::string& client, bool pastTotal = false,
+                             bool* full = nullptr);
 
   private:
     void Release(const std::string& client);

@@ -71,6 +71,7 @@ GameSession::GameSession(const StartOptions& options, const GameSettings& settin
     device.reachability =
         options_.offline ? Reachability::NotReachable : Reachability::ViaLocalAreaNetwork;
     device.safeArea = DeviceSafeArea(options_);
+    device.offersQuit = setup.offersQuit;
     device.density = options_.density;
 
     StandInAdSettings ads;

@@ -29,6 +29,7 @@ class TextMeasure;
 struct SessionSetup {
     std::unique_ptr<AudioOutput> audio;        // the recording stand-in when null
     std::unique_ptr<TextMeasure> textMeasure;  // the engine's estimate when null
+    bool offersQuit = false;                   // the settings get a quit row
 };
 
 class GameSession {

@@ -25,6 +25,14 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
+// A fifth of the way to white: lighter than the face, where a pressed face is darker.
+constexpr float kHoverLift = 0.2f;
+
+Color HoverFace(Color color) {
+    return {color.r + (1 - color.r) * kHoverLift, color.g + (1 - color.g) * kHoverLift,
+            color.b + (1 - color.b) * kHoverLift, color.a};
+}
+
 SDL_Color ToSdl(Color color, float alpha) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha)};
 }
@@ -104,7 +112,8 @@ void SceneRenderer::DrawImage(const View& view, Vec3 scale, float alpha) {
     }
     const float radius = view.image->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
     const SDL_FRect rect = ToSdl(ScreenRect(view));
-    const SDL_Color color = ToSdl(view.image->color, alpha);
+    const SDL_Color color =
+        ToSdl(&view == hovered_ ? HoverFace(view.image->color) : view.image->color, alpha);
     // An opaque background over the whole target hides all drawn before it, just as a clear to
     // its colour does: on a GPU the fill costs a blended pass over every pixel, the clear next
     // to nothing.

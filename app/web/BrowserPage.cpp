@@ -27,6 +27,10 @@ EM_JS(char*, QueryAsLines, (), {
 EM_JS(int, ViewportWidth, (), { return Math.round(Module.canvas.getBoundingClientRect().width); });
 EM_JS(int, ViewportHeight, (), { return Math.round(Module.canvas.getBoundingClientRect().height); });
 
+EM_JS(int, ReducedMotionWanted, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 EM_JS(void, ShowStatusText, (const char* text), {
     const status = document.getElementById("status");
     if (!status) return;
@@ -95,6 +99,10 @@ std::vector<std::string> PageArguments() {
 
 CssSize ViewportSize() {
     return {ViewportWidth(), ViewportHeight()};
+}
+
+bool PrefersReducedMotion() {
+    return ReducedMotionWanted() != 0;
 }
 
 Insets SafeAreaInsets() {

@@ -3,6 +3,7 @@
 //                       becomes --database URL --offline
 //   ViewportSize()    - the canvas's size in CSS pixels: the page's visible size
 //   SafeAreaInsets()  - the notch and rounded-corner insets the browser reports, CSS pixels
+//   PrefersReducedMotion() - the browser's prefers-reduced-motion: reduce
 //   ShowPageMessage() - a line of text over the page, for a game that cannot go on
 //   MountStorage(fn)  - the data folder in the browser's persistent storage (IndexedDB), loaded
 //                       before `fn` runs; from then on every file renamed into it (the end of an
@@ -25,6 +26,7 @@ struct CssSize {
 std::vector<std::string> PageArguments();
 CssSize ViewportSize();
 Insets SafeAreaInsets();
+bool PrefersReducedMotion();
 
 void ShowPageMessage(const std::string& text);
 

@@ -20,8 +20,9 @@ trap cleanup EXIT
 
 "$generate" "$work/content"
 mkfifo "$work/out"
-# One identity writes from all 16 connections, so its write rate is lifted for the PUT run.
+# One identity reads and writes from all 16 connections of one address, so its rates are lifted.
 "$server" --data "$work/data" --port 0 --seed "$work/content" --writes-per-second 1000000 \
+  --reads-per-second 1000000 --requests-per-second-per-client 1000000 \
   > "$work/out" 2> "$work/log" &
 pid=$!
 exec 3< "$work/out"

@@ -9,8 +9,9 @@ it closes the level's help, holds a key to see its preview, types the first answ
 on-screen keyboard, taps submit and sees the answer's row open; it waits until the data folder is
 saved to the browser's storage, reloads, walks back to the level and finds the row still open. It
 reports the download size and the time to the first frame and to the home screen, and saves
-screenshots of each screen at the phone size and of the level at a desktop size. Exit status 0
-when every step held.
+screenshots of each screen at the phone size and of the level at a desktop size. Last, on the
+shipped content's one game, the game list shows one page and one dot and a swipe turns nothing.
+Exit status 0 when every step held.
 """
 import argparse
 import gzip
@@ -229,6 +230,36 @@ def play(browser, page, shoot):
     return answer
 
 
+def one_game_one_dot(options, site_url, data):
+    """The shipped content as it is, one game: one page and one dot, and a swipe turns nothing."""
+    server, server_url = start([options.server, "--data", os.path.join(data, "one-game-server"),
+                                "--port", "0", "--seed", options.content,
+                                "--allow-origin", site_url.rstrip("/")])
+    try:
+        with cdp.Browser(*PHONE) as browser:
+            browser.viewport(*PHONE, mobile=True)
+            browser.open(f"{site_url}index.html?database={server_url}"
+                         f"&identity={server_url.rstrip('/')}")
+            if not browser.wait_for("typeof Module === 'object' && Module.toptenReady", 60):
+                raise Failure("the one-game page did not start")
+            on_screen(browser, HOME_SCREEN, "no home screen with one game")
+            wait_until(lambda: not view(browser, "SplashScreen")["shown"], "the splash stayed")
+            tap_view(browser, "playBtn")
+            on_screen(browser, GAMES_SCREEN, "no game list with one game")
+            resting = settled_view(browser, "page[0]")["rect"]
+            shown = [bool(view(browser, f"{name}[{i}]")["shown"]) for name in ("dot", "page")
+                     for i in range(6)]
+            check(shown == ([True] + [False] * 5) * 2, "one game shows one page and one dot")
+            width, height = browser.evaluate("[innerWidth, innerHeight]")
+            browser.swipe(width * 0.65, height * 0.5, width * 0.3, height * 0.5)
+            time.sleep(1)
+            check(state(browser)["GameIndex"] == 0 and
+                  settled_view(browser, "page[0]")["rect"] == resting,
+                  "a swipe over the one game's page turns nothing")
+    finally:
+        stop(server)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -279,6 +310,7 @@ def main():
             except Failure:
                 print("web test: the page's console:\n  " + "\n  ".join(browser.console[-30:]))
                 raise
+        one_game_one_dot(options, site_url, data)
     except Failure as failure:
         print(f"web test: FAILED: {failure}")
         return 1

@@ -26,6 +26,10 @@ struct Device {
     bool prefersReducedMotion = false;  // the system asks apps to calm their animations
     // Labels are drawn up to this much larger than their size, where their rect has room.
     float textScale = 1;
+    // A window the player may close from the game's settings, as desktop games offer; set by
+    // the front-end before the scene is built. The game asks for the close with quitRequested.
+    bool offersQuit = false;
+    bool quitRequested = false;
 
     std::filesystem::path DataFile(const std::string& name) const { return dataDirectory / name; }
 };

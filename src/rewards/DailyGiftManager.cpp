@@ -106,4 +106,20 @@ void DailyGiftManager::CloseFinalRewardCollectPopUp() {
     SetShown(rewardCollectedFinal, false);
 }
 
+bool DailyGiftManager::TakeBack() {
+    const auto shown = [](const View* popUp) { return popUp && popUp->activeInHierarchy(); };
+    if (shown(rewardLoadingPopUp)) {
+        return true;
+    }
+    if (shown(rewardCollectedFinal)) {
+        CloseFinalRewardCollectPopUp();
+        return true;
+    }
+    if (shown(rewardPopUpForMore)) {
+        NoBtnClicked();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace topten

@@ -1,5 +1,6 @@
 // GamePlayScreenLayout: the gameplay screen, top to bottom; below the answer rows the input
-// line, the power-ups and the keyboards (GamePlayBottomArea).
+// line, the power-ups and the keyboards (GamePlayBottomArea). The rows and the controls are two
+// areas, side by side in landscape (GamePlayOrientation).
 #include "scene/GamePlayScreenLayout.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/WrongAnswerShake.h"
 #include "scene/GamePlayBottomArea.h"
+#include "scene/GamePlayOrientation.h"
 #include "scene/KeyboardsLayout.h"
 #include "scene/PowerUpsLayout.h"
 #include "scene/SceneLook.h"
@@ -156,13 +158,20 @@ GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     title.localPosition.x = -70;
     // Not in Comfortaa, whose Cyrillic п reads as n ("Топ" as "Ton"); long names shrink to fit.
     Write(title, "", look::kBold, 50, look::kCoin).minFontSize = look::kCaptionSize - 4;
-    BuildQuestion(screen, manager);
-    const View& tileTemplate = BuildTemplates(screen, manager);
-    BuildRows(screen, manager, tileTemplate);
-    BuildInput(screen, manager);
-    BuildPowerUps(screen, manager);
-    const auto keyboards = BuildKeyboards(screen, manager);
-    BuildPower3Overlay(screen, manager);
+    // Two areas that GamePlayOrientation places side by side when the screen lies on its side.
+    View& questionArea = AddStretched(screen, "questionArea");
+    BuildQuestion(questionArea, manager);
+    const View& tileTemplate = BuildTemplates(questionArea, manager);
+    BuildRows(questionArea, manager, tileTemplate);
+    View& controlsArea = AddStretched(screen, "controlsArea");
+    BuildInput(controlsArea, manager);
+    BuildPowerUps(controlsArea, manager);
+    const auto keyboards = BuildKeyboards(controlsArea, manager);
+    BuildPower3Overlay(controlsArea, manager);
+    GamePlayOrientation& orientation = screen.AddBehaviour<GamePlayOrientation>();
+    orientation.questionArea = &questionArea;
+    orientation.controlsArea = &controlsArea;
+    orientation.Fit();
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
     script.keyboardList = keyboards;
     script.screenId = ScreenManager::ScreenID::GamePlayScreen;

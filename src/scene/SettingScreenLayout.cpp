@@ -1,4 +1,5 @@
-// SettingScreenLayout: a card of four rows, each a symbol, a label and its control. The language
+// SettingScreenLayout: a card of four rows (five in a desktop window, the last one quitting), each
+// a symbol, a label and its control. The language
 // button opens the language pop-up (LanguagePopUpLayout).
 #include "scene/SettingScreenLayout.h"
 
@@ -6,6 +7,7 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Engine.h"
 #include "scene/LanguagePopUpLayout.h"
 #include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
@@ -40,6 +42,17 @@ View& AddSettingRow(View& card, int index, const char* name, Icon::Shape shape) 
     View& icon = AddIcon(row, std::string(name) + "Icon", shape, look::kAccentText, 70);
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.localPosition = {70, 0, 0};
+    return row;
+}
+
+// A whole row that is one button.
+View& AddPressableRow(View& card, int index, const char* name, Icon::Shape shape,
+                      std::function<void()> onClick) {
+    View& row = AddSettingRow(card, index, name, shape);
+    row.image->raycastTarget = true;
+    row.button.emplace();
+    row.button->onClick = std::move(onClick);
+    row.AddBehaviour<PressFeedback>();
     return row;
 }
 
@@ -123,6 +136,15 @@ void BuildAccessibilityRows(View& card, AccessibilitySettings& settings) {
     settings.textSizeValue = &choice.ChildAt(0);
 }
 
+// The desktop window's way out, as desktop games have one; the card grows by a row for it.
+void BuildQuitRow(View& card, SettingScreen& screen) {
+    card.size.y += kRowHeight;
+    View& quit = AddPressableRow(card, 6, "quitBtn", Icon::Shape::Close, [&engine = card.engine()] {
+        engine.device().quitRequested = true;
+    });
+    screen.quitText = &AddRowLabel(quit, "quitText");
+}
+
 }  // namespace
 
 SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayManager& gamePlay,
@@ -151,16 +173,16 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     screen.languagesText = &AddRowLabel(language, "languagesText");
     BuildLanguageButton(language, screen, languages);
 
-    View& help = AddSettingRow(card, 3, "howToPlayBtn", Icon::Shape::Help);
-    help.image->raycastTarget = true;
-    help.button.emplace();
-    help.button->onClick = [&gamePlay] { gamePlay.ShowHowToPlayHelpPopUp(true); };
-    help.AddBehaviour<PressFeedback>();
+    View& help = AddPressableRow(card, 3, "howToPlayBtn", Icon::Shape::Help,
+                                 [&gamePlay] { gamePlay.ShowHowToPlayHelpPopUp(true); });
     screen.howToPlayText = &AddRowLabel(help, "howToPlayText");
     View& arrow = AddIcon(help, "howToPlayArrow", Icon::Shape::Next, look::kMuted, 50);
     arrow.anchorMin = arrow.anchorMax = {1, 0.5f};
     arrow.localPosition = {-70, 0, 0};
     BuildAccessibilityRows(card, screenView.AddBehaviour<AccessibilitySettings>());
+    if (parent.engine().device().offersQuit) {
+        BuildQuitRow(card, screen);
+    }
     screenView.SetActive(false);
     return screen;
 }

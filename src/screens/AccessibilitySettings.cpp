@@ -5,7 +5,7 @@
 
 #include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
-#include "localisation/AccessibilityStrings.h"
+#include "localisation/AddedTexts.h"
 #include "platform/Engine.h"
 
 namespace topten {
@@ -21,11 +21,12 @@ void Show(View* label, const char* text) {
 }  // namespace
 
 void AccessibilitySettings::Update() {
-    const AccessibilityColumn& texts =
-        AccessibilityColumnFor(GameDataManager::GetCurrentLangageIndex());
-    Show(reduceMotionText, texts.reduceMotion);
-    Show(textSizeText, texts.textSize);
-    Show(textSizeValue, accessibility::LargeText(engine()) ? texts.textLarge : texts.textNormal);
+    const int language = GameDataManager::GetCurrentLangageIndex();
+    Show(reduceMotionText, AddedTextFor(AddedText::ReduceMotion, language));
+    Show(textSizeText, AddedTextFor(AddedText::TextSize, language));
+    const bool large = accessibility::LargeText(engine());
+    Show(textSizeValue,
+         AddedTextFor(large ? AddedText::TextLarge : AddedText::TextNormal, language));
     if (reduceMotionKnob) {
         const float side = std::abs(reduceMotionKnob->localPosition.x);
         reduceMotionKnob->localPosition.x = accessibility::ReduceMotion(engine()) ? side : -side;

@@ -47,7 +47,7 @@ void ScreenScene::Start(LocalDateTime now) {
     options.screenHeight = screenHeight;
     engine_ = std::make_unique<Engine>(std::move(options));
     engine_->device().systemLanguage = systemLanguage;
-    ads_ = std::make_unique<StandInAdNetwork>(*engine_, StandInAdSettings{false, 0});
+    ads_ = std::make_unique<StandInAdNetwork>(*engine_, adSettings);
     engine_->UseAdvertising(ads_.get());
     scene_ = std::make_unique<Scene>(*engine_, settings);
     engine_->Frame(kFrame);

@@ -52,7 +52,9 @@ class ScreenScene {
     // The stand-in ad network fills nothing and answers at once, so every interstitial asked for
     // finds none ready and makes one load request: differences of this count the requests.
     int interstitialRequests() const { return ads_->InterstitialLoads(); }
+    StandInAdNetwork& ads() { return *ads_; }
     GameSettings settings;
+    StandInAdSettings adSettings{false, 0};  // of the next Start
 
   private:
     test::TempDirectory directory_;  // outlives the engine and the scene, which go in turn

@@ -39,6 +39,35 @@ TEST(LimitsTest, WritesBeyondTheRateOfAnIdentityAreRefused) {
     EXPECT_EQ(limited.api.Put(At("UserData/Android_calm", other), 1).status, 200);
 }
 
+TEST(LimitsTest, ReadsBeyondTheRateOfAnIdentityOrAnAddressAreRefusedWithAWait) {
+    const struct {
+        const char* name;
+        std::vector<std::string> limit;
+        int elsewhere;  // the status of the same identity's read from another address
+    } cases[] = {
+        {"an identity's reads", {"--reads-per-second", "5"}, 429},
+        {"an address's requests", {"--requests-per-second-per-client", "5"}, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LimitedServer limited(c.limit);
+        ASSERT_TRUE(limited.server.Started());
+        const auto player = limited.api.SignUp();
+        const auto target = At("UserData/Android_reader", player);
+        Reply last;
+        for (int i = 0; i < 30 && last.status != 429; ++i) {
+            last = limited.api.Get(target);
+        }
+        EXPECT_EQ(last.status, 429);
+        EXPECT_EQ(last.Header("Retry-After"), "1");
+        EXPECT_EQ(last.json, Json({{"error", "Too many requests; try again later."}}));
+        // An identity's allowance follows it; an address's stays with the address.
+        RawConnection elsewhere(limited.server.Port(), "127.0.0.2");
+        elsewhere.Send("GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(Statuses(elsewhere.ReadReplies(1, 10s)), std::vector<int>{c.elsewhere});
+    }
+}
+
 TEST(LimitsTest, SignUpsBeyondTheRateOfAnAddressAreRefused) {
     LimitedServer limited({"--sign-ups-per-minute", "3"});
     ASSERT_TRUE(limited.server.Started());
@@ -73,7 +102,7 @@ TEST(LimitsTest, WritesOfTooManyValuesAndIntoAFullDatabaseAreRefused) {
     EXPECT_EQ(limited.api.Send("DELETE", At("Bulk", admin)).status, 200);
 }
 
-TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreClosed) {
+TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreAnsweredAndClosed) {
     LimitedServer limited({"--max-connections-per-client", "3"});
     ASSERT_TRUE(limited.server.Started());
     std::vector<std::unique_ptr<RawConnection>> held;
@@ -85,7 +114,10 @@ TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreClosed) {
     }
     RawConnection extra(limited.server.Port());
     extra.Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
-    EXPECT_TRUE(extra.ReadFor(3s).empty());
+    const auto refused = extra.ReadFor(5s);
+    EXPECT_EQ(Statuses(refused), std::vector<int>{503}) << refused;
+    EXPECT_NE(refused.find("Retry-After: 5\r\n"), std::string::npos) << refused;
+    EXPECT_TRUE(refused.ends_with(R"({"error":"Too many connections; try again later."})"));
     EXPECT_TRUE(extra.ClosedByServer());
     held.pop_back();
     // A closed connection gives its place back.
@@ -96,6 +128,34 @@ TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreClosed) {
         answered = Statuses(next.ReadReplies(1, 1s)) == std::vector<int>{401};
     }
     EXPECT_TRUE(answered);
+}
+
+TEST(LimitsTest, AtTheTotalCapTheLongestIdleConnectionMakesRoom) {
+    LimitedServer limited({"--max-connections", "3"});
+    ASSERT_TRUE(limited.server.Started());
+    const std::string request = "GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> kept;
+    for (int i = 0; i < 3; ++i) {
+        kept.push_back(std::make_unique<RawConnection>(limited.server.Port()));
+        kept.back()->Send(request);
+        ASSERT_EQ(Statuses(kept.back()->ReadReplies(1, 10s)), std::vector<int>{401}) << i;
+    }
+    // The first kept-alive connection has waited longest: it goes, the newcomer is served.
+    RawConnection newcomer(limited.server.Port());
+    newcomer.Send(request);
+    EXPECT_EQ(Statuses(newcomer.ReadReplies(1, 10s)), std::vector<int>{401});
+    kept.front()->ReadFor(5s);
+    EXPECT_TRUE(kept.front()->ClosedByServer());
+    kept[1]->Send(request);
+    EXPECT_EQ(Statuses(kept[1]->ReadReplies(1, 10s)), std::vector<int>{401});
+    // Connections that are all busy with a request make no room: the next is answered 503.
+    for (auto& connection : kept) {
+        connection->Send("GET /a.json HTTP/1.1\r\n");
+    }
+    newcomer.Send("GET /a.json HTTP/1.1\r\n");
+    RawConnection refused(limited.server.Port());
+    refused.Send(request);
+    EXPECT_EQ(Statuses(refused.ReadFor(5s)), std::vector<int>{503});
 }
 
 TEST(LimitsTest, RefusalsAreLoggedOncePerClientAndMinute) {

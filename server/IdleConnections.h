@@ -1,0 +1,40 @@
+// Kept-alive connections waiting for their next request, longest waiting first, so that a server
+// at its cap of connections can close the one that has waited longest and take a new client in
+// its place, rather than idle connections locking every new client out.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <mutex>
+#include <optional>
+
+namespace topten::server {
+
+class IdleConnections {
+  public:
+    using Closer = std::function<void()>;  // closes the connection on its own thread
+
+  private:
+    struct Waiting;
+
+  public:
+    // A connection's place in the queue while it waits; empty otherwise.
+    using Place = std::optional<std::list<Waiting>::iterator>;
+
+    // Queues a connection that begins to wait; `place` must outlive its time in the queue.
+    void Add(Place& place, Closer close);
+    void Remove(Place& place);  // it waits no more (nothing when it is not queued)
+    // Closes the connection that has waited longest; false when none waits.
+    bool CloseLongestIdle();
+
+  private:
+    struct Waiting {
+        Closer close;
+        Place* place;
+    };
+
+    std::mutex mutex_;
+    std::list<Waiting> waiting_;  // in the order they began to wait
+};
+
+}  // namespace topten::server
