@@ -23,8 +23,11 @@ Options:
   --system-language NAME  the device's language as an English name (default: the system's)
   --clock YYYY-MM-DDTHH:MM:SS  the local time at start
   --seed N                the seed of the random source
-  --screen WxH            the window or screen size (window default 540x960)
+  --screen WxH            the screen size in pixels; the window's size in points (by default
+                          where it was left, else the largest portrait window the display holds)
+  --scale F               the window: desktop pixels per point (default: the display's scale)
   --safe-area X,Y,W,H     the screen's safe area in pixels, origin top-left
+  --density F             screen pixels per dp (default 1)
   --fps N                 frames per second (the window: a cap)
   --ads fill|nofill       whether the stand-in ad network fills its advertisements
   --ad-load-delay S       seconds a stand-in advertisement takes to load

@@ -10,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-noto-core fonts-comfortaa
-  wrk xvfb nginx-light python3
+  wrk xvfb xdotool openbox x11-utils nginx-light python3
   emscripten chromium python3-websocket
+  python3-fonttools python3-brotli brotli vorbis-tools
 )
 
 missing=()

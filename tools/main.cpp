@@ -3,6 +3,7 @@
 //   topten-content lint DIR
 //   topten-content publish --database URL --admin-secret-file F DIR
 //   topten-content reset-ratings --database URL --admin-secret-file F [--language L] [--games A-B]
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -37,15 +38,23 @@ int UsageError(const std::string& message) {
     return kUsageError;
 }
 
-// Lints the folder and prints its problems; false when there is any.
+std::string Counted(std::size_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+// Lints the folder and prints its problems and warnings; false when there is any problem.
 bool LintClean(const std::string& directory, LintReport& report) {
     report = LintContent(directory, GameKeyboards());
+    const auto warnings = static_cast<std::size_t>(
+        std::count_if(report.problems.begin(), report.problems.end(),
+                      [](const Problem& problem) { return problem.warning; }));
     for (const Problem& problem : report.problems) {
         std::cout << FormatProblem(problem) << "\n";
     }
-    if (!report.problems.empty()) {
-        std::cerr << "topten-content lint: " << report.problems.size() << " problem"
-                  << (report.problems.size() == 1 ? "" : "s") << "\n";
+    if (report.problems.size() > warnings) {
+        std::cerr << "topten-content lint: "
+                  << Counted(report.problems.size() - warnings, "problem") << ", "
+                  << Counted(warnings, "warning") << "\n";
         return false;
     }
     return true;
@@ -60,7 +69,8 @@ int Lint(const std::vector<std::string_view>& arguments) {
         return 1;
     }
     std::cout << "topten-content lint: " << report.documents << " documents, " << report.levels
-              << " levels, " << report.answers << " answers, no problems\n";
+              << " levels, " << report.answers << " answers, no problems, "
+              << Counted(report.problems.size(), "warning") << "\n";
     return 0;
 }
 

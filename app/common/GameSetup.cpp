@@ -40,15 +40,16 @@ std::filesystem::path ShippedSettingsFile() {
 
 std::optional<GameSettings> LoadGameSettings(const StartOptions& options, std::string* error) {
     const std::filesystem::path file = options.settingsFile.value_or(ShippedSettingsFile());
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) {
+    const FileRead read = ReadFile(file);
+    if (!read.read()) {
         if (error) {
-            *error = "cannot read the settings file " + file.string();
+            *error = "cannot read the settings file " + file.string() +
+                     (read.absent() ? ": it does not exist" : ": it " + read.reason);
         }
         return std::nullopt;
     }
     std::string why;
-    std::optional<GameSettings> settings = GameSettings::Parse(*text, GameSettings{}, &why);
+    std::optional<GameSettings> settings = GameSettings::Parse(read.bytes, GameSettings{}, &why);
     if (!settings) {
         if (error) {
             *error = file.string() + ": " + why;

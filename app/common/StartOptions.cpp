@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLargestScreenSide = 8192;
 constexpr int kHighestFps = 1000;
+constexpr double kLowestDensity = 0.5, kHighestDensity = 8;
 
 using Reader = std::function<bool(const std::string& value, StartOptions& options)>;
 
@@ -116,6 +117,15 @@ const std::map<std::string, Reader>& ValueOptions() {
          }},
         {"--screen", ReadScreen},
         {"--safe-area", ReadSafeArea},
+        {"--density",
+         [](const std::string& value, StartOptions& options) {
+             const std::optional<double> density = ParseNumber(value);
+             if (!density || *density < kLowestDensity || *density > kHighestDensity) {
+                 return false;
+             }
+             options.density = static_cast<float>(*density);
+             return true;
+         }},
         {"--ads",
          [](const std::string& value, StartOptions& options) {
              options.ads.fill = value == "fill";

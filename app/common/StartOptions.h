@@ -34,6 +34,7 @@ struct StartOptions {
     int fps = 60;
     int screenWidth = 1080, screenHeight = 1920;
     std::optional<Rect> safeArea;  // screen pixels, origin top-left; the whole screen when absent
+    float density = 1;             // screen pixels per dp
     AdOptions ads;
     std::optional<LevelSelection> startLevel;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "FramePacer.h"
@@ -39,7 +40,7 @@ DesktopGame::DesktopGame(GameSession& session, DesktopWindow& window, const Desk
       options_(options),
       scene_(window.renderer()),
       opened_(SDL_GetPerformanceCounter()) {
-    Resize(options.start.screenWidth, options.start.screenHeight);
+    Resize();
 }
 
 int DesktopGame::Run() {
@@ -52,6 +53,9 @@ int DesktopGame::Run() {
         }
         session_.Frame(std::min(SecondsSince(last), kLongestFrameSeconds));
         last = frameStart;
+        if (session_.engine().device().quitRequested) {
+            break;
+        }
         if (session_.startRefusal()) {
             std::fprintf(stderr, "topten: %s\n", session_.startRefusal()->c_str());
             return kBadStart;
@@ -83,7 +87,7 @@ bool DesktopGame::HandleEvents() {
             case WindowRequest::Quit:
                 return false;
             case WindowRequest::Resize:
-                Resize(outcome.width, outcome.height);
+                Resize();
                 break;
             case WindowRequest::Reshow:
                 shownSignature_.reset();
@@ -98,9 +102,10 @@ bool DesktopGame::HandleEvents() {
     return true;
 }
 
-void DesktopGame::Resize(int width, int height) {
-    width = std::max(1, width);
-    height = std::max(1, height);
+void DesktopGame::Resize() {
+    const WindowSize pixels = window_.PixelSize();
+    const int width = std::max(1, pixels.width), height = std::max(1, pixels.height);
+    events_.SetPixelRatio(window_.PixelsPerEventUnit());
     Device& device = session_.engine().device();
     if (width != device.screenWidth || height != device.screenHeight) {
         device.screenWidth = width;
@@ -113,7 +118,12 @@ void DesktopGame::Resize(int width, int height) {
 
 void DesktopGame::DrawWhenChanged() {
     Engine& engine = session_.engine();
-    const std::uint64_t signature = SceneSignature(engine.root(), engine.clock().time());
+    const View* hovered = engine.input().HoveredButton();
+    cursor_.Follow(hovered != nullptr);
+    scene_.SetHovered(hovered);
+    // The hovered button is part of what shows.
+    const std::uint64_t signature =
+        SceneSignature(engine.root(), engine.clock().time()) ^ std::hash<const View*>{}(hovered);
     if (signature != shownSignature_) {
         shownSignature_ = signature;
         DrawAndPresent();

@@ -4,7 +4,8 @@
 // with the window's renderer and presents it; then it waits out the rest of the frame (to
 // --fps, 60 by default; a present in step with the display may already have waited), so an
 // idle game presents nothing and keeps no core busy. F12 saves what shows as a PNG in the data
-// directory. On closing it logs how many frames it presented and when the last one was.
+// directory. A mouse resting on a button lightens it and shows the hand cursor. On closing it logs
+// how many frames it presented and when the last one was.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "DesktopWindow.h"
 #include "EventFeed.h"
 #include "GameSession.h"
+#include "PointerCursor.h"
 #include "SceneRenderer.h"
 
 namespace topten {
@@ -30,7 +32,8 @@ class DesktopGame {
   private:
     // False once the window asked to close.
     bool HandleEvents();
-    void Resize(int width, int height);
+    // The scene follows the window's size in device pixels.
+    void Resize();
     // Draws and shows the scene unless it would look as it does on screen.
     void DrawWhenChanged();
     void DrawAndPresent();
@@ -41,6 +44,7 @@ class DesktopGame {
     const DesktopOptions& options_;
     EventFeed events_;
     SceneRenderer scene_;
+    PointerCursor cursor_;
     // Of the picture on show; none after a resize or a picture with labels at stand-in sizes.
     std::optional<std::uint64_t> shownSignature_;
     Uint64 opened_ = 0;

@@ -8,7 +8,7 @@ namespace topten {
 
 namespace {
 
-constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr double kSmallestScale = 0.5, kLargestScale = 8;
 
 }  // namespace
 
@@ -16,14 +16,20 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
                                                   std::string* error) {
     DesktopOptions desktop;
     StartOptions defaults;
-    defaults.screenWidth = kWindowWidth;
-    defaults.screenHeight = kWindowHeight;
-    defaults.systemLanguage = SystemLanguageName();  // --system-language overrides it
+    defaults.screenWidth = defaults.screenHeight = 0;  // the window finds its size
+    defaults.density = 0;                              // and its density
+    defaults.systemLanguage = SystemLanguageName();    // --system-language overrides it
     const ExtraOptions extra{
         {"--quit-after",
          [&desktop](const std::string& value) {
              desktop.quitAfterSeconds = ParseNumber(value);
              return desktop.quitAfterSeconds && *desktop.quitAfterSeconds >= 0;
+         }},
+        {"--scale",
+         [&desktop](const std::string& value) {
+             desktop.scale = ParseNumber(value);
+             return desktop.scale && *desktop.scale >= kSmallestScale &&
+                    *desktop.scale <= kLargestScale;
          }},
         {"--screenshot-on-exit",
          [&desktop](const std::string& value) {

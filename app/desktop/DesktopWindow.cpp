@@ -1,11 +1,74 @@
-// DesktopWindow: making the window and its renderer.
+// DesktopWindow: placing the window, making it and its renderer, and fitting its frame.
 #include "DesktopWindow.h"
+
+#include <cmath>
+#include <vector>
+
+#include "DisplayScale.h"
+#include "WindowIcon.h"
 
 namespace topten {
 
-DesktopWindow::DesktopWindow(const char* title, int width, int height) {
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE));
+namespace {
+
+// How long the window manager may take to frame the new window before it is shown unfitted.
+constexpr Uint32 kFramingWaitMs = 100;
+
+std::vector<WindowBox> UsableAreas() {
+    std::vector<WindowBox> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect area;
+        if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) {
+            areas.push_back({area.x, area.y, area.w, area.h});
+        }
+    }
+    if (areas.empty()) {  // a driver that knows no display: the phone-sized default
+        areas.push_back({0, 0, 540, 960});
+    }
+    return areas;
+}
+
+// The display the window opens on: the one that showed it last time, else the first.
+std::size_t DisplayFor(const WindowWish& wish, const std::vector<WindowBox>& areas) {
+    if (wish.kept && !wish.points) {
+        for (std::size_t display = 0; display < areas.size(); ++display) {
+            if (KeptOnADisplay(*wish.kept, {areas[display]}, {})) {
+                return display;
+            }
+        }
+    }
+    return 0;
+}
+
+WindowBox Choose(const WindowWish& wish, double scale, const std::vector<WindowBox>& areas,
+                 const FrameBorders& borders) {
+    if (wish.points) {
+        const WindowSize size{static_cast<int>(std::lround(wish.points->width * scale)),
+                              static_cast<int>(std::lround(wish.points->height * scale))};
+        return Centred(areas.front(), borders, size);
+    }
+    if (wish.kept) {
+        if (const std::optional<WindowBox> kept = KeptOnADisplay(*wish.kept, areas, borders)) {
+            return *kept;
+        }
+    }
+    return LargestPortrait(areas.front(), borders);
+}
+
+bool HasFrame(const FrameBorders& borders) {
+    return borders.top > 0 || borders.left > 0 || borders.bottom > 0 || borders.right > 0;
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const char* title, const WindowWish& wish) {
+    const std::vector<WindowBox> areas = UsableAreas();
+    const std::size_t display = DisplayFor(wish, areas);
+    scale_ = wish.scale ? *wish.scale : DisplayScale(static_cast<int>(display));
+    const WindowBox box = Choose(wish, scale_, areas, {});
+    window_.reset(
+        SDL_CreateWindow(title, box.x, box.y, box.width, box.height,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         error_ = std::string("cannot open the window: ") + SDL_GetError();
         return;
@@ -17,7 +80,55 @@ DesktopWindow::DesktopWindow(const char* title, int width, int height) {
     }
     if (!renderer_) {
         error_ = std::string("cannot make the window's renderer: ") + SDL_GetError();
+        return;
     }
+    if (PixelsPerEventUnit() > 1 && !wish.scale) {
+        // The platform counts windows in points and draws them at its own density.
+        scale_ = 1;
+        const WindowBox points = Choose(wish, scale_, areas, {});
+        SDL_SetWindowSize(window_.get(), points.width, points.height);
+    }
+    if (wish.sizedByPlayer) {
+        SetWindowIcon(window_.get());
+        const WindowSize smallest = MinimumSize(scale_, areas[display], {});
+        SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
+    }
+    SDL_ShowWindow(window_.get());
+    if (wish.sizedByPlayer) {
+        FitFrame(wish);
+    }
+}
+
+void DesktopWindow::FitFrame(const WindowWish& wish) {
+    FrameBorders borders;
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window_.get(), &borders.top, &borders.left, &borders.bottom,
+                                     &borders.right) != 0) {
+            return;  // this platform frames no windows, or cannot say
+        }
+        if (HasFrame(borders)) {
+            break;
+        }
+        if (SDL_GetTicks() - start >= kFramingWaitMs) {
+            return;  // no window manager, or a slow one: the window stays as it opened
+        }
+        SDL_Delay(5);
+    }
+    const std::vector<WindowBox> areas = UsableAreas();
+    const WindowBox fitted = Choose(wish, scale_, areas, borders);
+    const std::size_t display = DisplayFor(wish, areas);
+    const WindowSize smallest = MinimumSize(scale_, areas[display], borders);
+    SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
+    if (fitted != Placement()) {
+        SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
+        SDL_SetWindowPosition(window_.get(), fitted.x, fitted.y);
+    }
+}
+
+void DesktopWindow::ShowError(const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Top Ten Quiz", text.c_str(), window_.get());
 }
 
 std::string DesktopWindow::RendererName() const {
@@ -26,6 +137,27 @@ std::string DesktopWindow::RendererName() const {
         return "none";
     }
     return info.name;
+}
+
+WindowSize DesktopWindow::PixelSize() const {
+    WindowSize size;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) {
+        SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    }
+    return size;
+}
+
+float DesktopWindow::PixelsPerEventUnit() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return width > 0 ? static_cast<float>(PixelSize().width) / static_cast<float>(width) : 1.0f;
+}
+
+WindowBox DesktopWindow::Placement() const {
+    WindowBox box;
+    SDL_GetWindowPosition(window_.get(), &box.x, &box.y);
+    SDL_GetWindowSize(window_.get(), &box.width, &box.height);
+    return box;
 }
 
 }  // namespace topten

@@ -22,8 +22,8 @@ std::optional<Key> GameKey(SDL_Keycode key) {
     }
 }
 
-Vec2 MousePoint(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
+Vec2 MousePoint(int x, int y, float ratio) {
+    return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
 }
 
 // Touch positions come as fractions of the window.
@@ -46,11 +46,14 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 return {WindowRequest::Reshow};
             }
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                input.Hover(std::nullopt);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                const Vec2 point = MousePoint(event.button.x, event.button.y);
+                const Vec2 point = MousePoint(event.button.x, event.button.y, pixelRatio_);
                 if (event.type == SDL_MOUSEBUTTONDOWN) {
                     input.PointerDown(point);
                 } else {
@@ -60,12 +63,15 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                input.PointerMove(MousePoint(event.motion.x, event.motion.y));
+                const Vec2 point = MousePoint(event.motion.x, event.motion.y, pixelRatio_);
+                input.PointerMove(point);
+                input.Hover(point);
             }
             break;
         case SDL_FINGERDOWN:
             if (!finger_) {
                 finger_ = event.tfinger.fingerId;
+                input.Hover(std::nullopt);  // a touch screen has no resting pointer
                 input.PointerDown(FingerPoint(event.tfinger, screenWidth, screenHeight));
             }
             break;

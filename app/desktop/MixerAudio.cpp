@@ -7,6 +7,10 @@
 
 #include "platform/Log.h"
 
+#ifdef TOPTEN_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace topten {
 
 namespace {
@@ -30,10 +34,28 @@ class DeviceLock {
     SDL_AudioDeviceID device_;
 };
 
+// Without a sound card ALSA writes nine lines of its own to the console while SDL looks for a
+// device; the one line the game logs says all a player needs ("Sound is off: ...").
+class QuietAlsa {
+  public:
+#ifdef TOPTEN_HAS_ALSA
+    QuietAlsa() {
+        snd_lib_error_set_handler(Ignore);
+    }
+    ~QuietAlsa() {
+        snd_lib_error_set_handler(nullptr);
+    }
+
+  private:
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+#endif
+};
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path clipFolder)
     : clipFolder_(std::move(clipFolder)), mixer_(kVoices) {
+    [[maybe_unused]] const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
         return;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kNoWindow = 1;
 constexpr int kBadStart = 2;
+constexpr const char* kPlacementFile = "window.json";
 
 // SDL's video and events for as long as it lives.
 class SdlVideo {
@@ -66,11 +67,27 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     if (!video.ok()) {
         return Fail(kNoWindow, std::string("cannot start SDL: ") + SDL_GetError());
     }
-    DesktopWindow window("Top Ten Quiz", options->start.screenWidth, options->start.screenHeight);
+    DesktopOptions desktop = *options;
+    const std::filesystem::path placementFile =
+        desktop.start.dataDirectory.value_or(DefaultDataDirectory()) / kPlacementFile;
+    WindowWish wish;
+    wish.scale = desktop.scale;
+    wish.kept = ReadKeptPlacement(placementFile);
+    if (desktop.start.screenWidth > 0) {
+        wish.points = WindowSize{desktop.start.screenWidth, desktop.start.screenHeight};
+    }
+    DesktopWindow window("Top Ten Quiz", wish);
     if (!window.ok()) {
         return Fail(kNoWindow, window.error());
     }
-    std::fprintf(stderr, "topten: drawing with SDL's %s renderer\n", window.RendererName().c_str());
+    const WindowSize pixels = window.PixelSize();
+    desktop.start.screenWidth = pixels.width;
+    desktop.start.screenHeight = pixels.height;
+    if (desktop.start.density <= 0) {  // pixels per dp: the window's pixels per point
+        desktop.start.density = static_cast<float>(window.scale()) * window.PixelsPerEventUnit();
+    }
+    std::fprintf(stderr, "topten: drawing with SDL's %s renderer, %d x %d pixels at scale %.2f\n",
+                 window.RendererName().c_str(), pixels.width, pixels.height, window.scale());
 
     SessionSetup setup;
     // The clips are copied beside the program when it is built.
@@ -78,12 +95,15 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     MixerAudio& audio = *mixer;  // owned by the session's engine
     setup.audio = std::move(mixer);
     setup.textMeasure = std::make_unique<TtfTextMeasure>();
+    setup.offersQuit = true;
     std::unique_ptr<GameSession> session =
-        GameSession::Start(options->start, std::move(setup), &error);
+        GameSession::Start(desktop.start, std::move(setup), &error);
     if (!session) {
+        window.ShowError(error);  // a player who started from a menu sees no terminal
         return Fail(kBadStart, error);
     }
-    const int status = DesktopGame(*session, window, *options).Run();
+    const int status = DesktopGame(*session, window, desktop).Run();
+    KeepPlacement(placementFile, window.Placement());
     // The audio device plays out its last buffers while the window goes; the session's end
     // waits for it.
     audio.BeginClose();

@@ -68,6 +68,7 @@ Answer GameStateObject(Engine& engine) {
     AddLevelInPlay(state);
     state["pending"] = engine.rest().Pending();
     state["time"] = engine.clock().time();
+    state["density"] = engine.device().density;
     state["music"] = MusicObject();
     return state;
 }

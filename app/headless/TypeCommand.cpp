@@ -24,15 +24,6 @@ struct PlannedTap {
     std::string label;
 };
 
-std::optional<KeyboardPages::KeyPlace> KeyFor(const KeyboardPages& keyboard,
-                                              const std::string& character) {
-    if (auto exact = keyboard.FindKey(character)) {
-        return exact;
-    }
-    return keyboard.FindKey(
-        ToUpper(character, LanguageLocale(GamePlayManager::CurrentLanguageIndex())));
-}
-
 Answer Tap(HeadlessGame& game, const std::string& path) {
     return RunPointerCommand(game, PointerAction::Tap, path);
 }
@@ -54,7 +45,8 @@ Answer RunTypeCommand(HeadlessGame& game, const std::string& text) {
     }
     std::vector<PlannedTap> taps;
     for (const std::string& character : SplitCharacters(text)) {
-        const auto key = KeyFor(*keyboard, character);
+        const auto key =
+            keyboard->KeyTyping(character, LanguageLocale(GamePlayManager::CurrentLanguageIndex()));
         if (!key) {
             return Fail("no key of the shown keyboard types \"" + character + "\"");
         }

@@ -34,6 +34,10 @@ Answer ViewFields(const View& view) {
     // for scripts that aim a swipe or read a screenshot.
     const Rect rect = ScreenRect(view);
     object["rect"] = {Tidy(rect.x), Tidy(rect.y), Tidy(rect.width), Tidy(rect.height)};
+    if (view.button) {
+        const Rect hit = HitRect(view);
+        object["hitRect"] = {Tidy(hit.x), Tidy(hit.y), Tidy(hit.width), Tidy(hit.height)};
+    }
     return object;
 }
 

@@ -8,6 +8,7 @@
 #include "FittedLabel.h"
 #include "FlagPainter.h"
 #include "IconPainter.h"
+#include "platform/Engine.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -22,6 +23,14 @@ constexpr float kStepsPerDoubling = 4;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+// A fifth of the way to white: lighter than the face, where a pressed face is darker.
+constexpr float kHoverLift = 0.2f;
+
+Color HoverFace(Color color) {
+    return {color.r + (1 - color.r) * kHoverLift, color.g + (1 - color.g) * kHoverLift,
+            color.b + (1 - color.b) * kHoverLift, color.a};
 }
 
 SDL_Color ToSdl(Color color, float alpha) {
@@ -84,7 +93,8 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
         if (view.flag) {
             DrawFlag(renderer_, shapes_.ink(), view.flag->country, ToSdl(ScreenRect(view)), alpha);
         }
-        if (view.text && view.text->minFontSize > 0) {
+        // Larger text grows each label only as far as its rect has room.
+        if (view.text && (view.text->minFontSize > 0 || view.engine().device().textScale > 1)) {
             DrawFittedLabel(view, scale, alpha);
         } else {
             DrawLabel(view, scale, alpha);
@@ -102,7 +112,8 @@ void SceneRenderer::DrawImage(const View& view, Vec3 scale, float alpha) {
     }
     const float radius = view.image->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
     const SDL_FRect rect = ToSdl(ScreenRect(view));
-    const SDL_Color color = ToSdl(view.image->color, alpha);
+    const SDL_Color color =
+        ToSdl(&view == hovered_ ? HoverFace(view.image->color) : view.image->color, alpha);
     // An opaque background over the whole target hides all drawn before it, just as a clear to
     // its colour does: on a GPU the fill costs a blended pass over every pixel, the clear next
     // to nothing.
@@ -172,9 +183,11 @@ void SceneRenderer::DrawFittedLabel(const View& view, Vec3 scale, float alpha) {
     }
     const Rect rect = ScreenRect(view);
     const float unit = std::abs(scale.y);
-    const int largest = std::max(1, static_cast<int>(std::lround(label.fontSize * unit)));
-    const int smallest =
-        std::clamp(static_cast<int>(std::lround(label.minFontSize * unit)), 1, largest);
+    const float textScale = std::max(1.0f, view.engine().device().textScale);
+    const int largest =
+        std::max(1, static_cast<int>(std::lround(label.fontSize * unit * textScale)));
+    const int floor = label.minFontSize > 0 ? label.minFontSize : label.fontSize;
+    const int smallest = std::clamp(static_cast<int>(std::lround(floor * unit)), 1, largest);
     const int size = fittedSizes_.SizeFor(view, largest, smallest, rect);
     const int wrap = label.singleLine ? 0 : std::max(1, static_cast<int>(std::floor(rect.width)));
     const TextPlace* text = texts_.Get(label, size, wrap);

@@ -3,9 +3,10 @@
 // picture. Every shown view is drawn depth first, parents before children and later siblings on
 // top (the hit test's order): its image as a (rounded) rectangle, its icon, its label with its
 // font, size, colour and alignment, its particle burst as dots; view alpha multiplies into the
-// whole subtree and scales apply through ScreenRect. Each component kind has one draw function,
-// reached from DrawView; all of them draw with SDL_Renderer calls that every renderer has, and each
-// finds the renderer's draw blend mode at SDL_BLENDMODE_BLEND and leaves it so.
+// whole subtree and scales apply through ScreenRect; the hovered button's image is lighter. Each
+// component kind has one draw function, reached from DrawView; all of them draw with SDL_Renderer
+// calls that every renderer has, and each finds the renderer's draw blend mode at
+// SDL_BLENDMODE_BLEND and leaves it so.
 //
 // Nothing is rasterised per frame: corner masks and label texts are cached in texture atlases,
 // tinted, faded and scaled as they are drawn. A label whose size changes from one frame to the next
@@ -42,6 +43,8 @@ class SceneRenderer {
     // (particle bursts move with it); the caller presents it. False when a label was drawn from
     // a stand-in size: drawing again next frame gives a sharper picture even if nothing changed.
     bool Draw(const View& root, double time);
+    // The button a mouse rests on, drawn with a lighter face (none on touch screens).
+    void SetHovered(const View* button) { hovered_ = button; }
 
   private:
     void DrawView(const View& view, Vec3 scale, float alpha, double time);
@@ -67,6 +70,7 @@ class SceneRenderer {
     // Each label's pixel size in the last frame and in this one (only compared, never followed).
     std::unordered_map<const View*, int> lastSizes_, sizes_;
     bool exact_ = true;
+    const View* hovered_ = nullptr;
 };
 
 }  // namespace topten

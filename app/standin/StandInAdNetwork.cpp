@@ -203,6 +203,10 @@ void StandInAdNetwork::Poll() {
     for (std::function<void()>& step : due) {
         step();
     }
+    // As on a phone, the back key closes the advertisement on screen: no reward.
+    if (showing_ && engine_.input().GetKeyDown(Key::Escape)) {
+        Close();
+    }
     if (showing_ && showing_->rewarded() && !showing_->rewardReported() &&
         engine_.clock().Reached(shownAt_ + settings_.playSeconds)) {
         showing_->EarnReward();

@@ -1,9 +1,9 @@
 // StandInAdNetwork: the desktop and headless stand-in of the advertising SDK, behaving like the
 // ad network's test mode. Loads answer after a delay of game time, filled or not; a shown
 // interstitial or rewarded advertisement covers the screen with the stand-in card, counts down
-// to its end (the reward, for a rewarded one) and closes by its close control, by Watch() or by
-// Close(). Events reach the game in the frame loop's poll, as the SDK's would. Loaded
-// advertisements expire, as real ones do after an hour. Banners load but are not drawn.
+// to its end (the reward, for a rewarded one) and closes by its close control, by the back key,
+// by Watch() or by Close(). Events reach the game in the frame loop's poll, as the SDK's would.
+// Loaded advertisements expire, as real ones do after an hour. Banners load but are not drawn.
 #pragma once
 
 #include <memory>

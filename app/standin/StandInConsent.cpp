@@ -41,11 +41,16 @@ StandInConsent::StandInConsent(Engine& engine, const std::string& answer,
                                std::filesystem::path choiceFile)
     : engine_(engine), answer_(AnswerStatus(answer)), choiceFile_(std::move(choiceFile)) {
     if (!choiceFile_.empty()) {
-        if (const std::optional<std::string> text = ReadWholeFile(choiceFile_)) {
-            const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-            if (doc.is_object() && doc.contains("choice") && doc["choice"].is_string()) {
-                choice_ = doc["choice"].get<std::string>();
-            }
+        const DataFileRead read = ReadDataFile(choiceFile_, engine_.wallClock().Now().FileStamp());
+        if (read.file.unreadable()) {
+            engine_.log().Error(choiceFile_.filename().string() + read.Explanation() +
+                                "; the form is asked again" +
+                                (read.mayWrite ? "" : ", and the choice is not saved in this run"));
+            choiceFileWritable_ = read.mayWrite;
+        }
+        const nlohmann::json doc = nlohmann::json::parse(read.file.bytes, nullptr, false);
+        if (doc.is_object() && doc.contains("choice") && doc["choice"].is_string()) {
+            choice_ = doc["choice"].get<std::string>();
         }
     }
 }
@@ -115,7 +120,7 @@ bool StandInConsent::Choose(bool accept) {
     overlay_->SetActive(false);
     choice_ = accept ? "accepted" : "declined";
     std::string why;
-    if (!choiceFile_.empty() &&
+    if (!choiceFile_.empty() && choiceFileWritable_ &&
         !WriteFileAtomically(choiceFile_, nlohmann::json{{"choice", *choice_}}.dump(), &why)) {
         engine_.log().Error("The consent choice could not be saved: " + why);
     }

@@ -50,6 +50,7 @@ class StandInConsent : public Consent {
     Engine& engine_;
     ConsentStatus answer_;
     std::filesystem::path choiceFile_;
+    bool choiceFileWritable_ = true;     // false: there, unreadable, and it could not be set aside
     std::optional<std::string> choice_;  // "accepted" or "declined"
     bool updated_ = false;
     std::optional<FormError> failNext_;

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BrowserHistory.h"
 #include "BrowserPage.h"
 #include "GameStateJson.h"
 #include "JsonLine.h"
 #include "SceneSignature.h"
 #include "ViewJson.h"
 #include "platform/Engine.h"
+#include "screens/BackSteps.h"
+#include "screens/ScreenManager.h"
 
 namespace topten {
 
@@ -34,10 +37,15 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
       audio_(audio),
       scene_(window_->renderer()) {
     lastFrameMs_ = emscripten_get_now();
+    session_->engine().device().prefersReducedMotion = PrefersReducedMotion();
 }
 
 void WebGame::Frame() {
     HandleEvents();
+    // The browser's back is the game's back: one a frame, as the back key's.
+    if (TakeHistoryBack() && ScreenManager::instance) {
+        ScreenManager::instance->OnBackButtonClick();
+    }
     audio_.Update();
     FollowViewport();
     const double now = emscripten_get_now();
@@ -50,10 +58,12 @@ void WebGame::Frame() {
         emscripten_cancel_main_loop();
         return;
     }
+    FollowHistory(BackStepsToHome());
     DrawWhenChanged();
 }
 
 void WebGame::HandleEvents() {
+    FollowPixelDensity();
     Engine& engine = session_->engine();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -71,24 +81,36 @@ void WebGame::HandleEvents() {
     }
 }
 
-// SDL keeps the canvas at the page's size (CSS pixels); the scene follows, with the browser's
-// insets as its safe area.
+// SDL keeps the canvas at the page's size, its backing store at that size times the device's
+// pixel ratio; the scene is laid out and drawn in those device pixels, so text is rasterised at
+// the size it is seen, with the browser's insets (CSS pixels) scaled alike as its safe area.
 void WebGame::FollowViewport() {
     if (!viewportChanged_) {
         return;  // the page's layout is read only when it changed, not every frame
     }
     viewportChanged_ = false;
-    const CssSize size = ViewportSize();
-    const int width = std::max(1, size.width), height = std::max(1, size.height);
+    const CssSize css = ViewportSize();
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(window_->renderer(), &width, &height) != 0 || width <= 0 ||
+        height <= 0) {
+        width = css.width;
+        height = css.height;
+    }
+    width = std::max(1, width);
+    height = std::max(1, height);
+    pixelRatio_ = css.width > 0 ? static_cast<float>(width) / static_cast<float>(css.width) : 1;
+    events_.SetPixelRatio(pixelRatio_);
     Device& device = session_->engine().device();
     const Insets insets = SafeAreaInsets();
+    const float left = insets.left * pixelRatio_, right = insets.right * pixelRatio_;
+    const float top = insets.top * pixelRatio_, bottom = insets.bottom * pixelRatio_;
     // The device's safe area has its origin at the bottom left.
-    const Rect safeArea{insets.left, insets.bottom,
-                        std::max(0.0f, static_cast<float>(width) - insets.left - insets.right),
-                        std::max(0.0f, static_cast<float>(height) - insets.top - insets.bottom)};
+    const Rect safeArea{left, bottom, std::max(0.0f, static_cast<float>(width) - left - right),
+                        std::max(0.0f, static_cast<float>(height) - top - bottom)};
     device.screenWidth = width;
     device.screenHeight = height;
     device.safeArea = safeArea;
+    device.density = pixelRatio_;  // a CSS pixel is the page's dp
     shownSignature_.reset();
 }
 
@@ -112,7 +134,15 @@ std::string WebGame::Query(const std::string& what) {
     }
     if (what.rfind("view ", 0) == 0) {
         const View* view = FindPath(engine.root(), what.substr(5));
-        return JsonLine(view ? ViewObject(*view) : Fail("no such view"));
+        if (!view) {
+            return JsonLine(Fail("no such view"));
+        }
+        // The page's own coordinates: CSS pixels, as its touches and clicks are.
+        Answer object = ViewObject(*view);
+        for (Answer& value : object["rect"]) {
+            value = value.get<double>() / pixelRatio_;
+        }
+        return JsonLine(object);
     }
     return JsonLine(Fail("unknown query"));
 }

@@ -1,8 +1,9 @@
 // WebGame: one frame of the game in the browser, run by the browser's animation frames. Each
 // frame feeds SDL's events to the game (the first touch also unlocks audio), follows the canvas
-// to the page's size and orientation with the browser's safe area, runs the game for the real
-// time since the last frame (at most 0.1 s) and draws when the scene would look different. A level
-// asked for in the page's address that may not be opened stops the game with the reason shown.
+// to the page's size, orientation and pixel density with the browser's safe area, runs the game for
+// the real time since the last frame (at most 0.1 s) and draws when the scene would look different.
+// A level asked for in the page's address that may not be opened stops the game with the reason
+// shown.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class WebGame {
 
     void Frame();
     // The page's test hooks: "state" is the headless protocol's state object, "view PATH" a
-    // view's object; a JSON text.
+    // view's object with its rect in CSS pixels; a JSON text.
     std::string Query(const std::string& what);
 
   private:
@@ -40,6 +41,7 @@ class WebGame {
     SceneRenderer scene_;  // on the window's renderer: WebGL through SDL
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
+    float pixelRatio_ = 1;         // device pixels per CSS pixel
     bool viewportChanged_ = true;  // the first frame and each resize or turn
 };
 

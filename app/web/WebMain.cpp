@@ -1,6 +1,6 @@
-// The browser build's program: the data folder is loaded from the browser's storage first, then
-// the game starts with the page address's options and runs one frame per animation frame. The
-// game lives as long as the page.
+// The browser build's program: once no other tab of the game is open, the data folder is loaded
+// from the browser's storage, then the game starts with the page address's options and runs one
+// frame per animation frame. The game lives as long as the page.
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
@@ -15,6 +15,8 @@
 #include "DesktopWindow.h"
 #include "GameSession.h"
 #include "StartOptions.h"
+#include "SystemLocale.h"
+#include "TabLock.h"
 #include "TtfTextMeasure.h"
 #include "WebAudio.h"
 #include "WebGame.h"
@@ -69,7 +71,10 @@ void StartGame() {
     const std::vector<std::string> page = PageArguments();
     arguments.insert(arguments.end(), page.begin(), page.end());
     std::string error;
-    std::optional<StartOptions> options = ParseStartOptions(arguments, &error);
+    // The browser's first preferred language (navigator.languages) unless the address names one.
+    StartOptions defaults;
+    defaults.systemLanguage = SystemLanguageName();
+    std::optional<StartOptions> options = ParseStartOptions(arguments, &error, defaults);
     if (!options) {
         return Fail(error);
     }
@@ -81,7 +86,11 @@ void StartGame() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }
-    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", viewport.width, viewport.height);
+    WindowWish canvas;  // the page sizes it
+    canvas.points = WindowSize{viewport.width, viewport.height};
+    canvas.scale = 1;
+    canvas.sizedByPlayer = false;
+    auto window = std::make_unique<DesktopWindow>("Top Ten Quiz", canvas);
     if (!window->ok()) {
         return Fail(window->error());
     }
@@ -105,6 +114,6 @@ void StartGame() {
 }  // namespace topten
 
 int main() {
-    topten::MountStorage(topten::kDataFolder, &topten::StartGame);
+    topten::TakeTabLock([] { topten::MountStorage(topten::kDataFolder, &topten::StartGame); });
     return 0;
 }

@@ -1,10 +1,10 @@
 // OfflineDataManager: loading and saving the two cache files.
 #include "data/OfflineDataManager.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "backend/FirebaseManager.h"
+#include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
 #include "data/RecordChecks.h"
@@ -15,14 +15,6 @@
 namespace topten {
 
 namespace {
-
-// "20261223T091500": sorts by time and is safe in a file name.
-std::string SetAsideStamp(const LocalDateTime& now) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02d", now.year, now.month, now.day,
-                  now.hour, now.minute, now.second);
-    return stamp;
-}
 
 template <class Record>
 std::optional<std::string> JsonOf(const std::optional<Record>& record) {
@@ -117,6 +109,7 @@ void OfflineDataManager::LoadOfflineUserData() {
     const std::vector<std::string> changes =
         ResetImpossibleNumbers(loaded, GameDataManager::GetCurrentLangageIndex());
     GameDataManager::user = std::move(loaded);
+    TakeCoinsFromRecordIfPreferencesWereLost();
     if (!changes.empty()) {
         // The player's bytes stay beside the repaired record, for a later look.
         SetAside(userFile, changes.front(), "the entries below were reset");
@@ -150,7 +143,7 @@ bool OfflineDataManager::ReadRecordFile(const std::string& fileName, Record& rec
 }
 
 void OfflineDataManager::WriteToFile(const std::string& fileName, const std::string& jsonData) {
-    if (engine().device().dataDirectory.empty()) {
+    if (engine().device().dataDirectory.empty() || neverWrite_.contains(fileName)) {
         return;
     }
     std::string error;
@@ -160,31 +153,55 @@ void OfflineDataManager::WriteToFile(const std::string& fileName, const std::str
 }
 
 std::string OfflineDataManager::ReadFromFile(const std::string& fileName) {
-    std::optional<std::string> text;
-    if (!engine().device().dataDirectory.empty()) {
-        text = ReadWholeFile(GetFilePath(fileName));
-    }
-    if (!text) {
+    if (engine().device().dataDirectory.empty()) {
         engine().log().Error("File Not Found.");
         return "";
     }
-    return *text;
+    DataFileRead read = ReadDataFile(GetFilePath(fileName), Stamp());
+    if (read.file.absent()) {
+        engine().log().Error("File Not Found.");
+    } else if (read.file.unreadable()) {
+        engine().log().Error(
+            fileName + read.Explanation() + "; " +
+            (read.mayWrite ? "loading goes on as if it were missing" : NeverWriteOver(fileName)));
+    }
+    return std::move(read.file.bytes);
 }
 
 std::filesystem::path OfflineDataManager::GetFilePath(const std::string& fileName) const {
     return engine().device().DataFile(fileName);
 }
 
+std::string OfflineDataManager::Stamp() const {
+    return engine().wallClock().Now().FileStamp();
+}
+
+std::string OfflineDataManager::NeverWriteOver(const std::string& fileName) {
+    neverWrite_.insert(fileName);
+    return fileName == userFile ? "play goes on, but progress cannot be saved in this run"
+                                : "play goes on, but it is not saved in this run";
+}
+
 // Keeps the player's bytes out of the way of the next save, for a later look or repair.
 void OfflineDataManager::SetAside(const std::string& fileName, const std::string& reason,
                                   const std::string& outcome) {
-    const std::filesystem::path file = GetFilePath(fileName);
-    std::optional<std::filesystem::path> moved =
-        SetAsideUnreadable(file, SetAsideStamp(engine().wallClock().Now()));
-    engine().log().Error(
-        fileName + " is unreadable (" + reason + "); " +
-        (moved ? "set aside as " + moved->filename().string() : "it could not be set aside") +
-        "; " + outcome);
+    std::optional<std::filesystem::path> moved = SetAsideUnreadable(GetFilePath(fileName), Stamp());
+    engine().log().Error(fileName + " is unreadable (" + reason + "); " +
+                         (moved ? "set aside as " + moved->filename().string() + "; " + outcome
+                                : "it could not be set aside; " + NeverWriteOver(fileName)));
+}
+
+// The balance lives in the preferences; when they were lost, the record's mirror is the best
+// copy left, better than a fresh wallet.
+void OfflineDataManager::TakeCoinsFromRecordIfPreferencesWereLost() {
+    if (coinsTakenFromRecord_ || !engine().prefs().wasUnreadable() || !CoinManager::instance ||
+        !GameDataManager::user) {
+        return;
+    }
+    coinsTakenFromRecord_ = true;
+    engine().log().Plain("Coins taken from " + userFile + ": " +
+                         std::to_string(GameDataManager::user->coins));
+    CoinManager::instance->SetCoinValue(GameDataManager::user->coins);
 }
 
 }  // namespace topten

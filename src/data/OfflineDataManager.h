@@ -1,13 +1,15 @@
 // OfflineDataManager: the offline cache. Keeps the question data downloaded last and the player
 // record as JSON files in the data directory, written whole and atomically. A file that is there
 // but cannot be read as its record, or a question document with a level that cannot be played,
-// is set aside ("<name>.unreadable-<stamp>") and counts as missing. A player record with numbers
+// is set aside ("<name>.unreadable-<stamp>") and counts as missing; one that cannot even be set
+// aside is never written over (the game plays on from memory). A player record with numbers
 // no play could produce has those entries reset (RecordChecks.h), the original set aside. With no
 // data directory (tests) the cache keeps no files.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -47,11 +49,16 @@ class OfflineDataManager : public Behaviour {
     template <class Record>
     bool ReadRecordFile(const std::string& fileName, Record& record);
     void WriteToFile(const std::string& fileName, const std::string& jsonData);
-    // The whole file; "" when it is missing (logged) or empty.
+    // The whole file; "" when it is missing, unreadable (both logged) or empty.
     std::string ReadFromFile(const std::string& fileName);
     std::filesystem::path GetFilePath(const std::string& fileName) const;
     void SetAside(const std::string& fileName, const std::string& reason,
                   const std::string& outcome = "loading goes on as if it were missing");
+
+    std::string Stamp() const;
+    // Keeps the file from every later write; the words for the log.
+    std::string NeverWriteOver(const std::string& fileName);
+    void TakeCoinsFromRecordIfPreferencesWereLost();
 
     Sequence SaveUserDataAtEndOfFrame();
     void WritePendingUserData();
@@ -59,6 +66,8 @@ class OfflineDataManager : public Behaviour {
     std::string questionFile;
     std::string userFile;
     bool userSavePending_ = false;
+    std::set<std::string> neverWrite_;  // files there that could be neither read nor set aside
+    bool coinsTakenFromRecord_ = false;
 };
 
 }  // namespace topten

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/SparseArray.h"
+
 namespace topten {
 
 struct Level {
     std::vector<std::string> Answers;  // row 0 first
     std::string Question;
     std::string ShortQuestion;
+    // Other spellings each answer accepts, list i for answer i; optional, and shorter than
+    // Answers where the last answers have none.
+    SparseArray<std::vector<std::string>> AcceptedAnswers{};
 
     // The database also keeps a "Ratings" child under each level; it is not part of the record,
     // so it is dropped on reading and never written to the cache.
@@ -19,6 +24,7 @@ struct Level {
         visit("Answers", self.Answers);
         visit("Question", self.Question);
         visit("ShortQuestion", self.ShortQuestion);
+        visit("AcceptedAnswers", self.AcceptedAnswers);
     }
     bool operator==(const Level&) const = default;
 };

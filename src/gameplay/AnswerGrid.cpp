@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/Letter.h"
@@ -158,12 +157,9 @@ void AnswerGrid::DisableBtnClick() {
 }
 
 void AnswerGrid::OnButtonClick() {
-    if (CoinManager::instance) {
-        CoinManager::instance->SetCoinValue(CoinManager::instance->GetCoinValue() -
-                                            GamePlayManager::kPower3Cost);
-    }
     RevealAnswer();
     if (GamePlayManager* manager = GamePlayManager::instance) {
+        manager->PayForGivenHint(GamePlayManager::kPower3Cost);
         manager->DisablePower3();
         manager->CheckGameComplete();
         manager->SetInputTextValue("");

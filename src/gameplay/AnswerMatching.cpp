@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "platform/Text.h"
@@ -65,14 +66,48 @@ bool AnswerMatching::IsAnswerAccepted(std::string_view typedUtf8, std::string_vi
                            Utf8ToUtf16(answerUtf8).size());
 }
 
-std::optional<std::size_t> AnswerMatching::FirstAcceptedAnswer(std::string_view typedUtf8,
-                                                               std::span<const std::string> answers,
-                                                               const std::string& locale) {
+std::optional<AnswerMatch> AnswerMatching::MatchAnswer(std::string_view typedUtf8,
+                                                       std::span<const AnswerRowSpellings> rows,
+                                                       const std::string& locale) {
     const std::u16string typedUpper = UpperUtf16(typedUtf8, locale);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (WithinTolerance(typedUpper, UpperUtf16(answers[i], locale),
-                            Utf8ToUtf16(answers[i]).size())) {
-            return i;
+    // The least distance of each row's spellings that accept the text.
+    std::vector<std::optional<int>> distances(rows.size());
+    const auto consider = [&](std::size_t row, std::string_view spelling) {
+        if (spelling.empty()) {
+            return;  // would take an empty submission for an exact answer
+        }
+        const int distance = Compute(typedUpper, UpperUtf16(spelling, locale));
+        if (distance <= AllowedEditDistance(Utf8ToUtf16(spelling).size()) &&
+            (!distances[row] || distance < *distances[row])) {
+            distances[row] = distance;
+        }
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        consider(row, rows[row].answer);
+        for (const std::string& alternative : rows[row].alternatives) {
+            consider(row, alternative);
+        }
+    }
+    // The nearest row among the closed or the revealed ones, optionally only exact spellings.
+    const auto nearest = [&](bool revealed, bool exactOnly) -> std::optional<AnswerMatch> {
+        std::optional<AnswerMatch> best;
+        int bestDistance = 0;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::optional<int>& distance = distances[row];
+            if (rows[row].revealed != revealed || !distance || (exactOnly && *distance != 0)) {
+                continue;
+            }
+            if (!best || *distance < bestDistance) {
+                best = AnswerMatch{row, revealed};
+                bestDistance = *distance;
+            }
+        }
+        return best;
+    };
+    for (const auto& [revealed, exactOnly] :
+         {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+        if (auto match = nearest(revealed, exactOnly)) {
+            return match;
         }
     }
     return std::nullopt;

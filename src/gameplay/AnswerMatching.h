@@ -10,6 +10,20 @@
 
 namespace topten {
 
+// One answer row as matching sees it.
+struct AnswerRowSpellings {
+    std::string_view answer;                    // what the row shows
+    std::span<const std::string> alternatives;  // other spellings it accepts
+    bool revealed = false;
+};
+
+// The row a typed text names; `alreadyFound` when that row is open already.
+struct AnswerMatch {
+    std::size_t row = 0;
+    bool alreadyFound = false;
+    bool operator==(const AnswerMatch&) const = default;
+};
+
 struct AnswerMatching {
     // Levenshtein distance with unit costs, exact on code units (callers upper-case first). A
     // swap of two neighbours costs 2.
@@ -24,10 +38,13 @@ struct AnswerMatching {
     static bool IsAnswerAccepted(std::string_view typedUtf8, std::string_view answerUtf8,
                                  const std::string& locale);
 
-    // The first answer, from row 0, that accepts the typed text (trimmed by the caller).
-    static std::optional<std::size_t> FirstAcceptedAnswer(std::string_view typedUtf8,
-                                                          std::span<const std::string> answers,
-                                                          const std::string& locale);
+    // Finds the row a typed text (trimmed by the caller) names. Each spelling of a row, its
+    // answer and each alternative, accepts the text within its own length's tolerance. A closed
+    // row spelled exactly wins, then a revealed row spelled exactly (already found), then the
+    // closed row nearest the text, then the nearest revealed one; ties go to the higher row.
+    static std::optional<AnswerMatch> MatchAnswer(std::string_view typedUtf8,
+                                                  std::span<const AnswerRowSpellings> rows,
+                                                  const std::string& locale);
 };
 
 }  // namespace topten

@@ -89,6 +89,7 @@ void GamePlayManager::SetUpQuestionData() {
     // Batches and the fade-in still waiting belong to the level set up before.
     StopAllSequences();
     currentAnswers.clear();
+    currentAcceptedAnswers.clear();
     totalLetterList.clear();
     completionReported_ = true;
     const Level* level = SelectedLevel();
@@ -100,6 +101,10 @@ void GamePlayManager::SetUpQuestionData() {
     currentQuestion = level->Question;
     const std::size_t rows = std::min(answersList.size(), level->Answers.size());
     currentAnswers.assign(level->Answers.begin(), level->Answers.begin() + rows);
+    const auto& accepted = level->AcceptedAnswers.elements;
+    currentAcceptedAnswers.assign(accepted.begin(),
+                                  accepted.begin() + std::min(rows, accepted.size()));
+    currentAcceptedAnswers.resize(rows);
     SetInputTextValue("");
 
     if (questionText) {
@@ -239,10 +244,15 @@ void GamePlayManager::PressKey(const std::string& keyLabel) {
 void GamePlayManager::SubmitAnswer() {
     const std::string typed = Trim(GetInputTextValue());
     SetInputTextValue(typed);
-    const std::optional<std::size_t> match = AnswerMatching::FirstAcceptedAnswer(
-        typed, currentAnswers, LanguageLocale(CurrentLanguageIndex()));
+    std::vector<AnswerRowSpellings> rows;
+    for (std::size_t i = 0; i < currentAnswers.size(); ++i) {
+        rows.push_back({currentAnswers[i], currentAcceptedAnswers[i],
+                        i < answersList.size() && answersList[i]->isRevealed});
+    }
+    const std::optional<AnswerMatch> match =
+        AnswerMatching::MatchAnswer(typed, rows, LanguageLocale(CurrentLanguageIndex()));
     if (match) {
-        OnCorrectAnswer(static_cast<int>(*match));
+        OnCorrectAnswer(static_cast<int>(match->row));  // an open row only logs "already found"
     } else {
         if (SoundManager::instance) {
             SoundManager::instance->WrongAnswerPlay();

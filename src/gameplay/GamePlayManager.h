@@ -39,6 +39,7 @@ class GamePlayManager : public Behaviour {
 
     std::string currentQuestion = "The 10 smallest countries";
     std::vector<std::string> currentAnswers;
+    std::vector<std::vector<std::string>> currentAcceptedAnswers;  // other spellings, per row
     std::vector<Letter*> totalLetterList;  // the pool: every closed tile, in row order
     int lettersToUnlockOnCorrectAnswer = 5;
     bool isLastUnlocedLevel = false;
@@ -78,6 +79,9 @@ class GamePlayManager : public Behaviour {
     void Power3Clicked();
     void EnablePower3();
     void DisablePower3();
+    // Takes a hint's coins once its letters are in the player file: the file is saved first, so
+    // a kill between the two leaves the hint given and not yet paid, never paid and not given.
+    void PayForGivenHint(int cost);
     void ScreenShotShare();
 
     // Called by a tile as it opens: takes it out of the pool, recording its position there for

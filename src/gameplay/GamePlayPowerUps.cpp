@@ -2,6 +2,7 @@
 // a balance too small for a power-up opens the store instead of a message.
 #include "audio/SoundManager.h"
 #include "data/CoinManager.h"
+#include "data/OfflineDataManager.h"
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/GameplayTexts.h"
@@ -35,11 +36,20 @@ void GamePlayManager::BuyLetters(int cost, int letters, void (SoundManager::*sou
         OpenStore();
         return;
     }
-    CoinManager::instance->SetCoinValue(Balance() - cost);
     if (SoundManager::instance) {
         (SoundManager::instance->*sound)();
     }
     UnlockRandomLetters(letters, kHintReveal);
+    PayForGivenHint(cost);
+}
+
+void GamePlayManager::PayForGivenHint(int cost) {
+    if (OfflineDataManager::instance) {
+        OfflineDataManager::instance->SaveOfflineUserData();  // the frame's coalesced save, now
+    }
+    if (CoinManager::instance) {
+        CoinManager::instance->SetCoinValue(CoinManager::instance->GetCoinValue() - cost);
+    }
 }
 
 void GamePlayManager::Power1Clicked() {

@@ -1,6 +1,7 @@
 // KeyboardPages: page switching and key lookup.
 #include "gameplay/KeyboardPages.h"
 
+#include "platform/Text.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -53,6 +54,14 @@ std::optional<KeyboardPages::KeyPlace> KeyboardPages::FindKey(const std::string&
         return KeyPlace{key, shownPage_};
     }
     return std::nullopt;
+}
+
+std::optional<KeyboardPages::KeyPlace> KeyboardPages::KeyTyping(const std::string& character,
+                                                                const std::string& locale) const {
+    if (auto exact = FindKey(character)) {
+        return exact;
+    }
+    return FindKey(ToUpper(character, locale));
 }
 
 }  // namespace topten

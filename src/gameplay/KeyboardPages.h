@@ -36,6 +36,11 @@ class KeyboardPages : public Behaviour {
     // The key whose label is exactly `label`: a letter key with its page, or a control key,
     // which is on the shown page.
     std::optional<KeyPlace> FindKey(const std::string& label) const;
+    // The key that types one character the player entered: its exact label, else the character
+    // upper-cased by `locale`'s rules. None when the keyboard carries no such key, so a physical
+    // keyboard types only what the on-screen one could.
+    std::optional<KeyPlace> KeyTyping(const std::string& character,
+                                      const std::string& locale) const;
 
   private:
     std::size_t shownPage_ = 0;

@@ -62,7 +62,7 @@ std::vector<FontManager::Row> FontManager::Rows() const {
         {{soundText}, &fontAssetTMPOther, &musicAndOtherOriginal},
         {{LangText}, &fontAssetTMPOther, &musicAndOtherOriginal},
         {{langTitleText}, &fontAssetTMPOtherBold, &musicAndOtherOriginal},
-        {{howToPlayText}, &fontStyleOther, &howToPlayOriginal},
+        {{howToPlayText, quitText}, &fontStyleOther, &howToPlayOriginal},
         {{storeTitleTxt}, &fontAssetTMPOtherBold, &settingTitleOriginal},
         {storeItems, &fontAssetTMPOther, &storeItemOriginal},
         {storeItemsTitles, &fontStyleOtherBold, &storeItemTitleOriginal},

@@ -33,6 +33,7 @@ class FontManager : public Behaviour {
     View* LangText = nullptr;
     View* langTitleText = nullptr;
     View* howToPlayText = nullptr;
+    View* quitText = nullptr;  // the desktop window's quit row: as the how-to-play row
     View* storeTitleTxt = nullptr;
     std::vector<View*> storeItems;
     std::vector<View*> storeItemsTitles;

@@ -96,6 +96,13 @@ std::string LocalDateTime::ToString() const {
     return text;
 }
 
+std::string LocalDateTime::FileStamp() const {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", year, month, day, hour, minute,
+                  second);
+    return text;
+}
+
 LocalDateTime LocalDateTime::AddSeconds(std::int64_t seconds) const {
     const std::int64_t target =
         std::clamp(TotalSeconds(*this) + seconds, TotalSeconds(Earliest()), TotalSeconds(kLatest));

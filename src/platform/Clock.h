@@ -44,6 +44,8 @@ struct LocalDateTime {
     // Strict "YYYY-MM-DDTHH:MM:SS" with a real calendar date in years 1..9999.
     static std::optional<LocalDateTime> Parse(std::string_view text);
     std::string ToString() const;
+    // "20261223T091500": sorts by time and is safe in a file name.
+    std::string FileStamp() const;
     // Clamped to Earliest() .. 9999-12-31T23:59:59.
     LocalDateTime AddSeconds(std::int64_t seconds) const;
     // this - earlier, in seconds (negative when `earlier` is later).

@@ -8,8 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -56,21 +54,63 @@ bool SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+FileRead ReadFile(const fs::path& file) {
+    const auto failed = [](FileRead::Outcome outcome, std::string reason) {
+        return FileRead{outcome, "", std::move(reason)};
+    };
+    const auto cannotRead = [&failed] {
+        return failed(FileRead::Outcome::Unreadable,
+                      std::string("cannot be read: ") + std::strerror(errno));
+    };
+    // Not blocking: a pipe in the file's place must not hang the game.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return failed(FileRead::Outcome::Absent, "");
+        }
+        if (errno == EISDIR) {
+            return failed(FileRead::Outcome::NotAFile, "is a folder");
+        }
+        return cannotRead();
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        FileRead result = cannotRead();
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return failed(FileRead::Outcome::NotAFile,
+                      S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file");
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            FileRead result = cannotRead();
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return {FileRead::Outcome::Read, std::move(bytes), ""};
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    FileRead result = ReadFile(file);
+    if (!result.read()) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    return std::move(result.bytes);
 }
 
 bool WriteFileAtomically(const fs::path& file, const std::string& content, std::string* error) {
@@ -134,6 +174,24 @@ std::optional<fs::path> SetAsideUnreadable(const fs::path& file, const std::stri
         return std::nullopt;
     }
     return target;
+}
+
+std::string DataFileRead::Explanation() const {
+    if (!file.unreadable()) {
+        return "";
+    }
+    return " " + file.reason + "; " +
+           (setAsideAs ? "set aside as " + setAsideAs->filename().string()
+                       : std::string("it could not be set aside"));
+}
+
+DataFileRead ReadDataFile(const fs::path& file, const std::string& stamp) {
+    DataFileRead result{ReadFile(file), std::nullopt, true};
+    if (result.file.unreadable()) {
+        result.setAsideAs = SetAsideUnreadable(file, stamp);
+        result.mayWrite = result.setAsideAs.has_value();
+    }
+    return result;
 }
 
 }  // namespace topten

@@ -21,7 +21,7 @@ void FindTopmost(View& view, Vec2 point, View*& topmost) {
     if (!view.activeSelf()) {
         return;
     }
-    if (TakesHits(view) && Contains(ScreenRect(view), point)) {
+    if (TakesHits(view) && Contains(HitRect(view), point)) {
         topmost = &view;
     }
     for (View* child : view.Children()) {
@@ -76,6 +76,10 @@ void Input::Text(std::string utf8) {
     queue_.push_back({Event::Kind::Text, {}, {}, std::move(utf8)});
 }
 
+void Input::Hover(std::optional<Vec2> position) {
+    queue_.push_back({Event::Kind::Hover, {}, {}, {}, position});
+}
+
 void Input::HandleQueued(View& root) {
     keysDown_.clear();
     typed_.clear();
@@ -104,8 +108,13 @@ void Input::HandleQueued(View& root) {
             case Event::Kind::Text:
                 typed_ += event.text;
                 break;
+            case Event::Kind::Hover:
+                hoverPoint_ = event.hover;
+                break;
         }
     }
+    // While a button is held its pressed face shows instead.
+    hovered_ = hoverPoint_ && !held_ ? HitTest(root, *hoverPoint_).receiver : nullptr;
 }
 
 void Input::Press(View& root, Vec2 position) {
@@ -149,6 +158,9 @@ void Input::Forget(const View& destroyed) {
     }
     if (pressedReceiver_ == &destroyed) {
         pressedReceiver_ = nullptr;
+    }
+    if (hovered_ == &destroyed) {
+        hovered_ = nullptr;
     }
 }
 

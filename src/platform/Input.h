@@ -3,11 +3,14 @@
 //   Input     - engine.input(): the front-end queues events; Engine::Frame handles them at the
 //               start of the next frame; the game reads this frame's state
 //   HitResult / HitTest - the topmost view under a point and the button that receives it
+//   Hover     - where a mouse rests without a button held (none once it leaves the window or a
+//               touch screen is used); HoveredButton is the button under it this frame
 // Dispatch: pointer down calls OnPointerDown of every behaviour on the hit view and its
 // ancestors; pointer up calls OnPointerUp on the same views; a down and an up on the same
 // interactable button is a click and calls its onClick.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +43,7 @@ class Input {
     void KeyDown(Key key);
     void KeyUp(Key key);
     void Text(std::string utf8);
+    void Hover(std::optional<Vec2> position);
 
     // State of the current frame.
     bool GetKeyDown(Key key) const { return keysDown_.contains(key); }
@@ -49,6 +53,8 @@ class Input {
     bool PointerHeld() const { return held_; }
     bool PointerWentDown() const { return wentDown_; }
     bool PointerWentUp() const { return wentUp_; }
+    // The interactable button a resting mouse points at, found again every frame as views move.
+    const View* HoveredButton() const { return hovered_; }
     // The press in progress becomes a drag: its release clicks nothing (a scroll view calls this
     // once the finger has moved the content).
     void CancelClick() { pressedReceiver_ = nullptr; }
@@ -56,10 +62,11 @@ class Input {
   private:
     friend class Engine;
     struct Event {
-        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text } kind;
+        enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Hover } kind;
         Vec2 position = {};
         Key key = {};
         std::string text = {};
+        std::optional<Vec2> hover = {};
     };
 
     void HandleQueued(View& root);  // step 2 of Engine::Frame
@@ -74,6 +81,8 @@ class Input {
     bool held_ = false, wentDown_ = false, wentUp_ = false;
     View* pressedView_ = nullptr;      // got the pointer down; gets the pointer up
     View* pressedReceiver_ = nullptr;  // the button a click must be released on
+    std::optional<Vec2> hoverPoint_;
+    const View* hovered_ = nullptr;
 };
 
 }  // namespace topten

@@ -216,6 +216,23 @@ const JsonValue* FindMember(const JsonValue& object, std::string_view key) {
     return nullptr;
 }
 
+std::optional<std::size_t> SparseIndex(std::string_view key) {
+    // The database writes an array's keys as plain decimals; a larger index than any array the
+    // game keeps would only make the reader allocate for nothing.
+    constexpr std::size_t kLargestIndex = 65535;
+    if (key.empty() || key.size() > 5 || (key.size() > 1 && key[0] == '0')) {
+        return std::nullopt;
+    }
+    std::size_t index = 0;
+    for (const char digit : key) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        index = index * 10 + static_cast<std::size_t>(digit - '0');
+    }
+    return index <= kLargestIndex ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
 void WriteString(JsonWriter& writer, std::string_view text) {
     // RapidJSON writes the same bytes unless a control character needs a \u escape (it spells
     // the hex digits in capitals) or a sequence is broken.

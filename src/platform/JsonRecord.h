@@ -12,7 +12,8 @@
 //       }
 //   };
 //
-// Field types: int (32-bit), bool, std::string, another record, std::vector of any of these.
+// Field types: int (32-bit), bool, std::string, another record, std::vector of any of these, and
+// SparseArray for an array the database may return as an object (an empty one is not written).
 //
 // WriteJson gives compact JSON with the keys in that order; empty strings and arrays are written
 // as "" and [], never as null.
@@ -43,6 +44,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/SparseArray.h"
 
 namespace topten {
 
@@ -132,6 +135,50 @@ struct Codec<std::vector<T>> {
 
 }  // namespace json_record_detail
 
+namespace json_record_detail {
+
+template <class T>
+struct IsSparseArray : std::false_type {};
+template <class T>
+struct IsSparseArray<SparseArray<T>> : std::true_type {};
+
+// The index an object key names when the database has turned an array into an object.
+std::optional<std::size_t> SparseIndex(std::string_view key);
+
+template <class T>
+struct Codec<SparseArray<T>> {
+    static void Write(JsonWriter& writer, const SparseArray<T>& array) {
+        Codec<std::vector<T>>::Write(writer, array.elements);
+    }
+
+    static bool Read(const JsonValue& value, SparseArray<T>& field, ReadContext& context) {
+        if (!value.IsObject()) {
+            return Codec<std::vector<T>>::Read(value, field.elements, context);
+        }
+        std::vector<T> elements;
+        for (const auto& member : value.GetObject()) {
+            const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+            const std::optional<std::size_t> index = SparseIndex(key);
+            if (!index) {
+                context.AtKey(key);
+                return context.Fail("expected an array index", member.name);
+            }
+            if (*index >= elements.size()) {
+                elements.resize(*index + 1);
+            }
+            if (!member.value.IsNull() &&
+                !Codec<T>::Read(member.value, elements[*index], context)) {
+                context.AtIndex(*index);
+                return false;
+            }
+        }
+        field.elements = std::move(elements);
+        return true;
+    }
+};
+
+}  // namespace json_record_detail
+
 template <class R>
 concept JsonRecord = requires(R& record, json_record_detail::FieldProbe& probe) {
     R::Fields(record, probe);
@@ -145,6 +192,11 @@ struct Codec<R> {
         writer.StartObject();
         auto visit = [&writer](const char* key, const auto& field) {
             using Field = std::remove_cvref_t<decltype(field)>;
+            if constexpr (IsSparseArray<Field>::value) {
+                if (field.elements.empty()) {
+                    return;  // as the database keeps it: not at all
+                }
+            }
             writer.Key(key, static_cast<rapidjson::SizeType>(std::strlen(key)));
             Codec<Field>::Write(writer, field);
         };

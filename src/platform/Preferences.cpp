@@ -1,10 +1,10 @@
 // Preferences: the store file is one JSON object {key: integer or string}, rewritten whole and
-// atomically on every change. An unreadable file is logged, set aside, and the store starts empty.
+// atomically on every change. An unreadable file is logged, set aside, and the store starts empty;
+// one that cannot be set aside is never written over.
 #include "platform/Preferences.h"
 
 #include <climits>
 #include <ctime>
-#include <system_error>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -95,24 +95,29 @@ nlohmann::json Preferences::Snapshot() const {
 }
 
 void Preferences::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) {
+    DataFileRead read = ReadDataFile(file_, SetAsideStamp());
+    if (read.file.absent()) {
         return;
     }
-    auto content = ReadWholeFile(file_);
-    auto values = content ? ParseStore(*content) : std::nullopt;
-    if (values) {
-        values_ = std::move(*values);
-        return;
+    std::string why = read.Explanation();
+    if (read.file.read()) {
+        if (auto values = ParseStore(read.file.bytes)) {
+            values_ = std::move(*values);
+            return;
+        }
+        read.setAsideAs = SetAsideUnreadable(file_, SetAsideStamp());
+        read.mayWrite = read.setAsideAs.has_value();
+        why = " is damaged; " + (read.setAsideAs ? "set aside as " + read.setAsideAs->string()
+                                                 : std::string("it could not be set aside"));
     }
-    auto setAside = SetAsideUnreadable(file_, SetAsideStamp());
-    log_.Error("Preferences file " + file_.string() + " is unreadable; " +
-               (setAside ? "moved to " + setAside->string() : "could not move it aside") +
-               "; starting with empty preferences");
+    wasUnreadable_ = true;
+    memoryOnly_ = !read.mayWrite;
+    log_.Error("Preferences file " + file_.string() + why + "; starting with empty preferences" +
+               (memoryOnly_ ? ", kept in memory only in this run" : ""));
 }
 
 void Preferences::Save() {
-    if (file_.empty()) {
+    if (file_.empty() || memoryOnly_) {
         return;
     }
     std::string error;

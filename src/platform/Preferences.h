@@ -27,6 +27,9 @@ class Preferences {
 
     // Every stored key with its value, as one JSON object.
     nlohmann::json Snapshot() const;
+    // The store file was there at start but could not be read (then it was set aside, or, when
+    // that failed, the store lives in memory only).
+    bool wasUnreadable() const { return wasUnreadable_; }
 
   private:
     void Load();
@@ -35,6 +38,8 @@ class Preferences {
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, std::variant<int, std::string>> values_;
+    bool wasUnreadable_ = false;
+    bool memoryOnly_ = false;
 };
 
 }  // namespace topten

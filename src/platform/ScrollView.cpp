@@ -27,7 +27,7 @@ void ScrollView::Update() {
             dragged_ = true;
             input.CancelClick();
         }
-        const auto gaps = static_cast<float>(content->ChildCount()) - 1;
+        const auto gaps = static_cast<float>(ShownPages()) - 1;
         if (dragged_ && gaps > 0 && viewport.width > 0) {
             scrollbar->scrollBar->SetValue(startValue_ - travel / (viewport.width * gaps));
         }
@@ -41,15 +41,26 @@ void ScrollView::Apply() {
     if (!content || !scrollbar || !scrollbar->scrollBar) {
         return;
     }
-    const std::size_t pages = content->ChildCount();
-    for (std::size_t i = 0; i < pages; ++i) {
+    std::size_t pages = 0;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
         View& page = content->ChildAt(i);
-        page.anchorMin = {static_cast<float>(i), 0};
-        page.anchorMax = {static_cast<float>(i + 1), 1};
+        if (page.activeSelf()) {
+            page.anchorMin = {static_cast<float>(pages), 0};
+            page.anchorMax = {static_cast<float>(pages + 1), 1};
+            ++pages;
+        }
     }
     const float shift = scrollbar->scrollBar->value() * (static_cast<float>(pages) - 1);
     content->anchorMin = {-shift, 0};
     content->anchorMax = {1 - shift, 1};
+}
+
+std::size_t ScrollView::ShownPages() const {
+    std::size_t pages = 0;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        pages += content->ChildAt(i).activeSelf() ? 1 : 0;
+    }
+    return pages;
 }
 
 }  // namespace topten

@@ -1,9 +1,12 @@
 // ScrollView: a horizontal scroll view over pages. It sits on the viewport; `content` is a child
-// that covers the viewport and holds the pages, page i anchored across [i, i + 1] of the
-// content's width, so the pages are always one viewport wide. The scroll bar's value runs from 0
-// (first page in view) to 1 (last page). A finger pressed inside the viewport drags the pages;
-// once it has moved they follow it and the press no longer clicks the button it began on.
+// that covers the viewport and holds the pages, the i-th shown page anchored across [i, i + 1] of
+// the content's width, so the pages are always one viewport wide; a hidden page takes no room. The
+// scroll bar's value runs from 0 (first page in view) to 1 (last page). A finger pressed inside the
+// viewport drags the pages; once it has moved they follow it and the press no longer clicks the
+// button it began on.
 #pragma once
+
+#include <cstddef>
 
 #include "platform/Behaviour.h"
 
@@ -21,6 +24,8 @@ class ScrollView : public Behaviour {
     void Apply();
 
   private:
+    std::size_t ShownPages() const;
+
     bool dragging_ = false;
     bool dragged_ = false;
     float startX_ = 0;

@@ -98,6 +98,9 @@ struct Flag {
 struct Button {
     bool interactable = true;
     std::function<void()> onClick;
+    // The hit area reaches this far beyond the view's rect on each side, in the view's own units
+    // (scaled with it), so a small drawing can still be a finger-sized target.
+    Vec2 hitPadding{0, 0};
 };
 
 struct HorizontalLayoutGroup {
@@ -214,6 +217,8 @@ class View {
 
 // In screen pixels, origin top-left, y down, with every scale applied.
 Rect ScreenRect(const View& view);
+// Where a pointer reaches the view: its screen rect grown by its button's hit padding.
+Rect HitRect(const View& view);
 // The view's width and height in its own units (before its scale): its size plus what its
 // anchors stretch it by.
 Vec2 LocalExtent(const View& view);

@@ -69,6 +69,17 @@ Rect ScreenRect(const View& view) {
             std::abs(y1 - y0)};
 }
 
+Rect HitRect(const View& view) {
+    Rect rect = ScreenRect(view);
+    if (!view.button) {
+        return rect;
+    }
+    const Placement p = Place(view);
+    const float padX = view.button->hitPadding.x * std::abs(p.scaleX);
+    const float padY = view.button->hitPadding.y * std::abs(p.scaleY);
+    return {rect.x - padX, rect.y - padY, rect.width + 2 * padX, rect.height + 2 * padY};
+}
+
 Vec2 LocalExtent(const View& view) {
     const Placement p = Place(view);
     return {p.xMax - p.xMin, p.yMax - p.yMin};

@@ -168,6 +168,7 @@ void AdManager_Admob::ShowInterstitialAd() {
         return;
     }
     if (IsInterstitialAdLoaded()) {
+        fullScreenAdOnScreen_ = true;
         interstitial->Show({});
     } else {
         LoadInterstitialAd();
@@ -184,6 +185,7 @@ void AdManager_Admob::ShowRewardedVideoAd(std::function<void()> onRewarded) {
     }
     // The SDK may report one reward twice (and copies its callback); the player earns it once.
     auto given = std::make_shared<bool>(false);
+    fullScreenAdOnScreen_ = true;
     rewardedAd->Show(lifetime_.Guard([action = std::move(onRewarded), given](const AdReward&) {
         if (!*given && action) {
             *given = true;
@@ -206,12 +208,14 @@ void AdManager_Admob::RegisterFullScreenEvents(FullScreenAd& ad, AdType adType) 
     // After a close or a failure to open, the next advertisement of the kind is requested.
     ad.events.OnAdFullScreenContentClosed = lifetime_.Guard([this, prefix, adType] {
         engine().log().Plain(prefix + " full screen content closed.");
+        fullScreenAdOnScreen_ = false;
         LoadFullScreenAd(adType);
     });
     ad.events.OnAdFullScreenContentFailed =
         lifetime_.Guard([this, prefix, adType](const AdError& error) {
             engine().log().Error(
                 prefix + " failed to open full screen content with error : " + error.message);
+            fullScreenAdOnScreen_ = false;
             LoadFullScreenAd(adType);
         });
 }

@@ -54,6 +54,9 @@ class AdManager_Admob : public Behaviour {
     void HandleOnBannerAdLoaded();
     void ShowBannerAd();
     void HideBannerAd();
+    // From a show until the advertisement closes or fails to open: the advertisement, not the
+    // game, takes the back key meanwhile.
+    bool IsFullScreenAdOnScreen() const { return fullScreenAdOnScreen_; }
 
   private:
     std::string getAdID(AdType adType) const;
@@ -67,6 +70,7 @@ class AdManager_Admob : public Behaviour {
     bool ConsentFormOnScreen() const;
     Advertising* Sdk() const;
 
+    bool fullScreenAdOnScreen_ = false;
     LifetimeToken lifetime_;
 };
 

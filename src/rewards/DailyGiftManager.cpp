@@ -106,4 +106,31 @@ void DailyGiftManager::CloseFinalRewardCollectPopUp() {
     SetShown(rewardCollectedFinal, false);
 }
 
+namespace {
+
+bool Shown(const View* popUp) {
+    return popUp && popUp->activeInHierarchy();
+}
+
+}  // namespace
+
+bool DailyGiftManager::ShowsPopUp() const {
+    return Shown(rewardLoadingPopUp) || Shown(rewardCollectedFinal) || Shown(rewardPopUpForMore);
+}
+
+bool DailyGiftManager::TakeBack() {
+    if (Shown(rewardLoadingPopUp)) {
+        return true;
+    }
+    if (Shown(rewardCollectedFinal)) {
+        CloseFinalRewardCollectPopUp();
+        return true;
+    }
+    if (Shown(rewardPopUpForMore)) {
+        NoBtnClicked();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace topten

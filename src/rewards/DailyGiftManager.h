@@ -40,6 +40,12 @@ class DailyGiftManager : public Behaviour {
     void HideRewardMorePopUpPopUp();
     void ShowRewardCollectedFinalPopUp(bool isDirectCall);
     void CloseFinalRewardCollectPopUp();
+    // The back action over this reward's pop-ups: the final one closes as its button does, the
+    // offer as its "No"; while the loading pop-up waits back does nothing. False when none of
+    // them is shown.
+    bool TakeBack();
+    // One of those pop-ups is shown.
+    bool ShowsPopUp() const;
 
   private:
     // The 2 coins of the day and the pop-ups' texts.

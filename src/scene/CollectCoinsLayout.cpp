@@ -21,7 +21,8 @@ void BuildCollectCoinsButton(View& column, HomeScreen& home) {
     View& label = button.ChildAt(0);
     label.text->fontSize = 40;
     label.localPosition = {40, 0, 0};
-    View& gift = AddIcon(button, "giftIcon", Icon::Shape::Gift, look::kWhite, 76);
+    View& gift =
+        AddIcon(button, "giftIcon", Icon::Shape::Gift, look::ReadableOn(look::kAccent), 76);
     gift.anchorMin = gift.anchorMax = {0, 0.5f};
     gift.localPosition = {90, 0, 0};
     button.SetActive(false);

@@ -30,7 +30,7 @@ void AddCoinBadge(View& panel, float fromTop, const char* count) {
         coin.localPosition = {-70, 0, 0};
         View& text = AddStretched(badge, "coinCountText");
         text.localPosition = {90, 0, 0};
-        Write(text, count, look::kDisplay, look::kTitleSize, look::kCoin).bold = true;
+        Write(text, count, look::kDisplay, look::kTitleSize, look::kAccentText).bold = true;
     }
 }
 

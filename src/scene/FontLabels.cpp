@@ -44,6 +44,7 @@ void BindFontLabels(FontManager& fonts, const LanguageManager& screens,
     fonts.LangText = settings.languagesText;
     fonts.langTitleText = settings.languagePopUpTitleText;
     fonts.howToPlayText = settings.howToPlayText;
+    fonts.quitText = settings.quitText;
     fonts.helpTitle = settings.howToPlayTextPopUp;
     fonts.helpText = settings.howToPlayMsgText;
 

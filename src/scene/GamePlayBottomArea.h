@@ -9,10 +9,11 @@
 namespace topten::bottom {
 
 inline constexpr float kScreenHeight = 1920;
-inline constexpr float kTop = 1230;  // the answer rows end just above
-inline constexpr float kInputTop = 1238, kInputHeight = 92;
-inline constexpr float kPowerUpsTop = 1342, kPowerUpsHeight = 88;
-inline constexpr float kKeyboardTop = 1442, kKeyboardHeight = 470;
+inline constexpr float kTop = 1160;  // the answer rows end just above
+inline constexpr float kInputTop = 1168, kInputHeight = 92;
+inline constexpr float kPowerUpsTop = 1272, kPowerUpsHeight = 88;
+// Four rows of keys 45 dp apart on a 360 dp wide phone.
+inline constexpr float kKeyboardTop = 1372, kKeyboardHeight = 540;
 inline constexpr float kSideMargin = 20;
 
 // Places `view` (horizontally at `x`) with its top edge where the reference screen has it at

@@ -1,5 +1,6 @@
 // GamePlayScreenLayout: the gameplay screen, top to bottom; below the answer rows the input
-// line, the power-ups and the keyboards (GamePlayBottomArea).
+// line, the power-ups and the keyboards (GamePlayBottomArea). The rows and the controls are two
+// areas, side by side in landscape (GamePlayOrientation).
 #include "scene/GamePlayScreenLayout.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/WrongAnswerShake.h"
 #include "scene/GamePlayBottomArea.h"
+#include "scene/GamePlayOrientation.h"
 #include "scene/KeyboardsLayout.h"
 #include "scene/PowerUpsLayout.h"
 #include "scene/SceneLook.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr int kRows = 10;
 constexpr float kWidth = 1000;
 constexpr float kQuestionTop = 160, kQuestionHeight = 190;
-constexpr float kRowsTop = 370, kRowHeight = 80;
+constexpr float kRowsTop = 370, kRowHeight = 76;
 constexpr float kSubmitWidth = 250, kInputGap = 16;
 constexpr float kInputWidth = 1080 - 2 * bottom::kSideMargin - kSubmitWidth - kInputGap;
 constexpr Vec2 kTileSize{44, 72};
@@ -45,7 +47,7 @@ void BuildQuestion(View& screen, GamePlayManager& manager) {
     View& question = AddLabelledPanel(screen, "questionPanel", kQuestionTop, kQuestionHeight,
                                       "questionText", {48, 24});
     // The longest question the content may hold still fits, in up to four lines.
-    Write(question, "", look::kBold, 50, look::kInk).minFontSize = 26;
+    Write(question, "", look::kBold, 50, look::kInk).minFontSize = look::kCaptionSize - 4;
     manager.questionText = &question;
 }
 
@@ -81,12 +83,13 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         rank.anchorMin = rank.anchorMax = {0, 0.5f};
         rank.localPosition = {34, 0, 0};
         rank.size = {56, kRowHeight};
-        Write(rank, std::to_string(i + 1), look::kBold, 34, look::kAccent);
+        Write(rank, std::to_string(i + 1), look::kBold, look::kCaptionSize, look::kAccentText);
 
         View& layout = AddStretched(row, "answerLayout", {kRankRoom, 0});
         layout.layout.emplace();
         View& choice = AddStretched(row, "button");
-        Paint(choice, Color{look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.35f}, 16, true);
+        // A light wash, so the tiles and the rank still read through it.
+        Paint(choice, Color{look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.12f}, 16, true);
         choice.button.emplace();
         choice.SetActive(false);
 
@@ -135,7 +138,8 @@ void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager) {
     View& title = AddTopAnchored(panel, "howToPlayTextPopUp", 50, {820, 90});
     Write(title, kHowToPlay, look::kBold, 60, look::kInk);
     View& message = AddTopAnchored(panel, "howToPlayMsgText", 170, {820, 760});
-    Write(message, kHowToPlayMsg, look::kRegular, 38, look::kInk, TextLabel::Align::Left);
+    Write(message, kHowToPlayMsg, look::kRegular, look::kBodySize - 2, look::kInk,
+          TextLabel::Align::Left);
     View& close = AddButton(panel, "closeBtn", look::kAccent, "OK", "okText",
                             [&manager] { manager.HideHowToPlayHelpPopUp(); });
     close.anchorMin = close.anchorMax = {0.5f, 0};
@@ -153,14 +157,21 @@ GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     View& title = AddTopAnchored(screen, "gameTitleText", 25, {380, 90});
     title.localPosition.x = -70;
     // Not in Comfortaa, whose Cyrillic п reads as n ("Топ" as "Ton"); long names shrink to fit.
-    Write(title, "", look::kBold, 50, look::kCoin).minFontSize = 30;
-    BuildQuestion(screen, manager);
-    const View& tileTemplate = BuildTemplates(screen, manager);
-    BuildRows(screen, manager, tileTemplate);
-    BuildInput(screen, manager);
-    BuildPowerUps(screen, manager);
-    const auto keyboards = BuildKeyboards(screen, manager);
-    BuildPower3Overlay(screen, manager);
+    Write(title, "", look::kBold, 50, look::kCoin).minFontSize = look::kCaptionSize - 4;
+    // Two areas that GamePlayOrientation places side by side when the screen lies on its side.
+    View& questionArea = AddStretched(screen, "questionArea");
+    BuildQuestion(questionArea, manager);
+    const View& tileTemplate = BuildTemplates(questionArea, manager);
+    BuildRows(questionArea, manager, tileTemplate);
+    View& controlsArea = AddStretched(screen, "controlsArea");
+    BuildInput(controlsArea, manager);
+    BuildPowerUps(controlsArea, manager);
+    const auto keyboards = BuildKeyboards(controlsArea, manager);
+    BuildPower3Overlay(controlsArea, manager);
+    GamePlayOrientation& orientation = screen.AddBehaviour<GamePlayOrientation>();
+    orientation.questionArea = &questionArea;
+    orientation.controlsArea = &controlsArea;
+    orientation.Fit();
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
     script.keyboardList = keyboards;
     script.screenId = ScreenManager::ScreenID::GamePlayScreen;

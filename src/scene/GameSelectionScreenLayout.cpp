@@ -57,7 +57,8 @@ void BuildPackButton(View& group, int k, GameSelectionScreen& screen) {
 
     View& current = AddStretched(pack, "currentSign");
     Paint(current, look::kAccent, look::kCardRadius);
-    View& play = AddIcon(current, "playIcon", Icon::Shape::Play, look::kWhite, 44);
+    View& play =
+        AddIcon(current, "playIcon", Icon::Shape::Play, look::ReadableOn(look::kAccent), 44);
     play.anchorMin = play.anchorMax = {0.5f, 0};
     play.localPosition = {0, 34, 0};
 

@@ -6,6 +6,7 @@
 #include "scene/CanvasScaler.h"
 
 #include "scene/CollectCoinsLayout.h"
+#include "scene/LogoBadge.h"
 #include "scene/SceneLook.h"
 #include "screens/HomeScreen.h"
 
@@ -26,19 +27,7 @@ void BuildTitle(View& column, HomeScreen& home) {
 }
 
 void BuildLogo(View& column, HomeScreen& home) {
-    View& badge = AddAt(column, "logo", {0.5f, 0.5f}, {0, 220}, {380, 380});
-    Paint(badge, look::kCoin, 190);
-    View& inner = AddStretched(badge, "logoFace", {44, 44});
-    Paint(inner, look::kAccent, 168);
-    View& logo = AddStretched(inner, "logoText");
-    Write(logo, "", look::kDisplay, 190, look::kWhite).bold = true;
-    home.logoText = &logo;
-    for (int i = 0; i < 3; ++i) {
-        View& star = AddIcon(badge, "logoStar[" + std::to_string(i) + "]", Icon::Shape::Star,
-                             look::kWhite, i == 1 ? 84 : 64);
-        star.anchorMin = star.anchorMax = {0.5f, 0};
-        star.localPosition = {static_cast<float>(i - 1) * 96, i == 1 ? 4.0f : 20.0f, 0};
-    }
+    home.logoText = &AddLogoBadge(column, "logo", {0.5f, 0.5f}, {0, 220}, 380);
 }
 
 void BuildPlay(View& column, HomeScreen& home) {

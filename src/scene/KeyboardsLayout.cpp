@@ -45,6 +45,7 @@ View& AddKey(View& parent, const std::string& name, float x, float top, float wi
     key.size = {width, kKeyHeight};
     Paint(key, kKeyFace, 18, true);
     key.button.emplace();
+    key.button->hitPadding = {kKeyGap / 2, (kRowPitch - kKeyHeight) / 2};  // the gaps too
     return key;
 }
 

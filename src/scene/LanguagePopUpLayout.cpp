@@ -25,6 +25,7 @@ View& BuildRow(View& panel, std::size_t i, LanguageManager& languages) {
     View& row = AddTopAnchored(panel, Indexed("option", i),
                                kRowsTop + kRowPitch * static_cast<float>(i), {800, kRowHeight});
     Paint(row, look::kRow, 24, true);
+    AddEdge(row, 24);
     row.button.emplace();
     row.button->onClick = [&languages, index] { languages.OnLanguageBtnClick(index); };
     row.AddBehaviour<PressFeedback>();

@@ -33,7 +33,7 @@ void AddPicture(View& button, const PowerUp& power) {
     picture.localPosition = {22, 0, 0};
     picture.size = {power.pictureWidth, 58};
     Paint(picture, look::kPanel, 12);
-    Write(picture, power.picture, look::kDisplay, 34, look::kInk).bold = true;
+    Write(picture, power.picture, look::kDisplay, look::kCaptionSize, look::kInk).bold = true;
 }
 
 // The cost: a coin with the number on it at the button's right.

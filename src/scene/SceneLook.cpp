@@ -1,6 +1,8 @@
 // SceneLook: builders of the scene's views and the buttons' pressed and disabled looks.
 #include "scene/SceneLook.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "scene/CanvasScaler.h"
@@ -10,11 +12,46 @@ namespace topten {
 namespace {
 
 constexpr float kPressedShade = 0.82f;
-constexpr float kDisabledAlpha = 0.55f;
+constexpr float kDisabledAlpha = 0.9f;  // faded, but still readable
 // Far beyond any screen, so a modal shade also covers what lies outside the safe area.
 constexpr float kBeyondScreen = 6000;
 
+float Luminance(Color c) {
+    auto channel = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
 }  // namespace
+
+float look::ContrastRatio(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color look::ReadableOn(Color face) {
+    return ContrastRatio(face, kWhite) >= ContrastRatio(face, kInk) ? kWhite : kInk;
+}
+
+void AddEdge(View& control, float cornerRadius, Color edge) {
+    constexpr float kEdgeWidth = 4;
+    View& face = AddStretched(control, "face", {2 * kEdgeWidth, 2 * kEdgeWidth});
+    Paint(face, control.image->color, std::max(0.0f, cornerRadius - kEdgeWidth));
+    control.image->color = edge;
+}
+
+void GrowHitAreas(View& root) {
+    for (View* child : root.Children()) {
+        GrowHitAreas(*child);
+    }
+    if (!root.button || root.button->hitPadding.x > 0 || root.button->hitPadding.y > 0) {
+        return;
+    }
+    const Vec2 extent = LocalExtent(root);
+    root.button->hitPadding = {std::max(0.0f, (look::kTargetSize - extent.x) / 2),
+                               std::max(0.0f, (look::kTargetSize - extent.y) / 2)};
+}
 
 void PressFeedback::OnPointerDown() {
     if (view().image && view().button && view().button->interactable && !pressed_) {
@@ -105,7 +142,7 @@ View& AddButton(View& parent, std::string name, Color color, std::string caption
     button.button->onClick = std::move(onClick);
     button.AddBehaviour<PressFeedback>();
     Write(AddStretched(button, std::move(captionName)), std::move(caption), look::kBold, 48,
-          look::kWhite);
+          look::ReadableOn(color));
     return button;
 }
 
@@ -126,7 +163,7 @@ View& AddIconButton(View& parent, std::string name, Icon::Shape shape, Color col
     button.button.emplace();
     button.button->onClick = std::move(onClick);
     button.AddBehaviour<PressFeedback>();
-    AddIcon(button, name + "Icon", shape, look::kWhite, diameter * 0.56f);
+    AddIcon(button, name + "Icon", shape, look::ReadableOn(color), diameter * 0.56f);
     return button;
 }
 

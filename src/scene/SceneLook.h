@@ -27,20 +27,28 @@ inline constexpr Color kTopBar{0.06f, 0.09f, 0.22f, 1};
 inline constexpr Color kPanel{0.98f, 0.98f, 1.00f, 1};
 inline constexpr Color kRow{0.90f, 0.93f, 1.00f, 1};
 inline constexpr Color kInk{0.09f, 0.12f, 0.26f, 1};
-inline constexpr Color kMuted{0.55f, 0.60f, 0.74f, 1};
+inline constexpr Color kMuted{0.40f, 0.44f, 0.58f, 1};
 inline constexpr Color kLocked{0.78f, 0.81f, 0.90f, 1};
-inline constexpr Color kAccent{0.98f, 0.62f, 0.16f, 1};
-inline constexpr Color kGo{0.20f, 0.70f, 0.36f, 1};
+// Orange is for hints and accents, green for going on. Both are deep enough that a control of
+// theirs stands out 3:1 from the white cards and the dark screens; orange carries ink, green
+// white (4.5:1 and more).
+inline constexpr Color kAccent{0.89f, 0.44f, 0.03f, 1};
+inline constexpr Color kAccentText{0.56f, 0.27f, 0.01f, 1};  // orange writing on light faces
+inline constexpr Color kGo{0.10f, 0.52f, 0.24f, 1};
 inline constexpr Color kStop{0.88f, 0.30f, 0.30f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCoin{1.00f, 0.80f, 0.20f, 1};
 inline constexpr Color kShade{0, 0, 0, 0.65f};
 
-// Type scale, in reference pixels.
+// Type scale, in reference pixels: three of them make a dp on a 360 dp wide phone, so a caption
+// is 13 dp and body text 14 dp or more there.
 inline constexpr int kTitleSize = 110;
 inline constexpr int kHeadingSize = 64;
 inline constexpr int kBodySize = 44;
-inline constexpr int kCaptionSize = 34;
+inline constexpr int kCaptionSize = 40;
+
+// The smallest control a finger hits reliably: 48 dp on a 360 dp wide phone.
+inline constexpr float kTargetSize = 144;
 
 inline constexpr float kCardRadius = 36;
 
@@ -48,6 +56,11 @@ inline constexpr float kCardRadius = 36;
 // small layout units (a letter of size 12, a spacing of -1.8) that this scales to the 1080-wide
 // reference screen.
 inline constexpr float kLayoutUnitPixels = 4;
+
+// The contrast ratio of two opaque colours as the accessibility guidelines define it, 1 to 21.
+float ContrastRatio(Color a, Color b);
+// White or ink, whichever reads better on `face`.
+Color ReadableOn(Color face);
 
 }  // namespace look
 
@@ -95,7 +108,13 @@ View& AddIcon(View& parent, std::string name, Icon::Shape shape, Color color, fl
 // A round button carrying a symbol.
 View& AddIconButton(View& parent, std::string name, Icon::Shape shape, Color color, float diameter,
                     std::function<void()> onClick);
+// Gives a light control on a light card a visible edge: the view's own face becomes a ring of
+// `edge` colour and a child named "face", drawn under its other children, keeps its colour.
+void AddEdge(View& control, float cornerRadius, Color edge = look::kMuted);
 // A shade over the whole screen that takes every hit, for modal pop-ups and overlays.
 View& AddModalShade(View& parent, std::string name);
+// Grows the hit area of every button below `root` that has none of its own to at least
+// look::kTargetSize on each side, without changing what is drawn.
+void GrowHitAreas(View& root);
 
 }  // namespace topten

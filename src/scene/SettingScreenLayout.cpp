@@ -1,4 +1,5 @@
-// SettingScreenLayout: a card of four rows, each a symbol, a label and its control. The language
+// SettingScreenLayout: a card of four rows (five in a desktop window, the last one quitting), each
+// a symbol, a label and its control. The language
 // button opens the language pop-up (LanguagePopUpLayout).
 #include "scene/SettingScreenLayout.h"
 
@@ -6,9 +7,11 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Engine.h"
 #include "scene/LanguagePopUpLayout.h"
 #include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
+#include "screens/AccessibilitySettings.h"
 #include "screens/MusicButtonScript.h"
 #include "screens/SettingScreen.h"
 
@@ -35,9 +38,21 @@ View& AddSettingRow(View& card, int index, const char* name, Icon::Shape shape) 
     View& row = AddTopAnchored(card, name, kRowsTop + kRowHeight * static_cast<float>(index),
                                {780, kRowHeight - 20});
     Paint(row, look::kRow, 28);
-    View& icon = AddIcon(row, std::string(name) + "Icon", shape, look::kAccent, 70);
+    AddEdge(row, 28);
+    View& icon = AddIcon(row, std::string(name) + "Icon", shape, look::kAccentText, 70);
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.localPosition = {70, 0, 0};
+    return row;
+}
+
+// A whole row that is one button.
+View& AddPressableRow(View& card, int index, const char* name, Icon::Shape shape,
+                      std::function<void()> onClick) {
+    View& row = AddSettingRow(card, index, name, shape);
+    row.image->raycastTarget = true;
+    row.button.emplace();
+    row.button->onClick = std::move(onClick);
+    row.AddBehaviour<PressFeedback>();
     return row;
 }
 
@@ -88,11 +103,46 @@ View& BuildLanguageButton(View& row, SettingScreen& screen, LanguageManager& lan
     flag.flag.emplace();
     View& caption = AddStretched(languageBtn, "captionText", {130, 0});
     caption.localPosition = {45, 0, 0};
-    Write(caption, "", look::kBold, 34, look::kWhite);
+    Write(caption, "", look::kBold, look::kCaptionSize, look::kWhite);
     languages.langBtnFlag = &flag;
     languages.langBtnText = &caption;
     screen.languageBtn = &languageBtn;
     return languageBtn;
+}
+
+// A pill showing the choice's value; pressing it moves to the next value.
+View& AddChoiceButton(View& row, const char* name, std::function<void()> onClick) {
+    View& choice =
+        AddButton(row, name, look::kBackground, "", std::string(name) + "Text", std::move(onClick));
+    choice.anchorMin = choice.anchorMax = {1, 0.5f};
+    choice.localPosition = {-180, 0, 0};
+    choice.size = {330, 96};
+    choice.image->cornerRadius = 48;
+    choice.ChildAt(0).text->fontSize = look::kCaptionSize;
+    return choice;
+}
+
+void BuildAccessibilityRows(View& card, AccessibilitySettings& settings) {
+    View& motion = AddSettingRow(card, 4, "reduceMotionRow", Icon::Shape::Play);
+    settings.reduceMotionText = &AddRowLabel(motion, "reduceMotionText");
+    settings.reduceMotionKnob = &AddSwitch(motion, "reduceMotionSwitch", "reduceMotionBall",
+                                           [&settings] { settings.ToggleReduceMotion(); });
+    View& size = AddSettingRow(card, 5, "textSizeRow", Icon::Shape::Help);
+    View& sample = *size.FindChild("textSizeRowIcon");  // letters of two sizes for a symbol
+    sample.icon.reset();
+    Write(sample, "Aa", look::kDisplay, 56, look::kAccentText).bold = true;
+    settings.textSizeText = &AddRowLabel(size, "textSizeText");
+    View& choice = AddChoiceButton(size, "textSizeBtn", [&settings] { settings.ToggleTextSize(); });
+    settings.textSizeValue = &choice.ChildAt(0);
+}
+
+// The desktop window's way out, as desktop games have one; the card grows by a row for it.
+void BuildQuitRow(View& card, SettingScreen& screen) {
+    card.size.y += kRowHeight;
+    View& quit = AddPressableRow(card, 6, "quitBtn", Icon::Shape::Close, [&engine = card.engine()] {
+        engine.device().quitRequested = true;
+    });
+    screen.quitText = &AddRowLabel(quit, "quitText");
 }
 
 }  // namespace
@@ -105,7 +155,7 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     screen.screenId = ScreenManager::ScreenID::SettingScreen;
     MusicButtonScript& switches = screenView.AddBehaviour<MusicButtonScript>();
 
-    View& card = AddTopAnchored(column, "card", 80, {900, 860});
+    View& card = AddTopAnchored(column, "card", 80, {900, 1160});
     Paint(card, look::kPanel, look::kCardRadius, true);
     View& title = AddTopAnchored(card, "settingsTitleText", 50, {800, 100});
     Write(title, "", look::kDisplay, look::kHeadingSize, look::kInk).bold = true;
@@ -123,15 +173,16 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     screen.languagesText = &AddRowLabel(language, "languagesText");
     BuildLanguageButton(language, screen, languages);
 
-    View& help = AddSettingRow(card, 3, "howToPlayBtn", Icon::Shape::Help);
-    help.image->raycastTarget = true;
-    help.button.emplace();
-    help.button->onClick = [&gamePlay] { gamePlay.ShowHowToPlayHelpPopUp(true); };
-    help.AddBehaviour<PressFeedback>();
+    View& help = AddPressableRow(card, 3, "howToPlayBtn", Icon::Shape::Help,
+                                 [&gamePlay] { gamePlay.ShowHowToPlayHelpPopUp(true); });
     screen.howToPlayText = &AddRowLabel(help, "howToPlayText");
     View& arrow = AddIcon(help, "howToPlayArrow", Icon::Shape::Next, look::kMuted, 50);
     arrow.anchorMin = arrow.anchorMax = {1, 0.5f};
     arrow.localPosition = {-70, 0, 0};
+    BuildAccessibilityRows(card, screenView.AddBehaviour<AccessibilitySettings>());
+    if (parent.engine().device().offersQuit) {
+        BuildQuitRow(card, screen);
+    }
     screenView.SetActive(false);
     return screen;
 }

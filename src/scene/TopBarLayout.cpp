@@ -14,12 +14,15 @@ namespace {
 
 constexpr float kTopButton = 110;
 constexpr float kTopButtonInset = 90;  // from the screen's side to the button's centre
+// A finger-sized target even at the gameplay screen's 0.6 drawing scale.
+constexpr float kTopButtonHitPadding = (look::kTargetSize / 0.6f - kTopButton) / 2;
 
 View& AddTopBarButton(View& bar, const char* name, Icon::Shape shape, float anchorX, float x,
                       std::function<void()> onClick) {
     View& button = AddIconButton(bar, name, shape, look::kAccent, kTopButton, std::move(onClick));
     button.anchorMin = button.anchorMax = {anchorX, 0.5f};
     button.localPosition = {x, 0, 0};
+    button.button->hitPadding = {kTopButtonHitPadding, kTopButtonHitPadding};
     return button;
 }
 

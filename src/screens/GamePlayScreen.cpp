@@ -3,21 +3,13 @@
 
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/KeyboardPages.h"
 #include "gameplay/LanguageLocale.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 
 namespace topten {
-
-namespace {
-
-bool IsControlCharacter(const std::string& character) {
-    return character.size() == 1 &&
-           (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7F);
-}
-
-}  // namespace
 
 GamePlayScreen::~GamePlayScreen() {
     if (instance == this) {
@@ -93,10 +85,14 @@ void GamePlayScreen::Update() {
         return;
     }
     const Input& input = engine().input();
+    // Typed text goes through the shown keyboard's keys, so a physical keyboard enters only what
+    // the on-screen one carries, as the player's own letters would.
+    const View* shown = ShownKeyboard();
+    const KeyboardPages* keyboard = shown ? shown->GetBehaviour<KeyboardPages>() : nullptr;
     const std::string& locale = LanguageLocale(GamePlayManager::CurrentLanguageIndex());
     for (const std::string& character : SplitCharacters(input.TypedText())) {
-        if (!IsControlCharacter(character)) {
-            manager->PressKey(ToUpper(character, locale));
+        if (const auto key = keyboard ? keyboard->KeyTyping(character, locale) : std::nullopt) {
+            manager->PressKey(key->key->text->text);
         }
     }
     if (input.GetKeyDown(Key::Backspace)) {

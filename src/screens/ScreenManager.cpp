@@ -1,8 +1,11 @@
 // ScreenManager: switching screens, the overlays, the top bar and the back action.
 #include "screens/ScreenManager.h"
 
+#include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
+#include "rewards/AdManager_Admob.h"
+#include "rewards/DailyGiftManager.h"
 #include "rewards/StoreScreen.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
@@ -208,9 +211,27 @@ View* ScreenManager::OpenLevelPopUp() const {
 }
 
 // The first rule that applies runs, and only that one.
+namespace {
+
+bool Shown(const View* view) {
+    return view && view->activeInHierarchy();
+}
+
+}  // namespace
+
+// The top-most pop-up first, then the overlays, then one step up the screens.
 void ScreenManager::OnBackButtonClick() {
-    if (LanguageManager* languages = LanguageManager::instance;
-        languages && languages->IsLanguageSwitchPopUpShown()) {
+    GamePlayManager* gameplay = GamePlayManager::instance;
+    if (AdManager_Admob::instance && AdManager_Admob::instance->IsFullScreenAdOnScreen()) {
+        return;  // the advertisement closes itself on back
+    }
+    if (DailyGiftManager::instance && DailyGiftManager::instance->TakeBack()) {
+        return;
+    }
+    if (gameplay && Shown(gameplay->HowToPlayHelpPopUp)) {
+        gameplay->HideHowToPlayHelpPopUp();
+    } else if (LanguageManager* languages = LanguageManager::instance;
+               languages && languages->IsLanguageSwitchPopUpShown()) {
         languages->CloseLanguageSwitchPopUp();
     } else if (isSettingOn) {
         HideSettingScreen();
@@ -218,6 +239,8 @@ void ScreenManager::OnBackButtonClick() {
         HideStoreScreen();
     } else if (View* popUp = OpenLevelPopUp()) {
         popUp->SetActive(false);
+    } else if (gameplay && gameplay->isPower3Active) {
+        gameplay->DisablePower3();  // the row choice is cancelled; nothing was paid yet
     } else if (isLevelCompleteOn) {
         HideLevelCompleteScreen();
         ResetTopBarButtons();

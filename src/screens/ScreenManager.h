@@ -1,8 +1,10 @@
 // ScreenManager: shows one main screen at a time (home, game selection, level selection,
 // gameplay), lays the three overlays over it (settings, store, level complete), keeps the top
 // bar's buttons in the state of the screen, and routes the back action (the Escape key, polled
-// every frame, and the top bar's back button). Each overlay flag is true exactly while its
-// overlay is shown, because every way out of an overlay goes through its hide operation.
+// every frame, and the top bar's back button): the top-most pop-up closes first (an
+// advertisement takes back itself), then an overlay, then back leads one screen up. Each overlay
+// flag is true exactly while its overlay is shown, because every way out of an overlay goes through
+// its hide operation.
 #pragma once
 
 #include <array>

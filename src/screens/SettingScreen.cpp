@@ -3,6 +3,7 @@
 
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
+#include "localisation/AddedTexts.h"
 #include "localisation/LanguageManager.h"
 #include "platform/View.h"
 
@@ -41,6 +42,8 @@ void SettingScreen::OnLanguageChangeEvent() {
     SetLabelText(noText, strings->no);
     SetLabelText(yesText, strings->yes);
     SetLabelText(okText, strings->ok);
+    SetLabelText(quitText,
+                 AddedTextFor(AddedText::Quit, GameDataManager::GetCurrentLangageIndex()));
     // How the question data follows a change of language.
     if (FirebaseManager::instance) {
         FirebaseManager::instance->GetQuestionData();

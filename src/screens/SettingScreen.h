@@ -1,6 +1,6 @@
 // SettingScreen: the settings overlay: its title, the music and sound switches, the how-to-play
-// control and the language drop-down. The drop-down is set once, when the screen first starts,
-// to the stored language.
+// control, the language drop-down and, in a desktop window, a quit row. The drop-down is set once,
+// when the screen first starts, to the stored language.
 #pragma once
 
 #include "screens/ScreenScript.h"
@@ -24,6 +24,7 @@ class SettingScreen : public ScreenScript {
     View* noText = nullptr;
     View* yesText = nullptr;
     View* okText = nullptr;
+    View* quitText = nullptr;  // the desktop window's quit row, where there is one
 
     ~SettingScreen() override;
 

@@ -2,8 +2,11 @@
 // the pages (page i = game i) and, while the screen is shown, turns horizontal swipes anywhere on
 // the screen into page moves, snaps the scroll bar to the page in view, writes that page into
 // `GameIndex`, lights its dot, and grows the page in view to full size while the others shrink.
+// Only the pages of the games in the data are shown, one dot each; a pending move is one page;
+// a single game is a single page that neither swipes nor snaps.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -27,6 +30,9 @@ class SwipeMenu : public Behaviour {
     void MovePrev();
 
   private:
+    // Shows the pages of the games in the data and hides the rest, and their dots likewise;
+    // the number of pages shown.
+    std::size_t FitToGames();
     float ScrollValue() const;
     bool InWindow(std::size_t page, float spacing) const;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/GameDataManager.h"
 #include "data/LanguagesActive.h"
@@ -75,6 +76,68 @@ TEST(QuestionsDataDocument, RatingsChildrenAreDroppedAndTheRestSurvivesTheCache)
     EXPECT_EQ(fromCache, downloaded);
     EXPECT_EQ(fromCache.languageName, "English");
     EXPECT_EQ(WriteJson(fromCache.staticDataValues), kStaticValues);
+}
+
+// A level as the game read it before it knew other spellings.
+struct LevelWithoutAlternatives {
+    std::vector<std::string> Answers;
+    std::string Question;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("Answers", self.Answers);
+        visit("Question", self.Question);
+    }
+};
+
+std::vector<std::vector<std::string>> AlternativesRead(const std::string& accepted) {
+    Level level;
+    const JsonReadResult result = ReadJson(
+        R"({"Answers":["UNITED STATES","CHINA","CZECHIA"],"AcceptedAnswers":)" + accepted + "}",
+        level);
+    EXPECT_TRUE(result.ok) << accepted << ": " << result.error;
+    return level.AcceptedAnswers.elements;
+}
+
+TEST(QuestionsDataDocument, AcceptedAnswersReadFromEveryShapeTheDatabaseGives) {
+    using Lists = std::vector<std::vector<std::string>>;
+    const Lists full = {{"USA", "US"}, {}, {"CZECH REPUBLIC"}};
+    EXPECT_EQ(AlternativesRead(R"([["USA","US"],[],["CZECH REPUBLIC"]])"), full);
+    // The database stores no empty list: the middle one is gone and the array became an object,
+    // or a null stands in its place, or the empty lists at the end are gone.
+    EXPECT_EQ(AlternativesRead(R"({"0":["USA","US"],"2":["CZECH REPUBLIC"]})"), full);
+    EXPECT_EQ(AlternativesRead(R"({"2":["CZECH REPUBLIC"],"0":["USA","US"]})"), full);
+    EXPECT_EQ(AlternativesRead(R"([["USA","US"],null,["CZECH REPUBLIC"]])"), full);
+    EXPECT_EQ(AlternativesRead(R"([["USA"]])"), (Lists{{"USA"}}));
+    EXPECT_EQ(AlternativesRead(R"({})"), Lists{});
+
+    for (const char* bad : {R"({"first":["USA"]})", R"({"01":["USA"]})", R"({"-1":["USA"]})",
+                            R"({"70000":["USA"]})", R"([["USA",3]])", R"({"0":"USA"})"}) {
+        Level level;
+        EXPECT_FALSE(
+            ReadJson(R"({"Answers":["CHINA"],"AcceptedAnswers":)" + std::string(bad) + "}", level)
+                .ok)
+            << bad;
+    }
+}
+
+TEST(QuestionsDataDocument, AcceptedAnswersSurviveTheCacheAndOlderReadersIgnoreThem) {
+    const std::string withAlternatives =
+        R"({"Answers":["UNITED STATES","CZECHIA"],"Question":"Q","ShortQuestion":"S",)"
+        R"("AcceptedAnswers":[["USA"],["CZECH REPUBLIC"]]})";
+    Level level;
+    ASSERT_TRUE(ReadJson(withAlternatives, level).ok);
+    EXPECT_EQ(WriteJson(level), withAlternatives);
+
+    // Without alternatives nothing is written for them, as before they existed.
+    Level plain;
+    ASSERT_TRUE(ReadJson(R"({"Answers":["PERU"],"Question":"Q","ShortQuestion":"S"})", plain).ok);
+    EXPECT_EQ(WriteJson(plain), R"({"Answers":["PERU"],"Question":"Q","ShortQuestion":"S"})");
+
+    LevelWithoutAlternatives older;
+    const JsonReadResult result = ReadJson(withAlternatives, older);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(older.Answers, (std::vector<std::string>{"UNITED STATES", "CZECHIA"}));
 }
 
 TEST(UserRecord, NewPlayerStartsEveryLanguageAtTheBeginning) {

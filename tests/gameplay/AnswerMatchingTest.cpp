@@ -1,5 +1,5 @@
 // Answer matching: the edit distance, the length-based tolerance, case folding per language and
-// the choice of the first accepted row.
+// the choice of the row a typed text opens.
 #include "gameplay/AnswerMatching.h"
 
 #include <gtest/gtest.h>
@@ -117,20 +117,100 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(info.index);
     });
 
-TEST(FirstAcceptedAnswer, LowestRowWithinToleranceWins) {
-    const std::vector<std::string> answers = {"FRANCE", "FRANSE", "SPAIN", "PERU"};
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("FRANSE", answers, ""), 0u);
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("spain", answers, ""), 2u);
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("Peru", answers, ""), 3u);
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("PEUR", answers, ""), std::nullopt);
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("", answers, ""), std::nullopt);
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("FRANCE", {}, ""), std::nullopt);
+// A level's rows for the matching cases: answer, alternatives, and "*" marks an open row.
+struct Row {
+    std::string answer;
+    std::vector<std::string> alternatives;
+    bool revealed = false;
+};
+
+std::optional<AnswerMatch> Match(const std::string& typed, const std::vector<Row>& rows,
+                                 const std::string& locale = "") {
+    std::vector<AnswerRowSpellings> spellings;
+    for (const Row& row : rows) {
+        spellings.push_back({row.answer, row.alternatives, row.revealed});
+    }
+    return AnswerMatching::MatchAnswer(typed, spellings, locale);
 }
 
-TEST(FirstAcceptedAnswer, UsesTheGivenLocaleForEveryAnswer) {
-    const std::vector<std::string> answers = {"ISTANBUL", "\u0130ZM\u0130R"};
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("izmir", answers, "tr"), 1u);
-    EXPECT_EQ(AnswerMatching::FirstAcceptedAnswer("izmir", answers, ""), std::nullopt);
+struct MatchCase {
+    const char* name;
+    std::vector<Row> rows;
+    const char* typed;
+    std::optional<AnswerMatch> expected;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MatchAnswer : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(MatchAnswer, ChoosesTheRow) {
+    const MatchCase& c = GetParam();
+    const std::optional<AnswerMatch> match = Match(c.typed, c.rows);
+    ASSERT_EQ(match.has_value(), c.expected.has_value());
+    if (match) {
+        EXPECT_EQ(match->row, c.expected->row);
+        EXPECT_EQ(match->alreadyFound, c.expected->alreadyFound);
+    }
+}
+
+const std::vector<Row> kDakotas = {{"NORTH DAKOTA", {}}, {"SOUTH DAKOTA", {}}};
+const std::vector<Row> kNorthOpen = {{"NORTH DAKOTA", {}, true}, {"SOUTH DAKOTA", {}}};
+const std::vector<Row> kBothOpen = {{"NORTH DAKOTA", {}, true}, {"SOUTH DAKOTA", {}, true}};
+const std::vector<Row> kCountries = {
+    {"China", {}}, {"United States", {"USA", "US", "United States of America"}}, {"Peru", {}}};
+constexpr AnswerMatch Opens(std::size_t row) {
+    return {row, false};
+}
+constexpr AnswerMatch Found(std::size_t row) {
+    return {row, true};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, MatchAnswer,
+    testing::Values(
+        // Two edits apart and both 12 letters long: each is within the other's tolerance.
+        MatchCase{"ExactLowerRowBeatsHigherWithinTolerance", kDakotas, "south dakota", Opens(1)},
+        MatchCase{"ExactHigherRow", kDakotas, "NORTH DAKOTA", Opens(0)},
+        MatchCase{"TypoOpensTheNearestRow", kDakotas, "SOUTH DAKOTE", Opens(1)},
+        MatchCase{"TieGoesToTheHigherRow", {{"NIGER", {}}, {"NIGERIA", {}}}, "NIGERI", Opens(0)},
+        MatchCase{"OpenRowIsSkipped", kNorthOpen, "SOUTH DAKOTA", Opens(1)},
+        MatchCase{"TypoOfAnOpenRowIsAlreadyFound", kNorthOpen, "NORTH DAKOTO", Found(0)},
+        MatchCase{"TypoNearBothOpensTheClosedRow", kNorthOpen, "NOUTH DAKOTA", Opens(1)},
+        // Naming an open row exactly never gives away another row within tolerance.
+        MatchCase{"ExactOpenRowIsAlreadyFound", kNorthOpen, "north dakota", Found(0)},
+        MatchCase{"OnlyOpenRowsMatch", kBothOpen, "SOUTH DAKOTA", Found(1)},
+        MatchCase{"NearestOpenRowIsAlreadyFound", kBothOpen, "SOUTH DAKOTE", Found(1)},
+        MatchCase{"Miss", kDakotas, "MONTANA", std::nullopt},
+        MatchCase{"EmptyInput", kCountries, "", std::nullopt},
+        MatchCase{"NoRows", {}, "FRANCE", std::nullopt},
+        MatchCase{"ShortAnswerExactOnly", kCountries, "PEUR", std::nullopt},
+        MatchCase{"AlternativeOpensItsRow", kCountries, "usa", Opens(1)},
+        MatchCase{"LongAlternativeForgivesTwo", kCountries, "UNITED STATS OF AMERCA", Opens(1)},
+        // "US" is exact only; "UK" is one edit away and not forgiven.
+        MatchCase{"ShortAlternativeIsExact", kCountries, "UK", std::nullopt},
+        MatchCase{"ExactAlternativeBeatsAnAnswerInTolerance",
+                  {{"Congo", {}}, {"DR Congo", {"Kongo"}}},
+                  "KONGO",
+                  Opens(1)},
+        MatchCase{"EmptyAlternativeTakesNoEmptyInput", {{"Chad", {""}}}, "", std::nullopt},
+        MatchCase{"AlternativeOfAnOpenRowIsAlreadyFound",
+                  {{"United States", {"USA"}, true}, {"Ukraine", {}}},
+                  "USA",
+                  Found(0)}),
+    [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+
+TEST(MatchAnswerLocale, UpperCasesEverySpellingByTheLanguage) {
+    const std::vector<Row> rows = {
+        {"ISTANBUL", {}}, {"\u0130ZM\u0130R", {}}, {"Ankara", {"Angora"}}};
+    EXPECT_EQ(Match("izmir", rows, "tr"), Opens(1));
+    EXPECT_EQ(Match("izmir", rows, ""), std::nullopt);
+    const std::vector<Row> polish = {{"\u0141\u00F3d\u017A", {"Lodz"}}};  // Łódź
+    EXPECT_EQ(Match("lodz", polish, "pl"), Opens(0));
+    EXPECT_EQ(Match("\u0142\u00F3d\u017A", polish, "pl"), Opens(0));
+    EXPECT_EQ(Match("lodx", polish, "pl"), std::nullopt);  // four letters: exact only
 }
 
 }  // namespace

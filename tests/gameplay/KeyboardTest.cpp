@@ -171,8 +171,33 @@ TEST_F(KeyboardTest, PhysicalKeysTypeUpperCaseDeleteAndSubmit) {
     EXPECT_EQ(scene_.Input(), "");
 }
 
+TEST_F(KeyboardTest, PhysicalKeysTypeOnlyWhatTheShownKeyboardCarries) {
+    const struct {
+        int language;
+        const char* typed;
+        const char* input;
+    } cases[] = {
+        {0, "12 3", " "},   // digits have no key; the space has one
+        {0, "a€b", "AB"},   // nor has the euro sign
+        {0, "łó", "ŁÓ"},    // the first keyboard's second page carries them
+        {4, "moskva", ""},  // Latin letters on the Russian keyboard
+        {4, "москва", "МОСКВА"},
+        {3, "straße", "STRAßE"},  // the German key ß, not an upper-cased "SS"
+    };
+    for (const auto& [language, typed, input] : cases) {
+        GameDataManager::SetCurrentLanguageIndex(language);
+        GameDataManager::user->currentLanguageIndex = language;
+        screen().SetKeyboard();
+        scene_.gameplay().RegisterKeyPress(KeyLabel("clear"));
+        Type(typed);
+        EXPECT_EQ(scene_.Input(), input) << typed;
+    }
+}
+
 TEST_F(KeyboardTest, UpperCasingFollowsTheLanguageOfTheQuestions) {
-    GameDataManager::user->currentLanguageIndex = 7;  // "Turkey"
+    GameDataManager::SetCurrentLanguageIndex(7);  // "Turkey"
+    GameDataManager::user->currentLanguageIndex = 7;
+    screen().SetKeyboard();
     Type("i");
     EXPECT_EQ(scene_.Input(), "İ");
 }

@@ -99,13 +99,27 @@ TEST_F(LevelPlayTest, AnAnswerOfARevealedRowChangesNothingButTheInput) {
     scene_.Play(1, 0, 0);
     scene_.Submit("FRANCE");
     const std::size_t pool = scene_.Pool();
-    scene_.Submit("FRANCEZ");
+    scene_.Submit("france");  // exactly the open row, though one edit from the closed one
     EXPECT_TRUE(scene_.Logged(LogLevel::Error, "Answer Already Found"));
-    EXPECT_FALSE(scene_.RowRevealed(2));  // it would have been accepted too
+    EXPECT_FALSE(scene_.RowRevealed(2));
     EXPECT_EQ(scene_.Pool(), pool);
     EXPECT_EQ(scene_.Played("correctAnswer"), 1);
     EXPECT_EQ(scene_.Input(), "");
     EXPECT_TRUE(scene_.Logged(LogLevel::Error, "Total Letter Count:" + std::to_string(pool)));
+}
+
+TEST_F(LevelPlayTest, ATypoNearAnOpenAndAClosedRowOpensTheClosedOne) {
+    StartWith({"PERU", "FRANCE", "FRANCES"});
+    scene_.Play(1, 0, 0);
+    scene_.Submit("FRANCE");
+    scene_.Submit("FRANCEZ");
+    EXPECT_TRUE(scene_.RowRevealed(2));
+    EXPECT_EQ(scene_.Played("correctAnswer"), 2);
+    EXPECT_FALSE(scene_.Logged(LogLevel::Error, "Answer Already Found"));
+    scene_.Submit("FRANCEZ");  // now only open rows are near it
+    EXPECT_TRUE(scene_.Logged(LogLevel::Error, "Answer Already Found"));
+    EXPECT_EQ(scene_.Played("correctAnswer"), 2);
+    EXPECT_EQ(scene_.Played("wrongAnswer"), 0);
 }
 
 TEST_F(LevelPlayTest, BatchSizeFollowsThePoolAndThePack) {

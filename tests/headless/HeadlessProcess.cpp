@@ -5,6 +5,8 @@
 #include <chrono>
 #include <fstream>
 
+#include "support/OtherUser.h"
+
 namespace topten::headless::test {
 
 namespace {
@@ -14,10 +16,13 @@ constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 constexpr auto kExitTimeout = std::chrono::seconds(30);
 
 topten::test::ChildSetup GameCommand(const std::vector<std::string>& options,
-                                     const std::filesystem::path& stderrFile) {
+                                     const std::filesystem::path& stderrFile, bool asOtherUser) {
     topten::test::ChildSetup setup;
     setup.arguments = {TOPTEN_BINARY, "--headless"};
     setup.arguments.insert(setup.arguments.end(), options.begin(), options.end());
+    if (asOtherUser) {
+        setup.arguments = topten::test::AsOtherUser(std::move(setup.arguments));
+    }
     setup.pipeInput = true;
     setup.errorFile = stderrFile;
     setup.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
@@ -62,8 +67,8 @@ std::vector<std::string> OfflineOptions(const std::filesystem::path& dataDir) {
 }
 
 HeadlessProcess::HeadlessProcess(const std::vector<std::string>& options,
-                                 const std::filesystem::path& stderrFile)
-    : process_(GameCommand(options, stderrFile)) {}
+                                 const std::filesystem::path& stderrFile, bool asOtherUser)
+    : process_(GameCommand(options, stderrFile, asOtherUser)) {}
 
 HeadlessProcess::~HeadlessProcess() {
     Finish();

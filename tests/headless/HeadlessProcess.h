@@ -28,9 +28,11 @@ std::vector<std::string> OfflineOptions(const std::filesystem::path& dataDir);
 
 class HeadlessProcess {
   public:
-    // Starts the game with `options` after --headless; its stderr goes to `stderrFile`.
+    // Starts the game with `options` after --headless; its stderr goes to `stderrFile`. With
+    // `asOtherUser` it runs as the unprivileged user of support/OtherUser.h (check that one
+    // exists first).
     HeadlessProcess(const std::vector<std::string>& options,
-                    const std::filesystem::path& stderrFile);
+                    const std::filesystem::path& stderrFile, bool asOtherUser = false);
     ~HeadlessProcess();  // ends the input, then waits; kills the process if it lingers
     HeadlessProcess(const HeadlessProcess&) = delete;
     HeadlessProcess& operator=(const HeadlessProcess&) = delete;

@@ -67,7 +67,7 @@ TEST_F(OfflinePlayTest, HitMissAndNearMissThenTheNextProcessReopensTheLetters) {
         EXPECT_EQ(game->State()["input"], "MONACO");
         const Json tap = game->Send("tap submitBtn");
         EXPECT_EQ(tap["ok"], true);
-        EXPECT_EQ(tap["hit"], "Screens/GamePlayScreen/submitBtn");
+        EXPECT_EQ(tap["hit"], "Screens/GamePlayScreen/controlsArea/submitBtn");
         state = game->State();
         EXPECT_EQ(state["revealed"][1], true);
         EXPECT_EQ(state["input"], "");

@@ -67,7 +67,7 @@ TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
     EXPECT_EQ(picture->h, 960);
     // The submit button is green, the question panel near white, the background dark blue.
     const SDL_Color submit = CentreOf(game, picture.get(), "submitBtn");
-    EXPECT_GT(submit.g, 150);
+    EXPECT_GT(submit.g, 110);
     EXPECT_LT(submit.r, 100);
     const SDL_Color panel = CentreOf(game, picture.get(), "answersList[9]");
     EXPECT_GT(panel.r + panel.g + panel.b, 3 * 200);

@@ -1,8 +1,10 @@
 // A start against a real topten-server seeded with the shipped content: `settle` lets the
 // sign-up and the downloads finish; the question data is loaded and cached, and a start level
-// opens once it has arrived.
+// opens once it has arrived. Other accepted spellings come through the database, which keeps
+// no empty list, and open their rows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "HeadlessProcess.h"
@@ -37,6 +39,58 @@ TEST(ServerStartTest, SettleDownloadsAndCachesTheQuestionData) {
     EXPECT_FALSE(document["GamePacks"].empty());
     EXPECT_EQ(document["GamePacks"][0]["Packs"][0]["Levels"][0]["Answers"],
               state["currentAnswers"]);
+}
+
+TEST(ServerStartTest, OtherSpellingsComeThroughTheDatabaseAndTheCacheAndOpenTheirRows) {
+    ScratchDir dir;
+    const std::filesystem::path content = dir.Path() / "content";
+    std::filesystem::create_directories(content / "questions");
+    std::filesystem::copy_file(std::filesystem::path(TOPTEN_CONTENT_DIR) / "languages.json",
+                               content / "languages.json");
+    std::ifstream shipped(std::string(TOPTEN_CONTENT_DIR) + "/questions/English.json");
+    Json english = Json::parse(shipped, nullptr, false);
+    ASSERT_TRUE(english.is_object());
+    const Json none = Json::array();
+    const Json accepted = {
+        {"Russian Federation"}, none, {"USA", "US"}, none, none, none, none, none, none, none};
+    english["GamePacks"][0]["Packs"][0]["Levels"][0] = {
+        {"Answers",
+         {"Russia", "Canada", "United States", "China", "Brazil", "Australia", "India", "Argentina",
+          "Kazakhstan", "Algeria"}},
+        {"AcceptedAnswers", accepted},
+        {"Question", "The 10 largest countries by total area"},
+        {"ShortQuestion", "Largest countries"},
+        {"Source", "CIA World Factbook, total area"},
+        {"Year", 2023}};
+    std::ofstream(content / "questions" / "English.json") << english.dump();
+
+    server::test::ServerProcess server(dir.Path() / "server", {"--seed", content.string()});
+    ASSERT_TRUE(server.Started());
+    std::string identity = server.Url();
+    identity.pop_back();
+    const std::filesystem::path data = dir.Path() / "data";
+    HeadlessProcess game({"--data-dir", data.string(), "--database", server.Url(), "--identity",
+                          identity, "--clock", "2024-05-01T10:00:00", "--start-level", "0,0,0"},
+                         dir.Path() / "stderr");
+    ASSERT_EQ(game.Send("settle 30")["ok"], true);
+    if (game.Send("view HowToPlayHelpPopUp")["view"]["shown"] == true) {
+        ASSERT_EQ(game.Send("tap closeBtn")["ok"], true);
+    }
+    for (const char* typed : {"usa", "russian federation"}) {
+        ASSERT_EQ(game.Send(std::string("type ") + typed)["ok"], true) << typed;
+        ASSERT_EQ(game.Send("tap submitBtn")["ok"], true) << typed;
+    }
+    const Json state = game.State();
+    EXPECT_EQ(state["revealed"][0], true);
+    EXPECT_EQ(state["revealed"][2], true);
+    EXPECT_EQ(state["revealed"][1], false);
+
+    // The cache holds the lists up to the last one that has a spelling.
+    std::ifstream cache(data / "CurrentQuestionData.txt");
+    const Json cached = Json::parse(cache, nullptr, false);
+    ASSERT_TRUE(cached.is_object());
+    EXPECT_EQ(cached["GamePacks"][0]["Packs"][0]["Levels"][0]["AcceptedAnswers"],
+              Json({{"Russian Federation"}, none, {"USA", "US"}}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Files: whole reads, atomic writes that keep the old content on failure, set-aside copies.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -7,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "support/LogSearch.h"
+#include "support/OtherUser.h"
 #include "support/TempDirectory.h"
 
 namespace topten {
@@ -33,6 +35,59 @@ TEST(Files, WriteReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     EXPECT_EQ(ReadWholeFile(file), "2");
     EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"data.txt"}));
     EXPECT_FALSE(ReadWholeFile(folder.Path()));  // a folder is not a file
+}
+
+// Absent, there but not readable, and not a file are three answers: only the first may be taken
+// for a fresh start.
+TEST(Files, ReadTellsAMissingFileFromAFolderAPipeAndAFile) {
+    test::TempDirectory folder;
+    fs::create_directory(folder.Path() / "folder");
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(WriteFileAtomically(folder.Path() / "file", "bytes"));
+    struct Case {
+        const char* name;
+        FileRead::Outcome outcome;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"missing", FileRead::Outcome::Absent, ""},
+                          Case{"missing/below", FileRead::Outcome::Absent, ""},
+                          Case{"folder", FileRead::Outcome::NotAFile, "is a folder"},
+                          Case{"pipe", FileRead::Outcome::NotAFile, "is not a regular file"},
+                          Case{"file", FileRead::Outcome::Read, ""}}) {
+        SCOPED_TRACE(c.name);
+        const FileRead read = ReadFile(folder.Path() / c.name);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.reason, c.reason);
+        EXPECT_EQ(read.bytes, c.outcome == FileRead::Outcome::Read ? "bytes" : "");
+    }
+}
+
+TEST(Files, AFileThatMayNotBeReadIsUnreadableWithTheSystemsReason) {
+    test::TempDirectory folder;
+    const fs::path file = folder.Path() / "userData.txt";
+    ASSERT_TRUE(WriteFileAtomically(file, "progress"));
+    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+    const std::optional<int> outcome = test::RunAsOtherUser([&file] {
+        const FileRead read = ReadFile(file);
+        return read.outcome == FileRead::Outcome::Unreadable &&
+                       read.reason == "cannot be read: Permission denied"
+                   ? 1
+                   : 2;
+    });
+    if (!outcome) {
+        GTEST_SKIP() << "cannot run as another user here, and the owner reads any file as root";
+    }
+    EXPECT_EQ(*outcome, 1);
+}
+
+TEST(Files, ReadingForLoadSetsAnUnreadableFileAsideAndSaysSo) {
+    test::TempDirectory folder;
+    fs::create_directories(folder.Path() / "prefs.json" / "inside");
+    const DataFileRead read = ReadDataFile(folder.Path() / "prefs.json", "stamp");
+    EXPECT_TRUE(read.mayWrite);
+    EXPECT_EQ(read.Explanation(), " is a folder; set aside as prefs.json.unreadable-stamp");
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "prefs.json.unreadable-stamp" / "inside"));
+    EXPECT_TRUE(ReadDataFile(folder.Path() / "prefs.json", "stamp").file.absent());
 }
 
 TEST(Files, AWriteThatFailsMidwayKeepsTheOldContent) {

@@ -5,6 +5,7 @@
 #include "ScreenScene.h"
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
+#include "platform/Input.h"
 #include "screens/ScreenManager.h"
 #include "screens/SwipeMenu.h"
 
@@ -68,6 +69,7 @@ TEST_F(GameSelectionTest, OnlyTheGamesInTheDataHaveAGroupAndADot) {
         const std::string index = std::string("[").append(std::to_string(i)).append("]");
         EXPECT_EQ(scene_.Find("packGroups" + index).activeSelf(), i < 3) << i;
         EXPECT_EQ(scene_.Find("dot" + index).activeSelf(), i < 3) << i;
+        EXPECT_EQ(scene_.Find("page" + index).activeSelf(), i < 3) << i;
     }
     for (int page = 1; page <= 3; ++page) {
         ASSERT_TRUE(scene_.Tap("nextPageBtn"));
@@ -75,10 +77,47 @@ TEST_F(GameSelectionTest, OnlyTheGamesInTheDataHaveAGroupAndADot) {
         EXPECT_EQ(Page(), std::min(page, 2)) << "no page beyond the third game";
         EXPECT_EQ(GameDataManager::GameIndex, Page());
         EXPECT_TRUE(scene_.Find("pageHighlight[" + std::to_string(Page()) + "]").activeSelf());
+        // The page in view fills the viewport: the scroll view spans the three pages only.
+        const std::string inView = "page[" + std::to_string(Page()) + "]";
+        EXPECT_NEAR(ScreenRect(scene_.Find(inView)).x, ScreenRect(scene_.Find("pagesView")).x, 2);
     }
     ASSERT_TRUE(scene_.Tap("prevPageBtn"));
     scene_.Run(0.3);
     EXPECT_EQ(Page(), 1);
+}
+
+TEST_F(GameSelectionTest, OneGameIsOnePageWithOneDotThatNeitherSwipesNorSnaps) {
+    Open(1, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+        const std::string index = "[" + std::to_string(i) + "]";
+        EXPECT_EQ(scene_.Find("page" + index).activeSelf(), i == 0) << i;
+        EXPECT_EQ(scene_.Find("dot" + index).activeSelf(), i == 0) << i;
+    }
+    const Rect resting = ScreenRect(scene_.Find("page[0]"));
+    const auto unmoved = [&](const char* after) {
+        EXPECT_EQ(Page(), 0) << after;
+        EXPECT_EQ(GameDataManager::GameIndex, 0) << after;
+        EXPECT_EQ(scene_.Find("scrollbar").scrollBar->value(), 0) << after;
+        EXPECT_EQ(ScreenRect(scene_.Find("page[0]")).x, resting.x) << after;
+        EXPECT_TRUE(scene_.Find("pageHighlight[0]").activeSelf()) << after;
+    };
+    // A drag over the pages does not move them while the finger is down.
+    Input& input = scene_.engine().input();
+    input.PointerDown({800, 1000});
+    scene_.Run(0.05);
+    input.PointerMove({300, 1000});
+    scene_.Run(0.05);
+    unmoved("a drag held");
+    input.PointerUp({300, 1000});
+    scene_.Run(0.3);
+    unmoved("a left swipe");
+    scene_.Swipe(300, 800);
+    scene_.Run(0.3);
+    unmoved("a right swipe");
+    ASSERT_TRUE(scene_.Tap("nextPageBtn"));
+    ASSERT_TRUE(scene_.Tap("prevPageBtn"));
+    scene_.Run(0.3);
+    unmoved("the page buttons");
 }
 
 TEST_F(GameSelectionTest, SwipesOfMoreThanAHundredPixelsAnywhereTurnThePage) {

@@ -8,6 +8,7 @@
 #include "ScreenScene.h"
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "screens/BackSteps.h"
 #include "screens/LevelSelectionScreen.h"
 #include "screens/ScreenManager.h"
 
@@ -192,6 +193,67 @@ TEST_F(NavigationTest, ModalPopUpsBlockTheTopBarAndBackClosesThePassedLevelPopUp
     EXPECT_FALSE(scene_.Tappable("shopBtn"));
     ASSERT_TRUE(scene_.Tap("closeBtn"));
     EXPECT_TRUE(scene_.Tappable("backBtn"));
+}
+
+// The browser keeps one history entry per back step, so the count must be what pressing back
+// really takes to reach a plain home screen.
+TEST_F(NavigationTest, BackStepsCountTheBacksThatLeadHome) {
+    ScreenManager& s = screens();
+    auto atPlainHome = [&] {
+        const View* popUp = LevelSelectionScreen::instance
+                                ? LevelSelectionScreen::instance->LevelReopenPopUp
+                                : nullptr;
+        return s.ActiveScreenIndex() == 0 && !s.IsSettingOn() && !s.IsStoreOn() &&
+               !s.IsLevelCompleteOn() && !(popUp && popUp->activeSelf());
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;  // from a plain home screen
+    };
+    const Case cases[] = {
+        {"home", [] {}},
+        {"settings", [&] { ASSERT_TRUE(scene_.Tap("settingBtn")); }},
+        {"games", [&] { ASSERT_TRUE(scene_.Tap("playBtn")); }},
+        {"store over the level list",
+         [&] {
+             ASSERT_TRUE(scene_.Tap("playBtn"));
+             ASSERT_TRUE(scene_.Tap("packBtn[1]"));
+             ASSERT_TRUE(scene_.Tap("shopBtn"));
+         }},
+        {"a passed level's pop-up",
+         [&] {
+             ASSERT_TRUE(scene_.Tap("playBtn"));
+             ASSERT_TRUE(scene_.Tap("packBtn[1]"));
+             ASSERT_TRUE(scene_.Tap("levelRows[2]"));
+         }},
+        {"a level, its how-to-play pop-up over it",
+         [&] {
+             Select(0, 1, 4);
+             s.ShowGamePlayScreen();
+         }},
+        {"level complete",
+         [&] {
+             Select(0, 1, 4);
+             s.ShowGamePlayScreen();
+             s.ShowLevelCompleteScreen();
+         }},
+    };
+    const int expected[] = {0, 1, 1, 3, 3, 4, 3};
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        scene_.Run(0.1);
+        const int steps = BackStepsToHome();
+        EXPECT_EQ(steps, expected[index++]);
+        int pressed = 0;
+        while (!atPlainHome() && pressed < 10) {
+            scene_.PressBack();
+            ++pressed;
+        }
+        EXPECT_EQ(pressed, steps);
+        scene_.Run(1.1);  // the home buttons come to rest
+    }
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 namespace topten::content {
 
 struct Problem {
-    std::string file;     // as the user named it, e.g. content/questions/English.json
-    std::string path;     // inside the document, e.g. GamePacks[0].Packs[1].Levels[3].Answers[2]
-    std::string message;  // what is wrong, for a content author
+    std::string file;      // as the user named it, e.g. content/questions/English.json
+    std::string path;      // inside the document, e.g. GamePacks[0].Packs[1].Levels[3].Answers[2]
+    std::string message;   // what is wrong, for a content author
+    bool warning = false;  // worth a look, but the content can ship with it
 };
 
 using Problems = std::vector<Problem>;
@@ -18,9 +19,10 @@ using Problems = std::vector<Problem>;
 // Path of the document itself, for problems that concern the whole file.
 inline const std::string kDocumentPath = "(document)";
 
-// "file: path: message", the linter's output line.
+// "file: path: message", the linter's output line; a warning says so before its message.
 inline std::string FormatProblem(const Problem& problem) {
-    return problem.file + ": " + problem.path + ": " + problem.message;
+    return problem.file + ": " + problem.path + ": " + (problem.warning ? "warning: " : "") +
+           problem.message;
 }
 
 // Collects the problems of one document, so checks need not repeat the file name.
@@ -31,6 +33,9 @@ class ProblemSink {
 
     void Report(const std::string& path, std::string message) {
         problems_.push_back({file_, path.empty() ? kDocumentPath : path, std::move(message)});
+    }
+    void Warn(const std::string& path, std::string message) {
+        problems_.push_back({file_, path.empty() ? kDocumentPath : path, std::move(message), true});
     }
 
   private:

@@ -1,11 +1,14 @@
 // The question-data document, record by record from the root down to each answer.
 #include "lint/QuestionsLint.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/Languages.h"
 #include "lint/RecordShape.h"
+#include "lint/SpellingsLint.h"
 
 namespace topten::content {
 
@@ -16,11 +19,10 @@ constexpr FieldShape kRootShape[] = {
 constexpr FieldShape kGamePackShape[] = {{"Packs", Kind::Array}};
 constexpr FieldShape kPackShape[] = {{"Levels", Kind::Array}};
 // Source and Year are ours: the game ignores them, content authors must state them.
-constexpr FieldShape kLevelShape[] = {{"Answers", Kind::Array},
-                                      {"Question", Kind::String},
-                                      {"ShortQuestion", Kind::String},
-                                      {"Source", Kind::String},
-                                      {"Year", Kind::Int32}};
+constexpr FieldShape kLevelShape[] = {
+    {"Answers", Kind::Array},        {"Question", Kind::String},
+    {"ShortQuestion", Kind::String}, {"AcceptedAnswers", Kind::Array, true},
+    {"Source", Kind::String},        {"Year", Kind::Int32}};
 constexpr FieldShape kStaticDataShape[] = {{"Coins", Kind::String},    {"Game", Kind::String},
                                            {"GameName", Kind::String}, {"Language", Kind::String},
                                            {"Music", Kind::String},    {"Next", Kind::String},
@@ -52,16 +54,20 @@ void ReportTooMany(const nlohmann::json& array, std::size_t limit, const std::st
 
 struct LevelContext {
     std::string_view language;
+    std::string locale;  // the language's case rules, as the game matches answers
     const LetterSet* keyboard;
     ProblemSink& sink;
     QuestionsStats& stats;
+    // Levels seen so far, by their case-folded question and by their set of answers.
+    std::map<std::string, std::string> questions;
+    std::map<std::vector<std::string>, std::string> answerSets;
 };
 
-// Letters of the level's answers that no key types, by their lower case: the letter as first
-// written and the answers that use it in either case.
+// Letters of the level's spellings that no key types, by their lower case: the letter as first
+// written and the answers or alternatives that use it in either case.
 struct MissingLetter {
     char32_t written;
-    std::vector<std::size_t> users;
+    std::vector<std::string> users;
 };
 using MissingLetters = std::map<std::string, MissingLetter>;
 
@@ -73,7 +79,8 @@ void ReportTooLong(const std::vector<char32_t>& text, std::size_t limit, const s
     }
 }
 
-void LintAnswer(const std::string& answer, std::size_t index, const std::string& path,
+// An answer's or an alternative's text: the text rules, its length, its letters on the keyboard.
+void LintAnswer(const std::string& answer, const std::string& label, const std::string& path,
                 LevelContext& context, MissingLetters& missing) {
     if (const auto problem = AnswerTextProblem(answer)) {
         context.sink.Report(path, *problem);
@@ -90,8 +97,8 @@ void LintAnswer(const std::string& answer, std::size_t index, const std::string&
                                        .try_emplace(LowerCased(letter, context.keyboard->locale),
                                                     MissingLetter{letter, {}})
                                        .first->second;
-            if (entry.users.empty() || entry.users.back() != index) {
-                entry.users.push_back(index);
+            if (entry.users.empty() || entry.users.back() != label) {
+                entry.users.push_back(label);
             }
         }
     }
@@ -101,8 +108,8 @@ void ReportMissingLetters(const MissingLetters& missing, const std::string& leve
                           LevelContext& context) {
     for (const auto& [lowered, letter] : missing) {
         std::string used;
-        for (const std::size_t index : letter.users) {
-            used += (used.empty() ? "" : ", ") + ElementPath("Answers", index);
+        for (const std::string& user : letter.users) {
+            used += (used.empty() ? "" : ", ") + user;
         }
         context.sink.Report(levelPath, DescribeCodePoint(letter.written) + " is not on the " +
                                            std::string(context.language) + " keyboard (" + used +
@@ -111,7 +118,7 @@ void ReportMissingLetters(const MissingLetters& missing, const std::string& leve
 }
 
 void LintAnswers(const nlohmann::json& answers, const std::string& path, LevelContext& context,
-                 MissingLetters& missing) {
+                 MissingLetters& missing, std::vector<Spelling>& spellings) {
     if (answers.size() < kAnswerRows) {
         context.sink.Report(path, "has " + std::to_string(answers.size()) +
                                       " answers; a level needs at least " +
@@ -125,13 +132,89 @@ void LintAnswers(const nlohmann::json& answers, const std::string& path, LevelCo
             continue;
         }
         const auto& answer = answers[i].get_ref<const std::string&>();
-        LintAnswer(answer, i, answerPath, context, missing);
+        const std::string label = ElementPath("Answers", i);
+        LintAnswer(answer, label, answerPath, context, missing);
+        if (!AnswerTextProblem(answer)) {
+            spellings.push_back({answer, i, false, label});
+        }
         const auto [first, inserted] = seen.emplace(CaseFolded(answer), i);
         if (!inserted) {
             context.sink.Report(answerPath,
                                 "duplicate of " + ElementPath("Answers", first->second));
         }
         ++context.stats.answers;
+    }
+}
+
+// One list of other spellings per answer, each spelled by the rules of an answer.
+void LintAcceptedAnswers(const nlohmann::json& accepted, std::size_t answerCount,
+                         const std::string& path, LevelContext& context, MissingLetters& missing,
+                         std::vector<Spelling>& spellings) {
+    if (accepted.size() != answerCount) {
+        context.sink.Report(path, "has " + std::to_string(accepted.size()) +
+                                      " lists; it needs one per answer, " +
+                                      std::to_string(answerCount));
+    }
+    for (std::size_t row = 0; row < accepted.size(); ++row) {
+        const std::string label = ElementPath("AcceptedAnswers", row);
+        if (!accepted[row].is_array()) {
+            context.sink.Report(ElementPath(path, row), "expected an array of strings");
+            continue;
+        }
+        for (std::size_t i = 0; i < accepted[row].size(); ++i) {
+            const std::string alternativeLabel = ElementPath(label, i);
+            const std::string alternativePath = ElementPath(ElementPath(path, row), i);
+            if (!accepted[row][i].is_string()) {
+                context.sink.Report(alternativePath, "expected a string");
+                continue;
+            }
+            const auto& alternative = accepted[row][i].get_ref<const std::string&>();
+            LintAnswer(alternative, alternativeLabel, alternativePath, context, missing);
+            if (!AnswerTextProblem(alternative)) {
+                spellings.push_back({alternative, row, true, alternativeLabel});
+            }
+        }
+    }
+}
+
+// Whether the text holds the number as a number of its own: "10" in "The 10 largest", not in
+// "2010".
+bool StatesNumber(const std::string& text, std::size_t number) {
+    const std::string digits = std::to_string(number);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = text.find(digits); at != std::string::npos;
+         at = text.find(digits, at + 1)) {
+        const std::size_t end = at + digits.size();
+        if ((at == 0 || !isDigit(text[at - 1])) && (end == text.size() || !isDigit(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A level is the same as an earlier one when it asks the same question or lists the same
+// answers, case ignored.
+void ReportDuplicateLevel(const nlohmann::json& level, const std::string& path,
+                          LevelContext& context) {
+    if (const nlohmann::json* question = FieldOfKind(level, "Question", Kind::String)) {
+        const auto [first, inserted] =
+            context.questions.emplace(CaseFolded(question->get_ref<const std::string&>()), path);
+        if (!inserted) {
+            context.sink.Report(path, "asks the same question as " + first->second);
+        }
+    }
+    if (const nlohmann::json* answers = FieldOfKind(level, "Answers", Kind::Array)) {
+        std::vector<std::string> folded;
+        for (std::size_t i = 0; i < std::min(answers->size(), kAnswerRows); ++i) {
+            if ((*answers)[i].is_string()) {
+                folded.push_back(CaseFolded((*answers)[i].get_ref<const std::string&>()));
+            }
+        }
+        std::sort(folded.begin(), folded.end());
+        const auto [first, inserted] = context.answerSets.emplace(folded, path);
+        if (!inserted) {
+            context.sink.Report(path, "has the same answers as " + first->second);
+        }
     }
 }
 
@@ -145,11 +228,24 @@ void LintLevel(const nlohmann::json& level, const std::string& path, LevelContex
         const auto text = CodePoints(question->get_ref<const std::string&>());
         ReportTooLong(text.value_or(std::vector<char32_t>{}), kLongestQuestion,
                       ChildPath(path, "Question"), "the question panel", context.sink);
+        const auto& questionText = question->get_ref<const std::string&>();
+        if (!IsBlank(questionText) && !StatesNumber(questionText, kAnswerRows)) {
+            context.sink.Report(ChildPath(path, "Question"),
+                                "does not say in digits how many answers it wants (\"The " +
+                                    std::to_string(kAnswerRows) + " ...\")");
+        }
     }
+    ReportDuplicateLevel(level, path, context);
     if (const nlohmann::json* answers = FieldOfKind(level, "Answers", Kind::Array)) {
         MissingLetters missing;
-        LintAnswers(*answers, ChildPath(path, "Answers"), context, missing);
+        std::vector<Spelling> spellings;
+        LintAnswers(*answers, ChildPath(path, "Answers"), context, missing, spellings);
+        if (const nlohmann::json* accepted = FieldOfKind(level, "AcceptedAnswers", Kind::Array)) {
+            LintAcceptedAnswers(*accepted, answers->size(), ChildPath(path, "AcceptedAnswers"),
+                                context, missing, spellings);
+        }
         ReportMissingLetters(missing, path, context);
+        ReportClashingSpellings(spellings, path, context.locale, context.sink);
     }
 }
 
@@ -199,7 +295,12 @@ QuestionsStats LintQuestions(const nlohmann::json& document, std::string_view la
     }
     if (const nlohmann::json* games = FieldOfKind(document, "GamePacks", Kind::Array)) {
         ReportTooMany(*games, kGamesPerLanguage, "GamePacks", "games", sink);
-        LevelContext context{language, keyboard, sink, stats};
+        const auto index = LanguageIndexOf(language);
+        LevelContext context{
+            language, index ? std::string(kLanguages[*index].locale) : std::string(),
+            keyboard, sink,
+            stats,    {},
+            {}};
         for (std::size_t i = 0; i < games->size(); ++i) {
             LintGamePack((*games)[i], ElementPath("GamePacks", i), context);
         }

@@ -77,6 +77,9 @@ bool CheckRecord(const nlohmann::json& value, const std::string& path,
     for (const FieldShape& field : fields) {
         const auto found = value.find(field.key);
         if (found == value.end()) {
+            if (field.optional) {
+                continue;
+            }
             sink.Report(path, "missing key \"" + std::string(field.key) + "\"");
         } else if (!HasKind(*found, field.kind)) {
             sink.Report(ChildPath(path, std::string(field.key)),

@@ -16,10 +16,11 @@ enum class Kind { String, Bool, Int32, Array, Object };
 struct FieldShape {
     std::string_view key;
     Kind kind;
+    bool optional = false;  // a record may leave the key out
 };
 
-// Reports a value that is not an object, each missing key, each key the record does not declare
-// and each key of the wrong kind. Returns whether the value is an object at all.
+// Reports a value that is not an object, each missing key that is not optional, each key the record
+// does not declare and each key of the wrong kind. Returns whether the value is an object at all.
 bool CheckRecord(const nlohmann::json& value, const std::string& path,
                  std::span<const FieldShape> fields, ProblemSink& sink);
 

@@ -52,4 +52,10 @@ class BackendEndToEnd : public testing::Test {
 // Files the offline cache reads, for starts that need cached data.
 void WriteCachedQuestions(const std::filesystem::path& directory, const std::string& question);
 
+// The player record's node on the server, percent-encoded.
+std::string RecordNode(const std::string& emailId);
+// Plays answer `row` of the first level and waits until the upload has been answered; the
+// record's address.
+std::string SubmitAnswer(GameUnderTest& game, std::size_t row);
+
 }  // namespace topten::test

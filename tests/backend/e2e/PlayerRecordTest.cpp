@@ -5,32 +5,11 @@
 #include <filesystem>
 
 #include "EndToEnd.h"
-#include "backend/BackendAddresses.h"
 #include "data/GameDataManager.h"
-#include "gameplay/GamePlayManager.h"
 #include "platform/Files.h"
-#include "platform/UrlEncoding.h"
 
 namespace topten::test {
 namespace {
-
-std::string RecordNode(const std::string& emailId) {
-    return "UserData/" + PercentEncodePathSegment("Android_" + DatabaseKey(emailId));
-}
-
-// Plays answer `row` of the first level and waits until the upload has been answered.
-std::string SubmitAnswer(GameUnderTest& game, std::size_t row) {
-    EXPECT_TRUE(game.RunUntil([&] { return GameDataManager::questionsData.has_value(); }));
-    EXPECT_TRUE(game.Settle());
-    GamePlayManager& gameplay = *GamePlayManager::instance;
-    gameplay.SetUpQuestionData();
-    gameplay.SetInputTextValue(
-        GameDataManager::questionsData->GamePacks.at(0).Packs.at(0).Levels.at(0).Answers.at(row));
-    gameplay.SubmitAnswer();
-    EXPECT_GE(game.traffic().Count("PUT", "/UserData/Android_"), 1u);
-    EXPECT_TRUE(game.Settle());
-    return GameDataManager::user->emailId;
-}
 
 std::string SubmitFirstAnswer(GameUnderTest& game) {
     return SubmitAnswer(game, 0);

@@ -144,25 +144,59 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"í\" (U+00ED) is not on the German keyboard (Answers[1])"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Warnings may stay: they point at answers a typo could confuse.
 TEST(ShippedContent, HasNoProblemsAndEveryLetterIsOnItsKeyboard) {
     const LintReport report = LintContent(fs::path(TOPTEN_SOURCE_DIR) / "content", GameKeyboards());
     std::ostringstream listed;
     for (const Problem& problem : report.problems) {
-        listed << "\n  " << FormatProblem(problem);
+        if (!problem.warning) {
+            listed << "\n  " << FormatProblem(problem);
+        }
     }
-    EXPECT_TRUE(report.problems.empty()) << listed.str();
+    EXPECT_TRUE(listed.str().empty()) << listed.str();
     EXPECT_GT(report.levels, 0u);
 }
 
-TEST(LintCommand, PrintsOneSummaryLineAndSucceedsOnTheShippedContent) {
+TEST(LintCommand, PrintsItsWarningsAndOneSummaryLineAndSucceedsOnTheShippedContent) {
     const test::TempDirectory scratch("lint-command");
     const auto run = test_support::RunProgram(
         {TOPTEN_CONTENT_BINARY, "lint", std::string(TOPTEN_SOURCE_DIR) + "/content"},
         scratch.Path());
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_TRUE(run.out.starts_with("topten-content lint: ")) << run.out;
-    EXPECT_TRUE(run.out.ends_with(" no problems\n")) << run.out;
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+    std::istringstream lines(run.out);
+    std::vector<std::string> printed;
+    for (std::string line; std::getline(lines, line);) {
+        printed.push_back(line);
+    }
+    ASSERT_FALSE(printed.empty());
+    EXPECT_TRUE(printed.back().starts_with("topten-content lint: ")) << run.out;
+    EXPECT_NE(printed.back().find(" no problems, "), std::string::npos) << run.out;
+    EXPECT_TRUE(printed.back().ends_with(std::to_string(printed.size() - 1) +
+                                         (printed.size() == 2 ? " warning" : " warnings")))
+        << run.out;
+    for (std::size_t i = 0; i + 1 < printed.size(); ++i) {
+        EXPECT_NE(printed[i].find(": warning: "), std::string::npos) << printed[i];
+    }
+}
+
+TEST(LintCommand, WarningsAloneDoNotFail) {
+    const test::TempDirectory dir("lint-command");
+    Files files = ValidContent();
+    auto questions = ValidQuestions("English");
+    questions["GamePacks"][0]["Packs"][0]["Levels"][0]["Answers"][9] = "Parma";
+    files["questions/English.json"] = questions.dump();
+    test_support::WriteFiles(dir.Path() / "content", files);
+
+    const auto run = test_support::RunProgram(
+        {TOPTEN_CONTENT_BINARY, "lint", (dir.Path() / "content").string()}, dir.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string file = (dir.Path() / "content" / "questions" / "English.json").string();
+    EXPECT_EQ(run.out, file +
+                           ": GamePacks[0].Packs[0].Levels[0]: warning: \"Paris\" (Answers[1]) "
+                           "and \"Parma\" (Answers[9]) are 2 edits apart: a typo within the "
+                           "tolerance of both may open either row\n"
+                           "topten-content lint: 3 documents, 2 levels, 20 answers, no problems, "
+                           "1 warning\n");
 }
 
 TEST(LintCommand, PrintsOneLinePerProblemAndFails) {
@@ -181,7 +215,7 @@ TEST(LintCommand, PrintsOneLinePerProblemAndFails) {
     EXPECT_EQ(run.out, file + ": GamePacks[0].Packs[0].Levels[0].Question: is empty\n" + file +
                            ": GamePacks[0].Packs[0].Levels[0].Answers[1]: \"2\" (U+0032) is not "
                            "a letter or a space (spell numbers and symbols out in words)\n");
-    EXPECT_EQ(run.err, "topten-content lint: 2 problems\n");
+    EXPECT_EQ(run.err, "topten-content lint: 2 problems, 0 warnings\n");
 }
 
 TEST(LintCommand, RefusesAMissingDirectoryArgument) {

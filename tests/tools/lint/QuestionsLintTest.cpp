@@ -43,11 +43,28 @@ std::string Listed(const Problems& problems) {
     return listed;
 }
 
+// A pack of one level of its own.
+json OnePack(std::size_t n) {
+    return {{"Levels", {test_support::DistinctLevel(n)}}};
+}
+
+json& Alternatives(json& document) {
+    json& accepted = Level(document)["AcceptedAnswers"];
+    if (accepted.is_null()) {
+        accepted = json::array();
+        for (std::size_t i = 0; i < Answers(document).size(); ++i) {
+            accepted.push_back(json::array());
+        }
+    }
+    return accepted;
+}
+
 struct ProblemCase {
     const char* name;
     std::function<void(json&)> spoil;
     std::string path;
     std::string message;  // a part of the expected message
+    bool warning = false;
 };
 
 // Test names and failure messages show the case by its name.
@@ -66,6 +83,7 @@ TEST_P(QuestionsProblem, IsReportedOnceAtItsPath) {
     EXPECT_EQ(problems[0].path, GetParam().path);
     EXPECT_NE(problems[0].message.find(GetParam().message), std::string::npos)
         << problems[0].message;
+    EXPECT_EQ(problems[0].warning, GetParam().warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
                     kLevelPath + ".Answer", "unknown key"},
         ProblemCase{"MissingSource", [](json& d) { Level(d).erase("Source"); }, kLevelPath,
                     "missing key \"Source\""},
+        ProblemCase{"MissingYear", [](json& d) { Level(d).erase("Year"); }, kLevelPath,
+                    "missing key \"Year\""},
+        ProblemCase{"EmptySource", [](json& d) { Level(d)["Source"] = " "; },
+                    kLevelPath + ".Source", "is empty"},
+        ProblemCase{"AlternativesNotAnArray", [](json& d) { Level(d)["AcceptedAnswers"] = "Roma"; },
+                    kLevelPath + ".AcceptedAnswers", "expected an array"},
+        ProblemCase{"AlternativesNotOneListPerAnswer",
+                    [](json& d) { Level(d)["AcceptedAnswers"] = {{"Roma"}}; },
+                    kLevelPath + ".AcceptedAnswers", "has 1 lists; it needs one per answer, 10"},
+        ProblemCase{"AlternativesOfAnAnswerNotAList",
+                    [](json& d) { Alternatives(d)[3] = "Madrid"; },
+                    kLevelPath + ".AcceptedAnswers[3]", "expected an array of strings"},
+        ProblemCase{"AlternativeNotAString", [](json& d) { Alternatives(d)[3] = {7}; },
+                    kLevelPath + ".AcceptedAnswers[3][0]", "expected a string"},
         ProblemCase{"AnswersNotArray", [](json& d) { Answers(d) = "Rome"; },
                     kLevelPath + ".Answers", "expected an array"},
         ProblemCase{"AnswerNotString", [](json& d) { Answers(d)[3] = 7; },
@@ -111,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](json& d) {
                                       json& levels = d["GamePacks"][0]["Packs"][0]["Levels"];
                                       levels = json::array();
-                                      for (int i = 0; i < 11; ++i) {
-                                          levels.push_back(test_support::ValidLevel());
+                                      for (std::size_t i = 0; i < 11; ++i) {
+                                          levels.push_back(test_support::DistinctLevel(i));
                                       }
                                   },
                                   "GamePacks[0].Packs[0].Levels", "has 11 levels"},
@@ -120,14 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](json& d) {
                                       json& packs = d["GamePacks"][0]["Packs"];
                                       while (packs.size() < 21) {
-                                          packs.push_back(packs[0]);
+                                          packs.push_back(OnePack(packs.size()));
                                       }
                                   },
                                   "GamePacks[0].Packs", "has 21 packs"},
                       ProblemCase{"SevenGames",
                                   [](json& d) {
-                                      while (d["GamePacks"].size() < 7) {
-                                          d["GamePacks"].push_back(d["GamePacks"][0]);
+                                      json& games = d["GamePacks"];
+                                      while (games.size() < 7) {
+                                          games.push_back({{"Packs", {OnePack(games.size())}}});
                                       }
                                   },
                                   "GamePacks", "has 7 games"},
@@ -153,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Characters, not bytes: "ü" is two bytes of UTF-8.
         ProblemCase{"QuestionLongerThanItsPanel",
                     [](json& d) {
-                        std::string question;
-                        for (std::size_t i = 0; i <= kLongestQuestion; ++i) {
+                        std::string question = "10 ";
+                        while (CodePoints(question)->size() <= kLongestQuestion) {
                             question += "ü";
                         }
                         Level(d)["Question"] = question;
@@ -164,8 +197,90 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"AnswerLongerThanItsRow",
                     [](json& d) { Answers(d)[2] = "Saint Vincent and the Grenadines Isles"; },
                     kLevelPath + ".Answers[2]",
-                    "has 38 characters; an answer row shows at most 32"}),
+                    "has 38 characters; an answer row shows at most 32"},
+        ProblemCase{"QuestionWithoutItsNumber",
+                    [](json& d) { Level(d)["Question"] = "The ten largest capitals"; },
+                    kLevelPath + ".Question", "does not say in digits how many answers it wants"},
+        ProblemCase{"QuestionWithTheNumberOnlyInsideAnother",
+                    [](json& d) { Level(d)["Question"] = "Capitals in 2010 and 103 more"; },
+                    kLevelPath + ".Question", "does not say in digits"},
+        ProblemCase{"SameQuestionTwiceInALanguage",
+                    [](json& d) {
+                        json level = test_support::DistinctLevel(0);
+                        level["Question"] = "THE 10 capitals";
+                        d["GamePacks"].push_back({{"Packs", {{{"Levels", {level}}}}}});
+                    },
+                    "GamePacks[1].Packs[0].Levels[0]",
+                    "asks the same question as GamePacks[0].Packs[0].Levels[0]"},
+        ProblemCase{"SameAnswersTwiceInALanguage",
+                    [](json& d) {
+                        json level = test_support::DistinctLevel(0);
+                        level["Answers"] = Answers(d);
+                        std::swap(level["Answers"][0], level["Answers"][9]);
+                        level["Answers"][4] = "LISBON";
+                        d["GamePacks"][0]["Packs"][0]["Levels"].push_back(level);
+                    },
+                    "GamePacks[0].Packs[0].Levels[1]",
+                    "has the same answers as GamePacks[0].Packs[0].Levels[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Other accepted spellings, judged with the answers as the game matches them.
+INSTANTIATE_TEST_SUITE_P(
+    Alternatives, QuestionsProblem,
+    ::testing::Values(
+        ProblemCase{"AlternativeWithADigit", [](json& d) { Alternatives(d)[2] = {"Berlin2"}; },
+                    kLevelPath + ".AcceptedAnswers[2][0]", "\"2\" (U+0032) is not a letter"},
+        ProblemCase{
+            "AlternativeLongerThanARow",
+            [](json& d) { Alternatives(d)[5] = {"Wien the capital of the Republic of Austria"}; },
+            kLevelPath + ".AcceptedAnswers[5][0]", "has 43 characters"},
+        ProblemCase{"AlternativeSameAsItsAnswer", [](json& d) { Alternatives(d)[2] = {"BERLIN"}; },
+                    kLevelPath + ".AcceptedAnswers[2][0]",
+                    "is the same as its answer \"Berlin\" (Answers[2])"},
+        ProblemCase{"AlternativeSameAsAnotherAnswer",
+                    [](json& d) {
+                        Alternatives(d)[1] = {"Paname", "rome"};
+                    },
+                    kLevelPath + ".AcceptedAnswers[1][1]", "is the same as \"Rome\" (Answers[0])"},
+        ProblemCase{"AlternativeSameAsAnotherAlternative",
+                    [](json& d) {
+                        Alternatives(d)[0] = {"Roma"};
+                        Alternatives(d)[5] = {"ROMA"};
+                    },
+                    kLevelPath + ".AcceptedAnswers[5][0]",
+                    "is the same as \"Roma\" (AcceptedAnswers[0][0])"},
+        ProblemCase{"AlternativeTwiceForOneAnswer",
+                    [](json& d) {
+                        Alternatives(d)[8] = {"Athina", "athina"};
+                    },
+                    kLevelPath + ".AcceptedAnswers[8][1]",
+                    "is the same as \"Athina\" (AcceptedAnswers[8][0])"},
+        // Two edits apart, each forgiving one: "Pariz" is within the tolerance of both.
+        ProblemCase{"AnswersOneTypoApart", [](json& d) { Answers(d)[9] = "Parma"; }, kLevelPath,
+                    "\"Paris\" (Answers[1]) and \"Parma\" (Answers[9]) are 2 edits apart", true},
+        ProblemCase{"AlternativeOneTypoFromAnotherAnswer",
+                    [](json& d) {
+                        Alternatives(d)[9] = {"Baile Atha Cliath", "Medlin"};
+                    },
+                    kLevelPath,
+                    "\"Berlin\" (Answers[2]) and \"Medlin\" (AcceptedAnswers[9][1]) are 2 edits",
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuestionsLint, AcceptsAlternativesAndSpellingsThatNoTypoConfuses) {
+    json document = ValidDocument();
+    Answers(document)[0] = "Mali";  // four letters or fewer are typed exactly
+    Answers(document)[9] = "Bali";
+    Alternatives(document)[1] = {"Paname"};
+    Alternatives(document)[2] = {"Berlino", "Berlijn"};  // one row: its spellings may be close
+    Alternatives(document)[8] = {"Athina", "Athen"};
+    const Problems problems = Lint(document);
+    EXPECT_TRUE(problems.empty()) << Listed(problems);
+
+    // The key is optional.
+    Level(document).erase("AcceptedAnswers");
+    EXPECT_TRUE(Lint(document).empty());
+}
 
 struct AnswerCase {
     const char* name;
@@ -224,7 +339,7 @@ TEST(QuestionsLint, AcceptsLettersOfEveryScriptAndMoreAnswersThanRows) {
 
 TEST(QuestionsLint, AcceptsTheLongestQuestionAndAnswer) {
     json document = ValidDocument();
-    Level(document)["Question"] = std::string(kLongestQuestion, 'Q');
+    Level(document)["Question"] = "The 10 " + std::string(kLongestQuestion - 7, 'Q');
     Answers(document)[2] = "Saint Vincent and the Grenadines";
     ASSERT_EQ(Answers(document)[2].get<std::string>().size(), kLongestAnswer);
     const Problems problems = Lint(document);
@@ -239,6 +354,7 @@ TEST(QuestionsLint, ReportsEachLetterMissingFromTheKeyboardOncePerLevel) {
     Answers(document)[1] = "Ærø";
     Answers(document)[3] = "Øre æbler";
     Answers(document)[4] = "Crème";
+    Alternatives(document)[6] = {"Prag", "Praha Øst"};
     const Problems problems = Lint(document, "German", &german);
     ASSERT_EQ(problems.size(), 3u) << Listed(problems);
     for (const Problem& problem : problems) {
@@ -248,7 +364,8 @@ TEST(QuestionsLint, ReportsEachLetterMissingFromTheKeyboardOncePerLevel) {
               "\"Æ\" (U+00C6) is not on the German keyboard (Answers[1], Answers[3])");
     EXPECT_EQ(problems[1].message, "\"è\" (U+00E8) is not on the German keyboard (Answers[4])");
     EXPECT_EQ(problems[2].message,
-              "\"ø\" (U+00F8) is not on the German keyboard (Answers[1], Answers[3])");
+              "\"ø\" (U+00F8) is not on the German keyboard (Answers[1], Answers[3], "
+              "AcceptedAnswers[6][1])");
 }
 
 TEST(QuestionsLint, ComparesLettersByTheCaseRulesOfTheLanguage) {

@@ -72,8 +72,12 @@ class ContentPublish : public ::testing::Test {
 TEST_F(ContentPublish, WritesTheContentAndKeepsThePlayersVotes) {
     ASSERT_TRUE(database_.Put(kLevels + "/0/Ratings", Counters(5, 2)));
     json english = test_support::ValidQuestions("English");
-    english["GamePacks"][0]["Packs"][0]["Levels"][0]["Question"] = "A better question";
-    english["GamePacks"][0]["Packs"][0]["Levels"].push_back(test_support::ValidLevel());
+    json& first = english["GamePacks"][0]["Packs"][0]["Levels"][0];
+    first["Question"] = "The 10 better capitals";
+    first["AcceptedAnswers"] = {{"Roma"},      json::array(), json::array(), json::array(),
+                                json::array(), {"Wien"},      json::array(), json::array(),
+                                json::array(), json::array()};
+    english["GamePacks"][0]["Packs"][0]["Levels"].push_back(test_support::DistinctLevel(0));
     WriteContent("next", english, {"English", "German"});
 
     const auto run = Publish("next", SecretFile());
@@ -81,7 +85,10 @@ TEST_F(ContentPublish, WritesTheContentAndKeepsThePlayersVotes) {
     EXPECT_EQ(run.out,
               "topten-content publish: 2 languages, 3 levels (1 kept their counters) and the "
               "language list\n");
-    EXPECT_EQ(database_.Get(kLevels + "/0/Question"), "A better question");
+    EXPECT_EQ(database_.Get(kLevels + "/0/Question"), "The 10 better capitals");
+    // The database keeps no empty list: what is left of the other spellings is keyed by answer.
+    EXPECT_EQ(database_.Get(kLevels + "/0/AcceptedAnswers"),
+              json({{"0", {"Roma"}}, {"5", {"Wien"}}}));
     EXPECT_EQ(database_.Get(kLevels + "/0/Ratings"), Counters(5, 2));
     EXPECT_EQ(database_.Get(kLevels + "/1/Ratings"), Counters(0, 0));
     EXPECT_EQ(database_.Get("GameQuestionsData/GermanLanguageData/languageName"), "German");
@@ -101,7 +108,7 @@ TEST_F(ContentPublish, RefusesContentTheLinterFailsAndPublishesNothing) {
 
 TEST_F(ContentPublish, FailsWithoutTheAdminSecretAndChangesNothing) {
     json english = test_support::ValidQuestions("English");
-    english["GamePacks"][0]["Packs"][0]["Levels"][0]["Question"] = "Not published";
+    english["GamePacks"][0]["Packs"][0]["Levels"][0]["Question"] = "The 10 unpublished capitals";
     WriteContent("next", english, {"English"});
     const fs::path wrongSecret = dir_.Path() / "wrong-secret";
     std::ofstream(wrongSecret) << "not-the-secret\n";

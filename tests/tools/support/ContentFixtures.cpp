@@ -19,6 +19,16 @@ json ValidLevel() {
             {"Year", 2023}};
 }
 
+json DistinctLevel(std::size_t n) {
+    // A letter per level keeps the answers letters only: "Dublin B", "Dublin C", ...
+    const std::string mark =
+        std::string(1, static_cast<char>('A' + n % 26)) + (n < 26 ? "" : std::string(n / 26, 'Z'));
+    json level = ValidLevel();
+    level["Question"] = "The 10 capitals, list " + mark;
+    level["Answers"][9] = "Dublin " + mark;
+    return level;
+}
+
 json ValidQuestions(const std::string& language) {
     json words = json::object();
     for (const char* key : {"Coins", "Game", "GameName", "Language", "Music", "Next", "Play",

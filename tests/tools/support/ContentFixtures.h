@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,6 +13,10 @@ namespace topten::content::test_support {
 
 // A level with ten distinct answers and every key the linter asks for.
 nlohmann::json ValidLevel();
+
+// Another valid level, different from ValidLevel() and from DistinctLevel(m) for every other m
+// (a language may not hold one level twice).
+nlohmann::json DistinctLevel(std::size_t n);
 
 // A question-data document of one game, one pack and one level.
 nlohmann::json ValidQuestions(const std::string& language);

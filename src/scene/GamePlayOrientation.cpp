@@ -1,0 +1,81 @@
+// GamePlayOrientation: fitting the two areas to the screen's extent.
+#include "scene/GamePlayOrientation.h"
+
+#include <algorithm>
+
+#include "platform/View.h"
+#include "scene/CanvasScaler.h"
+#include "scene/GamePlayBottomArea.h"
+#include "scene/TopBarLayout.h"
+
+namespace topten {
+
+namespace {
+
+constexpr Vec2 kReference = CanvasScaler::kReferenceSize;
+// The parts of each area that hold something, from the area's top: the question panel to the
+// last row, and the input line to the keyboard's foot.
+constexpr float kQuestionBandTop = 150, kQuestionBandBottom = bottom::kTop + 10;
+constexpr float kControlsBandTop = bottom::kTop, kControlsBandBottom = bottom::kScreenHeight;
+constexpr float kMargin = 30;
+
+void Stretch(View& area) {
+    area.anchorMin = {0, 0};
+    area.anchorMax = {1, 1};
+    area.pivot = {0.5f, 0.5f};
+    area.size = {0, 0};
+    area.localPosition = {0, 0, 0};
+    area.localScale = {1, 1, 1};
+}
+
+// The area at its reference size and scale `scale`, its band [bandTop, bandBottom] centred in
+// the screen's room from `roomTop` down `roomHeight`, horizontally centred on `x` (from the
+// screen's centre).
+void PlaceBand(View& area, float scale, float bandTop, float bandBottom, float x, float roomTop,
+               float roomHeight) {
+    area.anchorMin = area.anchorMax = {0.5f, 1};
+    area.pivot = {0.5f, 1};
+    area.size = kReference;
+    area.localScale = {scale, scale, 1};
+    const float bandHeight = (bandBottom - bandTop) * scale;
+    const float areaTop = roomTop + (roomHeight - bandHeight) / 2 - bandTop * scale;
+    area.localPosition = {x, -areaTop, 0};
+}
+
+}  // namespace
+
+void GamePlayOrientation::Fit() {
+    if (!questionArea || !controlsArea) {
+        return;
+    }
+    const Vec2 extent = LocalExtent(view());
+    if (extent.x <= 0 || extent.y <= 0) {
+        return;
+    }
+    if (extent.x <= extent.y) {
+        if (extent.y >= kReference.y) {
+            Stretch(*questionArea);
+            Stretch(*controlsArea);
+            return;
+        }
+        const float scale = std::min(extent.y / kReference.y, extent.x / kReference.x);
+        for (View* area : {questionArea, controlsArea}) {
+            PlaceBand(*area, scale, 0, kReference.y, 0, 0, extent.y);
+        }
+        return;
+    }
+    // The rows take the width their height lets them fill, at most half; the keyboard the rest.
+    const float roomHeight = extent.y - kTopBarHeight - kMargin;
+    const float questionScale = roomHeight / (kQuestionBandBottom - kQuestionBandTop);
+    const float left = std::min(extent.x / 2, questionScale * kReference.x + 2 * kMargin);
+    const float right = extent.x - left;
+    auto fitted = [&](float width, float bandTop, float bandBottom) {
+        return std::min((width - 2 * kMargin) / kReference.x, roomHeight / (bandBottom - bandTop));
+    };
+    PlaceBand(*questionArea, fitted(left, kQuestionBandTop, kQuestionBandBottom), kQuestionBandTop,
+              kQuestionBandBottom, (left - extent.x) / 2, kTopBarHeight, roomHeight);
+    PlaceBand(*controlsArea, fitted(right, kControlsBandTop, kControlsBandBottom), kControlsBandTop,
+              kControlsBandBottom, (extent.x - right) / 2, kTopBarHeight, roomHeight);
+}
+
+}  // namespace topten

@@ -1,0 +1,28 @@
+// GamePlayOrientation: the gameplay screen's two areas - the question with its answer rows, and
+// the controls (input line, power-ups, keyboard) - placed for the screen's shape every frame, so
+// a turned phone or a resized window is followed.
+//   portrait   both areas cover the screen as the reference layout has them; a screen shorter
+//              than the reference (tall insets) shrinks both alike, so rows never overlap
+//   landscape  the question and rows on the left, as wide as the height lets them grow (at most
+//              half), the controls on the right in the rest, each scaled up to fill its part
+//              below the top bar: on a 412-pixel-tall phone the keys are about 50 pixels tall
+//              and the rows keep their spacing
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace topten {
+
+class View;
+
+class GamePlayOrientation : public Behaviour {
+  public:
+    // Each area is a reference-sized (1080 x 1920) box of the screen's children.
+    View* questionArea = nullptr;
+    View* controlsArea = nullptr;
+
+    void Update() override { Fit(); }
+    void Fit();
+};
+
+}  // namespace topten

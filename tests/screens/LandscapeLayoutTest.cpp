@@ -1,0 +1,134 @@
+// Screens on every shape. Gameplay: on a phone on its side the keys stay at least 36 pixels tall
+// (a 412-pixel-tall landscape phone at one pixel per dp), the rows lie beside the controls, and no
+// inset makes two rows, or a row and the controls, overlap. The level list: two columns in
+// landscape, rows apart and inside the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenScene.h"
+#include "data/GameDataManager.h"
+#include "screens/ScreenManager.h"
+
+namespace topten {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 1;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
+    struct Case {
+        const char* name;
+        int width, height;
+        Rect safeArea;  // origin bottom-left; empty: the whole screen
+        bool sideBySide;
+        float keysAtLeast;  // pixels
+    };
+    const Case cases[] = {
+        {"portrait phone", 412, 915, {}, false, 30},
+        {"landscape phone", 915, 412, {}, true, 36},
+        {"landscape phone with side insets", 844, 390, {47, 21, 750, 369}, true, 36},
+        {"landscape tablet", 2048, 1536, {}, true, 36},
+        {"portrait with tall insets", 1080, 1920, {0, 300, 1080, 1300}, false, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenScene scene("orientation");
+        scene.screenWidth = c.width;
+        scene.screenHeight = c.height;
+        scene.Start();
+        if (c.safeArea.width > 0) {
+            scene.engine().device().safeArea = c.safeArea;
+        }
+        scene.Load(NumberedQuestions(1, 1));
+        scene.ToHome();
+        GameDataManager::GameIndex = GameDataManager::levelPackIndex = GameDataManager::levelNo = 0;
+        ScreenManager::instance->ShowGamePlayScreen();
+        scene.Run(0.2);
+        ASSERT_TRUE(scene.Tap("closeBtn"));
+
+        const float screenHeight = static_cast<float>(c.height);
+        const Rect safe = c.safeArea.width > 0
+                              ? Rect{c.safeArea.x, screenHeight - c.safeArea.y - c.safeArea.height,
+                                     c.safeArea.width, c.safeArea.height}
+                              : Rect{0, 0, static_cast<float>(c.width), screenHeight};
+        std::vector<Rect> controls = {
+            ScreenRect(scene.Find("inputPanel")), ScreenRect(scene.Find("submitBtn")),
+            ScreenRect(scene.Find("power1Btn")), ScreenRect(scene.Find("keyboardList[0]"))};
+        for (const char* key : {"keyboardList[0]/key_Q", "keyboardList[0]/key_clear"}) {
+            const Rect rect = ScreenRect(scene.Find(key));
+            EXPECT_GE(rect.height, c.keysAtLeast) << key;
+            EXPECT_TRUE(Inside(rect, safe)) << key;
+        }
+        for (const Rect& control : controls) {
+            EXPECT_TRUE(Inside(control, safe));
+        }
+        const Rect question = ScreenRect(scene.Find("questionPanel"));
+        EXPECT_TRUE(Inside(question, safe));
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = "answersList[" + std::to_string(i) + "]";
+            SCOPED_TRACE(name);
+            const Rect row = ScreenRect(scene.Find(name));
+            EXPECT_TRUE(Inside(row, safe));
+            EXPECT_FALSE(Overlap(row, question));
+            for (const Rect& control : controls) {
+                EXPECT_FALSE(Overlap(row, control));
+            }
+            if (i > 0) {
+                const Rect above =
+                    ScreenRect(scene.Find("answersList[" + std::to_string(i - 1) + "]"));
+                EXPECT_FALSE(Overlap(row, above));
+            }
+            if (c.sideBySide) {
+                EXPECT_LT(row.x + row.width, controls.back().x) << "rows left of the keyboard";
+            }
+        }
+    }
+}
+
+TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
+    struct Case {
+        int width, height;
+        bool twoColumns;
+        float rowsAtLeast;  // pixels tall
+    };
+    for (const Case& c :
+         {Case{915, 412, true, 50}, Case{2048, 1536, true, 120}, Case{412, 915, false, 60}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ScreenScene scene("level-list");
+        scene.screenWidth = c.width;
+        scene.screenHeight = c.height;
+        scene.Start();
+        scene.Load(NumberedQuestions(1, 1), 0, 0, 7);
+        scene.ToHome();
+        ScreenManager::instance->ShowLevelSelectionScreen();
+        scene.Run(0.2);
+        const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+        const Rect heading = ScreenRect(scene.Find("packNumberText"));
+        std::vector<Rect> rows;
+        for (int i = 0; i < 10; ++i) {
+            rows.push_back(ScreenRect(scene.Find("levelRows[" + std::to_string(i) + "]")));
+            EXPECT_TRUE(Inside(rows.back(), screen)) << i;
+            EXPECT_GE(rows.back().height, c.rowsAtLeast) << i;
+            EXPECT_FALSE(Overlap(rows.back(), heading)) << i;
+            for (int j = 0; j < i; ++j) {
+                EXPECT_FALSE(Overlap(rows[static_cast<std::size_t>(j)], rows.back())) << j << i;
+            }
+        }
+        EXPECT_EQ(rows[5].x > rows[0].x + rows[0].width, c.twoColumns);
+        EXPECT_TRUE(scene.Tap("levelRows[7]")) << "a row of the second column takes its tap";
+    }
+}
+
+}  // namespace
+}  // namespace topten

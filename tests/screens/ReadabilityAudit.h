@@ -1,0 +1,28 @@
+// ReadabilityAudit: reads what a player sees off the view tree, in draw order, and lists what
+// is hard to read or hard to hit:
+//   - a text below 4.5:1 against what is behind it (3:1 when large: 24 dp, or bold 18.7 dp),
+//   - a state's sign (padlock, tick, play) or a control's symbol below 3:1 against what is behind
+//     it, or a control's face below 3:1 against all of its surroundings,
+//   - a text under 12 dp, or a sentence under 14 dp,
+//   - a control whose hit area is under 48 x 48 dp (keyboard keys: 44 dp tall, 30 dp wide), or
+//     whose centre another control's hit area takes.
+// Colours are composited as the renderer does (alpha over what was drawn before, then any
+// translucent layer drawn after); what an opaque or modal layer covers is not shown and is skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/View.h"
+
+namespace topten::test {
+
+struct Finding {
+    std::string path;
+    std::string problem;  // "contrast 2.1 < 4.5 for \"Play\"", "hit 33x35 dp", ...
+};
+
+// `density`: screen pixels per dp.
+std::vector<Finding> AuditReadability(View& root, float density);
+
+}  // namespace topten::test
