@@ -2,8 +2,11 @@
 // identity (or signs up anonymously when there is none), downloads the current language's
 // question data and the language list, uploads the player record, and adds the player's like or
 // dislike to a level's counters. Downloads that fail and a sign-in that fails fall back to the
-// offline cache; a record whose upload failed stays marked unsent and is sent again at the next
-// upload, the next sign-in and when the network comes back. Every callback runs in the frame loop.
+// offline cache. A record is marked unsent before each upload and the mark cleared only when that
+// version is acknowledged; ratings wait in the data folder until they are counted. What failed
+// is sent again on a timer of game time (RetrySchedule.h), at the next sign-in, when the network
+// comes back, and at once when any request to the service succeeds again. Every callback runs in
+// the frame loop.
 #pragma once
 
 #include <memory>
@@ -11,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "backend/RatingQueue.h"
+#include "backend/RetrySchedule.h"
 #include "platform/Behaviour.h"
 #include "platform/Rest.h"
 
@@ -60,10 +65,10 @@ class FirebaseManager : public Behaviour {
     double QuestionRetryDelay() const;
     // Whether the player record has changes the server has not acknowledged.
     bool isPlayerRecordUnsent() const { return unsent_; }
+    // Ratings given and not yet counted on the server.
+    std::size_t pendingRatings() const { return ratings_.size(); }
 
   private:
-    struct RatingTarget;
-
     void StartUpSequence();
     void SignUpAnew();
     void RefreshIdentity(const std::string& refreshToken);
@@ -77,9 +82,17 @@ class FirebaseManager : public Behaviour {
     void OnQuestionDataFailed();
     void OnPlayerDataFailed();
     Sequence RetryQuestionDataLater(double delaySeconds);
-    void ReadRating(std::shared_ptr<const RatingTarget> target, int attempt);
-    void WriteRating(std::shared_ptr<const RatingTarget> target, const std::string& body,
-                     const std::string& etag, int attempt);
+    void SendWaiting();
+    void ScheduleRetry(const std::string& retryAfter);
+    Sequence RetryWaitingLater(double delaySeconds, int generation);
+    void OnServiceAnswered();
+    void SendNextRating();
+    // The front rating leaves the queue: counted, or refused for good (`why` logged).
+    void RatingCounted(bool counted, const std::string& why);
+    void KeepRating(const std::string& why, const std::string& retryAfter);
+    void ReadRating(const PendingRating& target, int attempt, bool tagAskedAgain);
+    void WriteRating(const PendingRating& target, const std::string& body, const std::string& etag,
+                     int attempt);
     void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure);
     // The text with the API key and the tokens cut out, for the log.
     std::string WithoutSecrets(std::string text) const;
@@ -101,6 +114,11 @@ class FirebaseManager : public Behaviour {
     int questionFailuresInARow_ = 0;
     bool fallingBackToCache_ = false;  // inside the failure path of a question download
     bool questionRetryScheduled_ = false;
+    RetrySchedule retry_;  // of the record's upload and the ratings
+    bool retryScheduled_ = false;
+    int retryGeneration_ = 0;  // a retry of an older generation was overtaken
+    RatingQueue ratings_;
+    bool ratingInFlight_ = false;
     // Replies check it, so a reply that lands after the manager is gone does nothing.
     std::shared_ptr<FirebaseManager*> self_;
 };

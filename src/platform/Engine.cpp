@@ -71,6 +71,7 @@ Engine::Engine(EngineOptions options)
       prefs_(PreferencesFile(options.dataDirectory),
              CreateDataDirectory(log_, options.dataDirectory)),
       wallClock_(options.wallClockStart),
+      seed_(options.seed),
       random_(options.seed),
       rest_(options.rest ? std::move(options.rest) : std::make_unique<FakeRest>()),
       audio_(options.audio ? std::move(options.audio) : std::make_unique<RecordingAudio>()),
