@@ -15,7 +15,8 @@
 namespace topten {
 
 struct DesktopOptions {
-    StartOptions start;  // its screen size is 0 x 0 unless --screen gave one
+    // Its screen size is 0 x 0 unless --screen gave one, its density 0 unless --density did.
+    StartOptions start;
     std::optional<double> scale;
     std::optional<double> quitAfterSeconds;                 // real seconds after the window opened
     std::optional<std::filesystem::path> screenshotOnExit;  // a PNG of the last frame shown

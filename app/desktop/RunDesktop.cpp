@@ -83,6 +83,9 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     const WindowSize pixels = window.PixelSize();
     desktop.start.screenWidth = pixels.width;
     desktop.start.screenHeight = pixels.height;
+    if (desktop.start.density <= 0) {  // pixels per dp: the window's pixels per point
+        desktop.start.density = static_cast<float>(window.scale()) * window.PixelsPerEventUnit();
+    }
     std::fprintf(stderr, "topten: drawing with SDL's %s renderer, %d x %d pixels at scale %.2f\n",
                  window.RendererName().c_str(), pixels.width, pixels.height, window.scale());
 
