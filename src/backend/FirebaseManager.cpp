@@ -213,7 +213,7 @@ void FirebaseManager::OnSignedIn(const std::string& token, const std::string& id
     if (unsent_) {
         UpdatePlayerData();
     }
-    SendNextRating();
+    SendWaitingRatings();
 }
 
 // As a start without network: the cache serves, and the sign-in is tried again later.
@@ -426,7 +426,7 @@ void FirebaseManager::SendWaiting() {
     if (unsent_ && !uploadInFlight_) {
         UpdatePlayerData();
     }
-    SendNextRating();
+    SendWaitingRatings();
 }
 
 void FirebaseManager::ScheduleRetry(const std::string& retryAfter) {
@@ -472,50 +472,50 @@ void FirebaseManager::MarkUnsent(bool unsent) {
 void FirebaseManager::ApplyLevelFeedback(bool isPositive, int gamePack, int levelPack,
                                          int levelNumber) {
     ratings_.Push(engine(), {isPositive, gamePack, levelPack, levelNumber, CurrentLanguageName()});
-    SendNextRating();
+    SendWaitingRatings();
 }
 
-// One rating at a time, oldest first; each leaves the queue once its write is acknowledged.
-void FirebaseManager::SendNextRating() {
-    if (ratingInFlight_ || ratings_.empty() || idToken.empty()) {
-        return;
+// Each rating leaves the queue once its write is acknowledged.
+void FirebaseManager::SendWaitingRatings() {
+    for (const RatingQueue::Entry& entry : ratings_.entries()) {
+        if (ratingsInFlight_.insert(entry.id).second) {
+            ReadRating(entry.id, entry.rating, 1, false);
+        }
     }
-    ratingInFlight_ = true;
-    ReadRating(ratings_.front(), 1, false);
 }
 
-void FirebaseManager::RatingCounted(bool counted, const std::string& why) {
-    ratingInFlight_ = false;
+void FirebaseManager::RatingCounted(int id, bool counted, const std::string& why) {
+    ratingsInFlight_.erase(id);
     if (!counted) {
         engine().log().Error("Unable to submit level feedback: " + why);
     }
-    ratings_.PopFront(engine());
-    SendNextRating();
+    ratings_.Remove(engine(), id);
 }
 
-void FirebaseManager::KeepRating(const std::string& why, const std::string& retryAfter) {
-    ratingInFlight_ = false;
+void FirebaseManager::KeepRating(int id, const std::string& why, const std::string& retryAfter) {
+    ratingsInFlight_.erase(id);
     engine().log().Error("Unable to submit level feedback. " + why +
                          "; the rating is kept and sent later");
     ScheduleRetry(retryAfter);
 }
 
-void FirebaseManager::ReadRating(const PendingRating& target, int attempt, bool tagAskedAgain) {
+void FirebaseManager::ReadRating(int id, const PendingRating& target, int attempt,
+                                 bool tagAskedAgain) {
     const BackendAddresses addresses{databaseRoot, identityHost};
     const std::string url = addresses.LevelRating(target.languageName, target.gamePack,
                                                   target.levelPack, target.levelNumber, idToken);
     Send(
         {"GET", url, "", {{"X-Firebase-ETag", "true"}}},
-        [this, target, attempt, tagAskedAgain](const RestResponse& response) {
+        [this, id, target, attempt, tagAskedAgain](const RestResponse& response) {
             const std::string etag = response.Header("etag");
             if (etag.empty()) {
                 // A write without the tag could land on another player's vote.
                 if (!tagAskedAgain) {
-                    ReadRating(target, attempt, true);
+                    ReadRating(id, target, attempt, true);
                 } else {
                     // Asking again soon would meet the same database: the next start or
                     // rating tries.
-                    ratingInFlight_ = false;
+                    ratingsInFlight_.erase(id);
                     engine().log().Error(
                         "Unable to submit level feedback. The counters came without a version "
                         "tag; the rating is kept and sent later");
@@ -524,29 +524,29 @@ void FirebaseManager::ReadRating(const PendingRating& target, int attempt, bool 
             }
             RatingsData counters;
             if (!ReadJson(response.body, counters).ok) {
-                RatingCounted(false, "the counters cannot be read");
+                RatingCounted(id, false, "the counters cannot be read");
                 return;
             }
             int& counter = target.isPositive ? counters.positiveRating : counters.negativeRating;
             if (counter == std::numeric_limits<int>::max()) {
                 // One more would wrap round to a negative count: the vote is not counted.
-                RatingCounted(false, "the counter is full");
+                RatingCounted(id, false, "the counter is full");
                 return;
             }
             ++counter;
-            WriteRating(target, WriteJson(counters), etag, attempt);
+            WriteRating(id, target, WriteJson(counters), etag, attempt);
             if (attempt == 1) {
                 engine().log().Plain("Rating Submitted.");
             }
         },
-        [this](const RestError& error) {
+        [this, id](const RestError& error) {
             KeepRating(
-                "The counters could not be read (status " + std::to_string(error.status) + ")",
+                id, "The counters could not be read (status " + std::to_string(error.status) + ")",
                 error.retryAfter);
         });
 }
 
-void FirebaseManager::WriteRating(const PendingRating& target, const std::string& body,
+void FirebaseManager::WriteRating(int id, const PendingRating& target, const std::string& body,
                                   const std::string& etag, int attempt) {
     const BackendAddresses addresses{databaseRoot, identityHost};
     Send(
@@ -555,16 +555,18 @@ void FirebaseManager::WriteRating(const PendingRating& target, const std::string
                                target.levelNumber, idToken),
          body,
          {{"Content-Type", "application/json"}, {"if-match", etag}}},
-        [this](const RestResponse&) { RatingCounted(true, ""); },
-        [this, target, attempt](const RestError& error) {
+        [this, id](const RestResponse&) { RatingCounted(id, true, ""); },
+        [this, id, target, attempt](const RestError& error) {
             // Another rating landed between the read and the write: count on top of it.
             if (error.status == kPreconditionFailed && attempt < kMaxRatingAttempts) {
-                ReadRating(target, attempt + 1, false);
+                ReadRating(id, target, attempt + 1, false);
             } else if (error.status == kBadRequest || error.status == kForbidden) {
                 RatingCounted(
-                    false, "the database refused it (status " + std::to_string(error.status) + ")");
+                    id, false,
+                    "the database refused it (status " + std::to_string(error.status) + ")");
             } else {
-                KeepRating("The counters could not be written (status " +
+                KeepRating(id,
+                           "The counters could not be written (status " +
                                std::to_string(error.status) + ")",
                            error.retryAfter);
             }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,13 +92,14 @@ class FirebaseManager : public Behaviour {
     void ScheduleRetry(const std::string& retryAfter);
     Sequence RetryWaitingLater(double delaySeconds, int generation);
     void OnServiceAnswered();
-    void SendNextRating();
-    // The front rating leaves the queue: counted, or refused for good (`why` logged).
-    void RatingCounted(bool counted, const std::string& why);
-    void KeepRating(const std::string& why, const std::string& retryAfter);
-    void ReadRating(const PendingRating& target, int attempt, bool tagAskedAgain);
-    void WriteRating(const PendingRating& target, const std::string& body, const std::string& etag,
-                     int attempt);
+    // Sends every queued rating not already on its way.
+    void SendWaitingRatings();
+    // The rating leaves the queue: counted, or refused for good (`why` logged).
+    void RatingCounted(int id, bool counted, const std::string& why);
+    void KeepRating(int id, const std::string& why, const std::string& retryAfter);
+    void ReadRating(int id, const PendingRating& target, int attempt, bool tagAskedAgain);
+    void WriteRating(int id, const PendingRating& target, const std::string& body,
+                     const std::string& etag, int attempt);
     void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure);
     // The text with the API key and the tokens cut out, for the log.
     std::string WithoutSecrets(std::string text) const;
@@ -123,7 +125,7 @@ class FirebaseManager : public Behaviour {
     bool retryScheduled_ = false;
     int retryGeneration_ = 0;  // a retry of an older generation was overtaken
     RatingQueue ratings_;
-    bool ratingInFlight_ = false;
+    std::set<int> ratingsInFlight_;
     // Replies check it, so a reply that lands after the manager is gone does nothing.
     std::shared_ptr<FirebaseManager*> self_;
 };

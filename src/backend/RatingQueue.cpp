@@ -1,6 +1,8 @@
 // RatingQueue: the queue file is {"ratings": [...]}, rewritten whole and atomically on each change.
 #include "backend/RatingQueue.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonRecord.h"
@@ -21,7 +23,7 @@ struct QueueDocument {
 }  // namespace
 
 void RatingQueue::Load(Engine& engine) {
-    ratings_.clear();
+    entries_.clear();
     if (engine.device().dataDirectory.empty()) {
         return;
     }
@@ -32,7 +34,9 @@ void RatingQueue::Load(Engine& engine) {
         QueueDocument document;
         const JsonReadResult parsed = ReadJson(read.file.bytes, document);
         if (parsed.ok) {
-            ratings_ = std::move(document.ratings);
+            for (PendingRating& rating : document.ratings) {
+                entries_.push_back({nextId_++, std::move(rating)});
+            }
             return;
         }
         read.setAsideAs = SetAsideUnreadable(file, engine.wallClock().Now().FileStamp());
@@ -49,14 +53,17 @@ void RatingQueue::Load(Engine& engine) {
                        (mayWrite_ ? "" : ", and new ones are kept in memory only in this run"));
 }
 
-void RatingQueue::Push(Engine& engine, PendingRating rating) {
-    ratings_.push_back(std::move(rating));
+int RatingQueue::Push(Engine& engine, PendingRating rating) {
+    entries_.push_back({nextId_, std::move(rating)});
     Save(engine);
+    return nextId_++;
 }
 
-void RatingQueue::PopFront(Engine& engine) {
-    if (!ratings_.empty()) {
-        ratings_.erase(ratings_.begin());
+void RatingQueue::Remove(Engine& engine, int id) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [id](const Entry& entry) { return entry.id == id; });
+    if (found != entries_.end()) {
+        entries_.erase(found);
         Save(engine);
     }
 }
@@ -65,9 +72,12 @@ void RatingQueue::Save(Engine& engine) const {
     if (engine.device().dataDirectory.empty() || !mayWrite_) {
         return;
     }
+    QueueDocument document;
+    for (const Entry& entry : entries_) {
+        document.ratings.push_back(entry.rating);
+    }
     std::string error;
-    if (!WriteFileAtomically(engine.device().DataFile(kFileName),
-                             WriteJson(QueueDocument{ratings_}), &error)) {
+    if (!WriteFileAtomically(engine.device().DataFile(kFileName), WriteJson(document), &error)) {
         engine.log().Error("Could not save " + std::string(kFileName) + ": " + error);
     }
 }
