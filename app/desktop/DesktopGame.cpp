@@ -48,6 +48,7 @@ int DesktopGame::Run() {
     FramePacer pacer(options_.start.fps);
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
+        window_.FollowFrame();
         if (!HandleEvents()) {
             break;
         }

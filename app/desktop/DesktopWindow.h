@@ -47,6 +47,9 @@ class DesktopWindow {
     float PixelsPerEventUnit() const;
     // Where the window is now, for the next start.
     WindowBox Placement() const;
+    // Call every frame: once the window manager has framed the window (at once, or a few frames
+    // later on a busy desktop), it is moved and shrunk once so the frame fits.
+    void FollowFrame();
 
     // A message box over the window, for a start that cannot go on; returns when it is closed
     // (at once where no box can be shown).
@@ -66,11 +69,10 @@ class DesktopWindow {
         void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     };
 
-    // Once the window manager has framed the shown window: moved and shrunk so the frame fits.
-    void FitFrame(const WindowWish& wish);
-
     std::string error_;
     double scale_ = 1;
+    std::optional<WindowWish> unframed_;  // until the window manager's frame is fitted
+    Uint32 shownAt_ = 0;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr renderer_;
 };
