@@ -2,13 +2,14 @@
 #include "audio/SoundManager.h"
 
 #include "data/GameDataManager.h"
+#include "platform/Assert.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 
 namespace topten {
 
 void SoundManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 // Touches the source only when the switch or the wanted track changed.

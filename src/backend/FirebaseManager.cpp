@@ -15,6 +15,7 @@
 #include "data/RatingsData.h"
 #include "data/RecordChecks.h"
 #include "data/SignUpResponse.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
 #include "platform/UrlEncoding.h"
@@ -103,7 +104,7 @@ void FirebaseManager::StartCallFromOutside() {
 }
 
 void FirebaseManager::StartUpSequence() {
-    instance = this;
+    ClaimInstance(instance, this);
     SignUp();
     if (!GameDataManager::CheckInternetConnection() && OfflineDataManager::instance) {
         OfflineDataManager::instance->LoadOfflineQuestionData();

@@ -7,6 +7,7 @@
 
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 
 namespace topten {
@@ -31,7 +32,7 @@ CoinManager::~CoinManager() {
 }
 
 void CoinManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     UpdateCoinValues();
 }
 

@@ -8,6 +8,7 @@
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
 #include "data/RecordChecks.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonRecord.h"
@@ -38,7 +39,7 @@ OfflineDataManager::~OfflineDataManager() {
 }
 
 void OfflineDataManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     LoadOfflineUserData();
 }
 

@@ -16,6 +16,7 @@
 #include "gameplay/LanguageLocale.h"
 #include "gameplay/Letter.h"
 #include "gameplay/WrongAnswerShake.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "rewards/AdManager_Admob.h"
@@ -67,7 +68,7 @@ GamePlayManager::~GamePlayManager() {
 }
 
 void GamePlayManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     intervalCounter = engine().prefs().GetInt(kIntervalCounterKey, 0);
 }
 

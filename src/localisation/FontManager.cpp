@@ -2,6 +2,7 @@
 #include "localisation/FontManager.h"
 
 #include "data/GameDataManager.h"
+#include "platform/Assert.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -26,7 +27,7 @@ FontManager::~FontManager() {
 }
 
 void FontManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     playBtnOriginal = FontOf(playBtnText);
     collectCoinOriginal = FontOf(collectCoinText);
     title1Font = FontOf(title1Txt);

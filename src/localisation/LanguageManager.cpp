@@ -11,6 +11,7 @@
 #include "data/OfflineDataManager.h"
 #include "localisation/FontManager.h"
 #include "localisation/StringTable.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "rewards/StoreScreen.h"
@@ -60,7 +61,7 @@ LanguageManager::~LanguageManager() {
 }
 
 void LanguageManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     ChangeLanguage(true);
     Preferences& prefs = engine().prefs();
     if (prefs.GetInt(kFirstRunKey, 0) == kFirstRunDone) {

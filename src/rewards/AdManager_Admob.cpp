@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "rewards/GDPRScript.h"
 
@@ -58,7 +59,7 @@ void AdManager_Admob::Awake() {
         return;
     }
     // One scene lives for the whole process, so the manager's view outlives every screen.
-    instance = this;
+    ClaimInstance(instance, this);
     InitializeAds();
 }
 

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "data/CoinManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/View.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/RewardViews.h"
@@ -18,7 +19,7 @@ DailyGiftManager::~DailyGiftManager() {
 }
 
 void DailyGiftManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     SetShown(rewardPopUpForMore, false);
     SetShown(rewardCollectedFinal, false);
 }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 
 namespace topten {
@@ -14,7 +15,7 @@ GDPRScript::~GDPRScript() {
 }
 
 void GDPRScript::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     Consent* consent = engine().consent();
     if (!consent) {
         return;

@@ -8,6 +8,7 @@
 
 #include "data/CoinManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/RewardViews.h"
@@ -21,7 +22,7 @@ StoreScreen::~StoreScreen() {
 }
 
 void StoreScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     OnLanguageChangeEvent();
     StartSequence(UpdateTime());
 }

@@ -6,6 +6,7 @@
 #include "gameplay/KeyboardPages.h"
 #include "gameplay/LanguageLocale.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 
@@ -18,7 +19,7 @@ GamePlayScreen::~GamePlayScreen() {
 }
 
 void GamePlayScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void GamePlayScreen::SetKeyboard() {

@@ -5,6 +5,7 @@
 
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "screens/MessagePopUp.h"
 #include "screens/PackUi.h"
@@ -36,7 +37,7 @@ GameSelectionScreen::~GameSelectionScreen() {
 }
 
 void GameSelectionScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void GameSelectionScreen::SetUp() {

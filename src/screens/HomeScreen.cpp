@@ -7,6 +7,7 @@
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "screens/ScreenManager.h"
 
@@ -39,7 +40,7 @@ HomeScreen::~HomeScreen() {
 }
 
 void HomeScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     SetUp();
     CheckForReward();
     OnLanguageChangeEvent();

@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 
 namespace topten {
@@ -23,7 +24,7 @@ LevelCompleteScreen::~LevelCompleteScreen() {
 }
 
 void LevelCompleteScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     OnLanguageChangeEvent();
 }
 

@@ -8,6 +8,7 @@
 #include "data/PlayerRecord.h"
 #include "gameplay/LanguageLocale.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/Text.h"
 #include "platform/View.h"
 #include "screens/LevelUi.h"
@@ -55,7 +56,7 @@ LevelSelectionScreen::~LevelSelectionScreen() {
 }
 
 void LevelSelectionScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void LevelSelectionScreen::SetUp() {

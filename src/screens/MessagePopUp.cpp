@@ -1,6 +1,7 @@
 // MessagePopUp: the banner's slide in and back.
 #include "screens/MessagePopUp.h"
 
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "screens/ScreenScript.h"
 
@@ -20,7 +21,7 @@ MessagePopUp::~MessagePopUp() {
 }
 
 void MessagePopUp::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     originY = view().localPosition.y;
 }
 

@@ -3,6 +3,7 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/DailyGiftManager.h"
@@ -41,7 +42,7 @@ void ScreenManager::Start() {
     isSettingOn = false;
     isStoreOn = false;
     isLevelCompleteOn = false;
-    instance = this;
+    ClaimInstance(instance, this);
     if (backBtn) {
         resetPosBackBtn = {backBtn->localPosition.x, backBtn->localPosition.y};
         newPosBackBtn = {resetPosBackBtn.x - kGameplayShift, resetPosBackBtn.y + kGameplayShift};

@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "localisation/AddedTexts.h"
 #include "localisation/LanguageManager.h"
+#include "platform/Assert.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -16,7 +17,7 @@ SettingScreen::~SettingScreen() {
 }
 
 void SettingScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     SetUp();
 }
 

@@ -1,6 +1,7 @@
 // SplashScreen: the presentation and the hand-over.
 #include "screens/SplashScreen.h"
 
+#include "platform/Assert.h"
 #include "platform/View.h"
 #include "screens/ScreenManager.h"
 
@@ -13,7 +14,7 @@ SplashScreen::~SplashScreen() {
 }
 
 void SplashScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     StartSequence(Present());
 }
 
