@@ -2,7 +2,6 @@
 #include "audio/SoundManager.h"
 
 #include "data/GameDataManager.h"
-#include "platform/Assert.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 

@@ -15,7 +15,6 @@
 #include "data/RatingsData.h"
 #include "data/RecordChecks.h"
 #include "data/SignUpResponse.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
 #include "platform/UrlEncoding.h"

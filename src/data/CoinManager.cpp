@@ -7,7 +7,6 @@
 
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 
 namespace topten {

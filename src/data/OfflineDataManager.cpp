@@ -8,7 +8,6 @@
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
 #include "data/RecordChecks.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonRecord.h"

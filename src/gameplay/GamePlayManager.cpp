@@ -16,7 +16,6 @@
 #include "gameplay/LanguageLocale.h"
 #include "gameplay/Letter.h"
 #include "gameplay/WrongAnswerShake.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "rewards/AdManager_Admob.h"

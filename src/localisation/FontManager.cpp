@@ -2,7 +2,6 @@
 #include "localisation/FontManager.h"
 
 #include "data/GameDataManager.h"
-#include "platform/Assert.h"
 #include "platform/View.h"
 
 namespace topten {

@@ -11,7 +11,6 @@
 #include "data/OfflineDataManager.h"
 #include "localisation/FontManager.h"
 #include "localisation/StringTable.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "rewards/StoreScreen.h"

@@ -24,6 +24,10 @@ void Behaviour::StartSequence(Sequence sequence) {
     engine_->sequences().Start(*this, std::move(sequence));
 }
 
+bool Behaviour::Alive() const {
+    return view_ && !view_->destroyed();
+}
+
 void Behaviour::StopAllSequences() {
     if (engine_) {
         engine_->sequences().StopOwnedBy(*this);

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "rewards/GDPRScript.h"
 

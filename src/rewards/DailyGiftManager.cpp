@@ -4,7 +4,6 @@
 #include "audio/SoundManager.h"
 #include "data/CoinManager.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/View.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/RewardViews.h"

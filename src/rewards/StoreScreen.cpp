@@ -8,7 +8,6 @@
 
 #include "data/CoinManager.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/RewardViews.h"

@@ -6,7 +6,6 @@
 #include "gameplay/KeyboardPages.h"
 #include "gameplay/LanguageLocale.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 

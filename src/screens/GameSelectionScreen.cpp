@@ -5,7 +5,6 @@
 
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "screens/MessagePopUp.h"
 #include "screens/PackUi.h"

@@ -7,7 +7,6 @@
 #include "backend/FirebaseManager.h"
 #include "data/GameDataManager.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "screens/ScreenManager.h"
 

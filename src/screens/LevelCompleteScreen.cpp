@@ -5,7 +5,6 @@
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 
 namespace topten {

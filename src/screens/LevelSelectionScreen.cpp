@@ -8,7 +8,6 @@
 #include "data/PlayerRecord.h"
 #include "gameplay/LanguageLocale.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/Text.h"
 #include "platform/View.h"
 #include "screens/LevelUi.h"

@@ -1,7 +1,6 @@
 // MessagePopUp: the banner's slide in and back.
 #include "screens/MessagePopUp.h"
 
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "screens/ScreenScript.h"
 

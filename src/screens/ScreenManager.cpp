@@ -3,7 +3,6 @@
 
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/Engine.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/DailyGiftManager.h"

@@ -5,7 +5,6 @@
 #include "data/GameDataManager.h"
 #include "localisation/AddedTexts.h"
 #include "localisation/LanguageManager.h"
-#include "platform/Assert.h"
 #include "platform/View.h"
 
 namespace topten {

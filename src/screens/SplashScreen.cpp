@@ -1,7 +1,6 @@
 // SplashScreen: the presentation and the hand-over.
 #include "screens/SplashScreen.h"
 
-#include "platform/Assert.h"
 #include "platform/View.h"
 #include "screens/ScreenManager.h"
 

@@ -20,8 +20,15 @@ namespace {
 
 using topten::testing::QuietOptions;
 
-struct Manager {
+// A manager of the game's kind: it claims its class-level slot when it starts.
+struct Manager : Behaviour {
     static inline Manager* instance = nullptr;
+    void Start() override { ClaimInstance(instance, this); }
+    ~Manager() override {
+        if (instance == this) {
+            instance = nullptr;
+        }
+    }
 };
 
 // Runs `step` in its first frame.
@@ -65,13 +72,14 @@ TEST(ProgrammerMistakes, StopTheProgramWithTheirReason) {
         {"an infinite step",
          [] { Engine(QuietOptions()).Frame(std::numeric_limits<double>::infinity()); },
          "must be a time"},
-        {"a second live manager",
+        {"a second live manager of one game",
          [] {
-             Manager first, second;
-             ClaimInstance(Manager::instance, &first);
-             ClaimInstance(Manager::instance, &second);
+             Engine engine(QuietOptions());
+             engine.root().AddChild("first").AddBehaviour<Manager>();
+             engine.root().AddChild("second").AddBehaviour<Manager>();
+             engine.Frame(0);
          },
-         "a second live object"},
+         "a second live manager"},
         {"a tween on a destroyed view",
          [] {
              Engine engine(QuietOptions());
@@ -94,12 +102,19 @@ TEST(ProgrammerMistakes, StopTheProgramWithTheirReason) {
     }
 }
 
-TEST(ProgrammerMistakes, TheSameSlotClaimedAgainByItsOwnerIsNoMistake) {
-    Manager only;
-    ClaimInstance(Manager::instance, &only);
-    ClaimInstance(Manager::instance, &only);
-    EXPECT_EQ(Manager::instance, &only);
-    Manager::instance = nullptr;
+TEST(ProgrammerMistakes, ASlotPassesToANewManagerOnceTheOldOneIsGoneOrOfAnotherGame) {
+    Engine game(QuietOptions());
+    View& first = game.root().AddChild("first");
+    first.AddBehaviour<Manager>();
+    game.Frame(0);
+    first.Destroy();  // freed only at the end of the frame in which its successor starts
+    Manager& successor = game.root().AddChild("successor").AddBehaviour<Manager>();
+    game.Frame(0);
+    EXPECT_EQ(Manager::instance, &successor);
+    Engine other(QuietOptions());  // a second game side by side, as tests run them
+    Manager& theirs = other.root().AddChild("theirs").AddBehaviour<Manager>();
+    other.Frame(0);
+    EXPECT_EQ(Manager::instance, &theirs);
 }
 
 }  // namespace
