@@ -17,7 +17,6 @@ namespace topten {
 
 namespace {
 
-constexpr double kLongestFrameSeconds = 0.1;
 constexpr int kBadStart = 2;
 
 double SecondsSince(Uint64 counter) {
@@ -52,7 +51,9 @@ int DesktopGame::Run() {
         if (!HandleEvents()) {
             break;
         }
-        session_.Frame(std::min(SecondsSince(last), kLongestFrameSeconds));
+        for (int step = fixedStep_.StepsFor(SecondsSince(last)); step > 0; --step) {
+            session_.Frame(FixedStep::kStepSeconds);
+        }
         last = frameStart;
         if (session_.engine().device().quitRequested) {
             break;
