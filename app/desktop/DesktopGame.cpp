@@ -108,6 +108,7 @@ void DesktopGame::Resize() {
     const WindowSize pixels = window_.PixelSize();
     const int width = std::max(1, pixels.width), height = std::max(1, pixels.height);
     events_.SetPixelRatio(window_.PixelsPerEventUnit());
+    window_.KeepUsableSize();
     Device& device = session_.engine().device();
     if (width != device.screenWidth || height != device.screenHeight) {
         device.screenWidth = width;

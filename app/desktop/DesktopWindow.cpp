@@ -92,8 +92,8 @@ DesktopWindow::DesktopWindow(const char* title, const WindowWish& wish) {
     }
     if (wish.sizedByPlayer) {
         SetWindowIcon(window_.get());
-        const WindowSize smallest = MinimumSize(scale_, areas[display], {});
-        SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
+        usable_ = areas[display];
+        KeepUsableSize();
     }
     SDL_ShowWindow(window_.get());
     if (wish.sizedByPlayer) {
@@ -121,12 +121,23 @@ void DesktopWindow::FollowFrame() {
     const WindowWish wish = *std::exchange(unframed_, std::nullopt);
     const std::vector<WindowBox> areas = UsableAreas();
     const WindowBox fitted = Choose(wish, scale_, areas, borders);
-    const std::size_t display = DisplayFor(wish, areas);
-    const WindowSize smallest = MinimumSize(scale_, areas[display], borders);
-    SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
+    borders_ = borders;
     if (fitted != Placement()) {
         SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
         SDL_SetWindowPosition(window_.get(), fitted.x, fitted.y);
+    }
+    KeepUsableSize();
+}
+
+void DesktopWindow::KeepUsableSize() {
+    if (!usable_) {
+        return;  // the page sizes it
+    }
+    const WindowBox now = Placement();
+    const WindowSize smallest = MinimumSize(scale_, now.width > now.height, *usable_, borders_);
+    if (smallest != smallest_) {
+        smallest_ = smallest;
+        SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
     }
 }
 
