@@ -4,6 +4,7 @@
 // landscape, rows apart and inside the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,14 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
         Rect safeArea;  // origin bottom-left; empty: the whole screen
         bool sideBySide;
         float keysAtLeast;  // pixels
+        float backAtLeast;  // the top bar's back button, shrunk on the level
     };
     const Case cases[] = {
-        {"portrait phone", 412, 915, {}, false, 30},
-        {"landscape phone", 915, 412, {}, true, 36},
-        {"landscape phone with side insets", 844, 390, {47, 21, 750, 369}, true, 36},
-        {"landscape tablet", 2048, 1536, {}, true, 36},
-        {"portrait with tall insets", 1080, 1920, {0, 300, 1080, 1300}, false, 40},
+        {"portrait phone", 412, 915, {}, false, 30, 24},
+        {"landscape phone", 915, 412, {}, true, 36, 22},
+        {"landscape phone with side insets", 844, 390, {47, 21, 750, 369}, true, 36, 22},
+        {"landscape tablet", 2048, 1536, {}, true, 36, 50},
+        {"portrait with tall insets", 1080, 1920, {0, 300, 1080, 1300}, false, 40, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +77,9 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
         }
         const Rect question = ScreenRect(scene.Find("questionPanel"));
         EXPECT_TRUE(Inside(question, safe));
+        const Rect bar = ScreenRect(scene.Find("TopBar/bar"));
+        EXPECT_FALSE(Overlap(bar, question));
+        EXPECT_GE(ScreenRect(scene.Find("backBtn")).height, c.backAtLeast);
         for (int i = 0; i < 10; ++i) {
             const std::string name = "answersList[" + std::to_string(i) + "]";
             SCOPED_TRACE(name);
@@ -93,6 +98,11 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
                 EXPECT_LT(row.x + row.width, controls.back().x) << "rows left of the keyboard";
             }
         }
+        // Leaving the level gives the top bar back its own size.
+        ScreenManager::instance->ShowLevelSelectionScreen();
+        scene.Run(0.1);
+        EXPECT_NEAR(ScreenRect(scene.Find("TopBar/bar")).height,
+                    140 * std::min(static_cast<float>(c.width) / 1080, screenHeight / 1920), 1);
     }
 }
 
