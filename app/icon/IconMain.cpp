@@ -6,13 +6,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "SoftwarePicture.h"
-#include "platform/Engine.h"
-#include "platform/View.h"
-#include "scene/LogoBadge.h"
+#include "WindowIcon.h"
 
 int main(int argc, char** argv) {
     int side = 0;
@@ -29,20 +27,9 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        topten::EngineOptions options;
-        options.screenWidth = options.screenHeight = side;
-        options.consoleLog = false;
-        topten::Engine engine(std::move(options));
-        engine.root().size = {static_cast<float>(side), static_cast<float>(side)};
-        topten::BuildAppIcon(engine.root(), static_cast<float>(side));
-        topten::SoftwarePicture picture(side, side);
-        std::string error;
-        if (!picture.ok()) {
-            error = picture.error();
-        } else {
-            picture.Draw(engine.root(), 0);
-        }
-        if (!error.empty() || !picture.SavePng(argv[2], &error)) {
+        const std::unique_ptr<topten::SoftwarePicture> icon = topten::DrawAppIcon(side);
+        std::string error = icon->ok() ? "" : icon->error();
+        if (!error.empty() || !icon->SavePng(argv[2], &error)) {
             std::fprintf(stderr, "topten-icon: %s\n", error.c_str());
             status = 1;
         }

@@ -36,6 +36,10 @@ EM_JS(void, TellDensityChange, (), {
     if (!first) window.dispatchEvent(new Event("resize"));
 });
 
+EM_JS(int, ReducedMotionWanted, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 EM_JS(void, ShowStatusText, (const char* text), {
     const status = document.getElementById("status");
     const line = document.getElementById("status-text");
@@ -109,6 +113,10 @@ std::vector<std::string> PageArguments() {
 
 CssSize ViewportSize() {
     return {ViewportWidth(), ViewportHeight()};
+}
+
+bool PrefersReducedMotion() {
+    return ReducedMotionWanted() != 0;
 }
 
 Insets SafeAreaInsets() {

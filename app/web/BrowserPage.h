@@ -5,6 +5,7 @@
 //   SafeAreaInsets()  - the notch and rounded-corner insets the browser reports, CSS pixels
 //   FollowPixelDensity() - once a frame: a changed devicePixelRatio is made a resize, which SDL
 //                       follows with the canvas's backing store
+//   PrefersReducedMotion() - the browser's prefers-reduced-motion: reduce
 //   ShowPageMessage() - a line of text over the page, for a game that cannot go on
 //   MountStorage(fn)  - the data folder in the browser's persistent storage (IndexedDB), loaded
 //                       before `fn` runs; from then on every file renamed into it (the end of an
@@ -28,6 +29,7 @@ struct CssSize {
 std::vector<std::string> PageArguments();
 CssSize ViewportSize();
 Insets SafeAreaInsets();
+bool PrefersReducedMotion();
 
 void FollowPixelDensity();
 void ShowPageMessage(const std::string& text);

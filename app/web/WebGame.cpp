@@ -37,6 +37,7 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
       audio_(audio),
       scene_(window_->renderer()) {
     lastFrameMs_ = emscripten_get_now();
+    session_->engine().device().prefersReducedMotion = PrefersReducedMotion();
 }
 
 void WebGame::Frame() {

@@ -439,6 +439,23 @@ def play(browser, page, shoot):
     return answer
 
 
+def second_tab(browser, page):
+    """Another copy of the page while the game runs (a frame of the same origin shares the tab
+    lock like a second tab) shows the notice and never loads or saves the data folder."""
+    browser.evaluate("(() => { const frame = document.createElement('iframe');"
+                     " frame.id = 'second-tab'; frame.src = " + json.dumps(page) + ";"
+                     " document.body.appendChild(frame); })()")
+    other = "document.getElementById('second-tab').contentWindow"
+    check(browser.wait_for(f"!!({other}.Module && {other}.Module.toptenOtherTab)", 60),
+          "a second tab finds the game open in the first")
+    notice = browser.evaluate(f"{other}.document.getElementById('status').textContent") or ""
+    check("already open in another tab" in notice, "the second tab says so")
+    check(browser.evaluate(f"{other}.Module.toptenStorage === undefined && "
+                           f"!{other}.Module.toptenReady"),
+          "the second tab neither loads nor saves the data folder")
+    browser.evaluate("document.getElementById('second-tab').remove()")
+
+
 def one_game_one_dot(options, site_url, data):
     """The shipped content as it is, one game: one page and one dot, and a swipe turns nothing."""
     server, server_url = start([options.server, "--data", os.path.join(data, "one-game-server"),
@@ -516,6 +533,7 @@ def main():
                 check_manifest(browser)
                 after = reload_to_first_level(browser, "after the reload")
                 check(after["revealed"][0], "after a reload the row is still open")
+                second_tab(browser, page)
                 check_offline_reload(browser)
                 check_density(browser, page, shoot)
                 check_landscape(browser, shoot)

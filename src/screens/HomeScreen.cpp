@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/FirebaseManager.h"
+#include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
@@ -70,7 +71,8 @@ void HomeScreen::SetUp() {
 void HomeScreen::RiseIntoPlace(View& button) {
     const float rest = button.localPosition.y;
     button.localPosition = {0, kDropTo, 0};
-    engine().tweens().MoveLocalY(button, rest, kRiseSeconds, kRiseDelay, Ease::EaseInBounce);
+    const float rise = accessibility::ReduceMotion(engine()) ? 0 : kRiseSeconds;
+    engine().tweens().MoveLocalY(button, rest, rise, kRiseDelay, Ease::EaseInBounce);
 }
 
 Sequence HomeScreen::LogoCount() {
