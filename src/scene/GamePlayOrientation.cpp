@@ -7,6 +7,7 @@
 #include "platform/View.h"
 #include "scene/CanvasScaler.h"
 #include "scene/GamePlayBottomArea.h"
+#include "scene/LandscapeAreas.h"
 #include "scene/TopBarLayout.h"
 
 namespace topten {
@@ -20,29 +21,6 @@ constexpr float kQuestionBandTop = 150, kQuestionBandBottom = bottom::kTop + 10;
 constexpr float kControlsBandTop = bottom::kTop, kControlsBandBottom = bottom::kScreenHeight;
 constexpr float kMargin = 30;
 constexpr float kLandscapeBarDp = 48;
-
-void Stretch(View& area) {
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.pivot = {0.5f, 0.5f};
-    area.size = {0, 0};
-    area.localPosition = {0, 0, 0};
-    area.localScale = {1, 1, 1};
-}
-
-// The area at its reference size and scale `scale`, its band [bandTop, bandBottom] centred in
-// the screen's room from `roomTop` down `roomHeight`, horizontally centred on `x` (from the
-// screen's centre).
-void PlaceBand(View& area, float scale, float bandTop, float bandBottom, float x, float roomTop,
-               float roomHeight) {
-    area.anchorMin = area.anchorMax = {0.5f, 1};
-    area.pivot = {0.5f, 1};
-    area.size = kReference;
-    area.localScale = {scale, scale, 1};
-    const float bandHeight = (bandBottom - bandTop) * scale;
-    const float areaTop = roomTop + (roomHeight - bandHeight) / 2 - bandTop * scale;
-    area.localPosition = {x, -areaTop, 0};
-}
 
 }  // namespace
 
@@ -82,8 +60,8 @@ void GamePlayOrientation::Fit() {
     if (extent.x <= extent.y) {
         ScaleBar(1);
         if (extent.y >= kReference.y) {
-            Stretch(*questionArea);
-            Stretch(*controlsArea);
+            StretchArea(*questionArea);
+            StretchArea(*controlsArea);
             return;
         }
         // Below the top bar, which keeps its size.
@@ -91,7 +69,7 @@ void GamePlayOrientation::Fit() {
         const float scale =
             std::min(room / (kReference.y - kTopBarHeight), extent.x / kReference.x);
         for (View* area : {questionArea, controlsArea}) {
-            PlaceBand(*area, scale, kTopBarHeight, kReference.y, 0, kTopBarHeight, room);
+            PlaceAreaBand(*area, scale, kTopBarHeight, kReference.y, 0, kTopBarHeight, room);
         }
         return;
     }
@@ -106,10 +84,12 @@ void GamePlayOrientation::Fit() {
     auto fitted = [&](float width, float bandTop, float bandBottom) {
         return std::min((width - 2 * kMargin) / kReference.x, roomHeight / (bandBottom - bandTop));
     };
-    PlaceBand(*questionArea, fitted(left, kQuestionBandTop, kQuestionBandBottom), kQuestionBandTop,
-              kQuestionBandBottom, (left - extent.x) / 2, barHeight, roomHeight);
-    PlaceBand(*controlsArea, fitted(right, kControlsBandTop, kControlsBandBottom), kControlsBandTop,
-              kControlsBandBottom, (extent.x - right) / 2, barHeight, roomHeight);
+    PlaceAreaBand(*questionArea, fitted(left, kQuestionBandTop, kQuestionBandBottom),
+                  kQuestionBandTop, kQuestionBandBottom, (left - extent.x) / 2, barHeight,
+                  roomHeight);
+    PlaceAreaBand(*controlsArea, fitted(right, kControlsBandTop, kControlsBandBottom),
+                  kControlsBandTop, kControlsBandBottom, (extent.x - right) / 2, barHeight,
+                  roomHeight);
 }
 
 }  // namespace topten

@@ -1,7 +1,7 @@
 // Screens on every shape. Gameplay: on a phone on its side the keys stay at least 36 pixels tall
 // (a 412-pixel-tall landscape phone at one pixel per dp), the rows lie beside the controls, and no
 // inset makes two rows, or a row and the controls, overlap. The level list: two columns in
-// landscape, rows apart and inside the screen.
+// landscape, rows apart and inside the screen. Home: the buttons right of the title and logo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +137,38 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
         }
         EXPECT_EQ(rows[5].x > rows[0].x + rows[0].width, c.twoColumns);
         EXPECT_TRUE(scene.Tap("levelRows[7]")) << "a row of the second column takes its tap";
+    }
+}
+
+TEST(LandscapeLayoutTest, HomeStandsInTwoHalvesOnAScreenOnItsSide) {
+    struct Case {
+        int width, height;
+        bool twoHalves;
+        float playAtLeast;  // pixels tall
+    };
+    for (const Case& c :
+         {Case{915, 412, true, 44}, Case{2048, 1536, true, 120}, Case{412, 915, false, 55}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ScreenScene scene("home");
+        scene.screenWidth = c.width;
+        scene.screenHeight = c.height;
+        scene.Start();
+        scene.Load(NumberedQuestions(1, 1));
+        scene.ToHome();
+        const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+        const Rect play = ScreenRect(scene.Find("playBtn"));
+        const Rect collect = ScreenRect(scene.Find("collectCoinsBtn"));
+        const Rect logo = ScreenRect(scene.Find("logo"));
+        const Rect title = ScreenRect(scene.Find("title1Text"));
+        for (const Rect& rect : {play, collect, logo, title}) {
+            EXPECT_TRUE(Inside(rect, screen));
+        }
+        EXPECT_GE(play.height, c.playAtLeast);
+        EXPECT_FALSE(Overlap(play, collect));
+        EXPECT_FALSE(Overlap(play, logo));
+        EXPECT_EQ(play.x > logo.x + logo.width, c.twoHalves) << "the buttons right of the logo";
+        EXPECT_TRUE(scene.Tap("playBtn"));
+        EXPECT_EQ(ScreenManager::instance->ActiveScreenIndex(), 1);
     }
 }
 
