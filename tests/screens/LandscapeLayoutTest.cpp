@@ -27,6 +27,19 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
+// A run on a `width` x `height` screen (with `safeArea` when it is not empty) with one pack whose
+// frontier is `frontier`, at rest on the home screen.
+void ToHomeAt(ScreenScene& scene, int width, int height, int frontier = 0, Rect safeArea = {}) {
+    scene.screenWidth = width;
+    scene.screenHeight = height;
+    scene.Start();
+    if (safeArea.width > 0) {
+        scene.engine().device().safeArea = safeArea;
+    }
+    scene.Load(NumberedQuestions(1, 1), 0, 0, frontier);
+    scene.ToHome();
+}
+
 TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
     struct Case {
         const char* name;
@@ -46,14 +59,7 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenScene scene("orientation");
-        scene.screenWidth = c.width;
-        scene.screenHeight = c.height;
-        scene.Start();
-        if (c.safeArea.width > 0) {
-            scene.engine().device().safeArea = c.safeArea;
-        }
-        scene.Load(NumberedQuestions(1, 1));
-        scene.ToHome();
+        ToHomeAt(scene, c.width, c.height, 0, c.safeArea);
         GameDataManager::GameIndex = GameDataManager::levelPackIndex = GameDataManager::levelNo = 0;
         ScreenManager::instance->ShowGamePlayScreen();
         scene.Run(0.2);
@@ -116,11 +122,7 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
          {Case{915, 412, true, 50}, Case{2048, 1536, true, 120}, Case{412, 915, false, 60}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         ScreenScene scene("level-list");
-        scene.screenWidth = c.width;
-        scene.screenHeight = c.height;
-        scene.Start();
-        scene.Load(NumberedQuestions(1, 1), 0, 0, 7);
-        scene.ToHome();
+        ToHomeAt(scene, c.width, c.height, 7);
         ScreenManager::instance->ShowLevelSelectionScreen();
         scene.Run(0.2);
         const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
@@ -150,11 +152,7 @@ TEST(LandscapeLayoutTest, HomeStandsInTwoHalvesOnAScreenOnItsSide) {
          {Case{915, 412, true, 44}, Case{2048, 1536, true, 120}, Case{412, 915, false, 55}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         ScreenScene scene("home");
-        scene.screenWidth = c.width;
-        scene.screenHeight = c.height;
-        scene.Start();
-        scene.Load(NumberedQuestions(1, 1));
-        scene.ToHome();
+        ToHomeAt(scene, c.width, c.height);
         const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
         const Rect play = ScreenRect(scene.Find("playBtn"));
         const Rect collect = ScreenRect(scene.Find("collectCoinsBtn"));
