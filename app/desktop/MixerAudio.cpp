@@ -55,7 +55,7 @@ class QuietAlsa {
 
 MixerAudio::MixerAudio(std::filesystem::path clipFolder)
     : clipFolder_(std::move(clipFolder)), mixer_(kVoices) {
-    [[maybe_unused]] const QuietAlsa quiet;  // nothing to quiet where there is no ALSA
+    [[maybe_unused]] const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
         return;

@@ -16,6 +16,7 @@
 #include "GameSession.h"
 #include "SceneRenderer.h"
 #include "WebAudio.h"
+#include "platform/FixedStep.h"
 
 namespace topten {
 
@@ -41,6 +42,7 @@ class WebGame {
     SceneRenderer scene_;  // on the window's renderer: WebGL through SDL
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
+    FixedStep fixedStep_;
     float pixelRatio_ = 1;         // device pixels per CSS pixel
     bool viewportChanged_ = true;  // the first frame and each resize or turn
 };

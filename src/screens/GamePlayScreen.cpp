@@ -18,7 +18,7 @@ GamePlayScreen::~GamePlayScreen() {
 }
 
 void GamePlayScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void GamePlayScreen::SetKeyboard() {
