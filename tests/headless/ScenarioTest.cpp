@@ -129,12 +129,13 @@ TEST_P(ScenarioTest, EveryAnswerHoldsWhatTheScenarioExpects) {
     if (scenario.server) {
         const std::filesystem::path seed =
             scenario.server->empty() ? TOPTEN_CONTENT_DIR : kScenarios / *scenario.server;
-        server = std::make_unique<server::test::ServerProcess>(dir.Path() / "server",
-                                                               std::vector<std::string>{"--seed", seed.string()});
+        server = std::make_unique<server::test::ServerProcess>(
+            dir.Path() / "server", std::vector<std::string>{"--seed", seed.string()});
         ASSERT_TRUE(server->Started());
         std::string identity = server->Url();
         identity.pop_back();  // the identity host is named without its slash
-        options = {"--data-dir", data.string(), "--database", server->Url(), "--identity", identity};
+        options = {"--data-dir",  data.string(), "--database",
+                   server->Url(), "--identity",  identity};
     } else {
         options = OfflineOptions(data);
     }
@@ -158,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, testing::ValuesIn(ScenarioName
                              std::string name = info.param;
                              std::replace_if(
                                  name.begin(), name.end(),
-                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
                                  '_');
                              return name;
                          });
