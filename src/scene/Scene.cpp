@@ -24,6 +24,7 @@
 #include "scene/CanvasScaler.h"
 #include "scene/DailyGiftLayout.h"
 #include "scene/FontLabels.h"
+#include "scene/GamePlayOrientation.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
 #include "scene/GameSettings.h"
@@ -174,6 +175,8 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
         &fitted(BuildLevelSelectionScreen(canvas));
     slot(ScreenID::GamePlayScreen) = languages.gamePlayScreen =
         &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
+    languages.gamePlayScreen->view().GetBehaviour<GamePlayOrientation>()->topBar =
+        topBar.Find("bar");
     SettingScreen& settings =
         fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_, languages));
     slot(ScreenID::SettingScreen) = languages.settingScreen = &settings;
