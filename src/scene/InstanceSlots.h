@@ -16,6 +16,7 @@
 #include "rewards/DailyGiftManager.h"
 #include "rewards/GDPRScript.h"
 #include "rewards/StoreScreen.h"
+#include "screens/FocusRing.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -61,6 +62,7 @@ inline constexpr std::array kInstanceSlots{
     SlotOf<StoreScreen>("StoreScreen"),
     SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
     SlotOf<MessagePopUp>("MessagePopUp"),
+    SlotOf<FocusRing>("FocusRing"),
 };
 
 }  // namespace topten

@@ -23,6 +23,7 @@
 #include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
 #include "scene/DailyGiftLayout.h"
+#include "scene/FocusRingLayout.h"
 #include "scene/FontLabels.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
@@ -74,6 +75,7 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     AddButtonClickSounds(canvas);
     GrowHitAreas(canvas);
     accessibility::ApplyTextSize(engine);
+    BuildFocusRing(AddTopLevel("FocusRing"));
 }
 
 Scene::~Scene() {
