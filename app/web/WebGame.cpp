@@ -63,6 +63,7 @@ void WebGame::Frame() {
 }
 
 void WebGame::HandleEvents() {
+    FollowPixelDensity();
     Engine& engine = session_->engine();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -109,7 +110,7 @@ void WebGame::FollowViewport() {
     device.screenWidth = width;
     device.screenHeight = height;
     device.safeArea = safeArea;
-    device.density = pixelRatio_;  // a CSS pixel is a dp
+    device.density = pixelRatio_;  // a CSS pixel is the page's dp
     shownSignature_.reset();
 }
 

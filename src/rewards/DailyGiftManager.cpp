@@ -106,16 +106,27 @@ void DailyGiftManager::CloseFinalRewardCollectPopUp() {
     SetShown(rewardCollectedFinal, false);
 }
 
+namespace {
+
+bool Shown(const View* popUp) {
+    return popUp && popUp->activeInHierarchy();
+}
+
+}  // namespace
+
+bool DailyGiftManager::ShowsPopUp() const {
+    return Shown(rewardLoadingPopUp) || Shown(rewardCollectedFinal) || Shown(rewardPopUpForMore);
+}
+
 bool DailyGiftManager::TakeBack() {
-    const auto shown = [](const View* popUp) { return popUp && popUp->activeInHierarchy(); };
-    if (shown(rewardLoadingPopUp)) {
+    if (Shown(rewardLoadingPopUp)) {
         return true;
     }
-    if (shown(rewardCollectedFinal)) {
+    if (Shown(rewardCollectedFinal)) {
         CloseFinalRewardCollectPopUp();
         return true;
     }
-    if (shown(rewardPopUpForMore)) {
+    if (Shown(rewardPopUpForMore)) {
         NoBtnClicked();
         return true;
     }

@@ -44,6 +44,8 @@ class DailyGiftManager : public Behaviour {
     // offer as its "No"; while the loading pop-up waits back does nothing. False when none of
     // them is shown.
     bool TakeBack();
+    // One of those pop-ups is shown.
+    bool ShowsPopUp() const;
 
   private:
     // The 2 coins of the day and the pop-ups' texts.

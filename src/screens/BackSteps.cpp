@@ -1,7 +1,11 @@
 // BackSteps: the back rules counted instead of run.
 #include "screens/BackSteps.h"
 
+#include "gameplay/GamePlayManager.h"
+#include "localisation/LanguageManager.h"
 #include "platform/View.h"
+#include "rewards/AdManager_Admob.h"
+#include "rewards/DailyGiftManager.h"
 #include "screens/LevelSelectionScreen.h"
 #include "screens/ScreenManager.h"
 
@@ -20,11 +24,22 @@ int BackStepsToHome() {
     }
     int steps = screens->IsLevelCompleteOn() ? 1 + kLevelListSteps : screens->ActiveScreenIndex();
     const LevelSelectionScreen* levels = LevelSelectionScreen::instance;
-    if (levels && levels->LevelReopenPopUp && levels->LevelReopenPopUp->activeSelf()) {
-        ++steps;
-    }
-    if (screens->IsSettingOn() || screens->IsStoreOn()) {
-        ++steps;
+    const GamePlayManager* gameplay = GamePlayManager::instance;
+    const LanguageManager* languages = LanguageManager::instance;
+    const DailyGiftManager* gifts = DailyGiftManager::instance;
+    // Each pop-up that back closes before the screens is one step more.
+    const bool popUps[] = {
+        levels && levels->LevelReopenPopUp && levels->LevelReopenPopUp->activeSelf(),
+        screens->IsSettingOn() || screens->IsStoreOn(),
+        gameplay && gameplay->HowToPlayHelpPopUp &&
+            gameplay->HowToPlayHelpPopUp->activeInHierarchy(),
+        gameplay && gameplay->isPower3Active,
+        languages && languages->IsLanguageSwitchPopUpShown(),
+        gifts && gifts->ShowsPopUp(),
+        AdManager_Admob::instance && AdManager_Admob::instance->IsFullScreenAdOnScreen(),
+    };
+    for (const bool shown : popUps) {
+        steps += shown ? 1 : 0;
     }
     return steps;
 }

@@ -9,9 +9,18 @@
 #include "data/GameDataManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
+#include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
+
+namespace {
+
+// The fixed English notice, like the screens' other missing-data messages; the play button is the
+// retry.
+constexpr const char* kServerUnreachable = "Server unreachable. Tap Play to retry.";
+
+}  // namespace
 
 namespace {
 
@@ -111,6 +120,10 @@ void HomeScreen::playBtnClick() {
             ScreenManager::instance->ShowGameSelectScreen();
         }
     } else if (FirebaseManager::instance) {
+        // Said before the retry starts, so a press that only tries again is explained.
+        if (FirebaseManager::instance->isServerUnreachable() && MessagePopUp::instance) {
+            MessagePopUp::instance->ShowMessage(kServerUnreachable);
+        }
         FirebaseManager::instance->StartCallFromOutside();
     }
 }

@@ -226,7 +226,7 @@ TEST_F(NavigationTest, BackStepsCountTheBacksThatLeadHome) {
              ASSERT_TRUE(scene_.Tap("packBtn[1]"));
              ASSERT_TRUE(scene_.Tap("levelRows[2]"));
          }},
-        {"a level",
+        {"a level, its how-to-play pop-up over it",
          [&] {
              Select(0, 1, 4);
              s.ShowGamePlayScreen();
@@ -238,7 +238,7 @@ TEST_F(NavigationTest, BackStepsCountTheBacksThatLeadHome) {
              s.ShowLevelCompleteScreen();
          }},
     };
-    const int expected[] = {0, 1, 1, 3, 3, 3, 3};
+    const int expected[] = {0, 1, 1, 3, 3, 4, 3};
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
