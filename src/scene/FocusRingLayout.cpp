@@ -22,6 +22,10 @@ View& AddFrame(View& layer, const char* name, Color color) {
 }  // namespace
 
 FocusRing& BuildFocusRing(View& layer) {
+    // The whole screen, unscaled: the ring is placed in screen pixels.
+    layer.anchorMin = {0, 0};
+    layer.anchorMax = {1, 1};
+    layer.size = {0, 0};
     FocusRing& ring = layer.AddBehaviour<FocusRing>();
     ring.outer = &AddFrame(layer, "focusOuter", look::kInk);
     ring.inner = &AddFrame(layer, "focusInner", look::kCoin);

@@ -52,10 +52,14 @@ TEST_F(KeyboardWalkTest, FromHomeIntoALevelAndBack) {
     EXPECT_FALSE(scene_.Find("focusOuter").activeSelf()) << "no ring before a key";
     ASSERT_TRUE(StepTo(Key::Tab, "playBtn"));
     EXPECT_TRUE(scene_.Find("focusOuter").activeInHierarchy());
-    const Rect ring = ScreenRect(scene_.Find("focusOuter_top"));
+    const Rect top = ScreenRect(scene_.Find("focusOuter_top"));
+    const Rect left = ScreenRect(scene_.Find("focusOuter_left"));
     const Rect play = ScreenRect(scene_.Find("playBtn"));
-    EXPECT_LT(ring.y, play.y);
-    EXPECT_GE(ring.width, play.width);
+    EXPECT_LT(top.y, play.y);
+    EXPECT_GT(top.y, play.y - play.height / 2) << "just above the button";
+    EXPECT_LT(left.x, play.x);
+    EXPECT_GT(left.x, play.x - play.height / 2);
+    EXPECT_GE(top.width, play.width);
 
     Press(Key::Enter);
     scene_.Run(1);
