@@ -24,6 +24,7 @@
 #include "screens/LevelSelectionScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
+#include "screens/Semantics.h"
 #include "screens/SettingScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -63,6 +64,7 @@ inline constexpr std::array kInstanceSlots{
     SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
     SlotOf<MessagePopUp>("MessagePopUp"),
     SlotOf<FocusRing>("FocusRing"),
+    SlotOf<Announcer>("Announcer"),
 };
 
 }  // namespace topten

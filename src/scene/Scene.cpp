@@ -47,6 +47,7 @@
 #include "screens/SafeAreaDetection.h"
 #include "screens/SafeAreaPanel.h"
 #include "screens/ScreenManager.h"
+#include "screens/Semantics.h"
 #include "screens/SettingScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -76,6 +77,7 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     GrowHitAreas(canvas);
     accessibility::ApplyTextSize(engine);
     BuildFocusRing(AddTopLevel("FocusRing"));
+    AddTopLevel("Announcer").AddBehaviour<Announcer>();
 }
 
 Scene::~Scene() {
