@@ -53,9 +53,7 @@ TEST(SemanticsTest, EveryPressableViewHasANameInTheLanguageShown) {
         }
         EXPECT_TRUE(Names(scene, SemanticNode::Role::Heading).empty());
 
-        ScreenManager::instance->ShowGamePlayScreen();
-        scene.Run(0.1);
-        scene.Find("HowToPlayHelpPopUp").SetActive(false);
+        scene.OpenLevel();
         scene.Run(0.1);
         const std::vector<std::string> level = Names(scene, SemanticNode::Role::Button);
         for (const std::string& name : c.level) {
@@ -66,14 +64,18 @@ TEST(SemanticsTest, EveryPressableViewHasANameInTheLanguageShown) {
     }
 }
 
-TEST(SemanticsTest, TheRowsToChooseFromSayTheirLength) {
-    ScreenScene scene("semantics-rows");
-    scene.Start();
-    scene.Load(NumberedQuestions(1, 1));
-    scene.ToHome();
-    ScreenManager::instance->ShowGamePlayScreen();
-    scene.Run(0.1);
-    scene.Find("HowToPlayHelpPopUp").SetActive(false);
+class InALevel : public testing::Test {
+  protected:
+    InALevel() {
+        scene.Start();
+        scene.Load(NumberedQuestions(1, 1));
+        scene.ToHome();
+        scene.OpenLevel();
+    }
+    ScreenScene scene{"semantics-level"};
+};
+
+TEST_F(InALevel, TheRowsToChooseFromSayTheirLength) {
     ASSERT_TRUE(scene.Tap("power3Btn"));
     scene.Run(0.5);
     const std::vector<std::string> names = Names(scene, SemanticNode::Role::Button);
@@ -81,14 +83,7 @@ TEST(SemanticsTest, TheRowsToChooseFromSayTheirLength) {
     EXPECT_FALSE(Has(names, "Q")) << "the keyboard lies under the choice";
 }
 
-TEST(SemanticsTest, AnnouncementsSayWhatChanged) {
-    ScreenScene scene("semantics-announce");
-    scene.Start();
-    scene.Load(NumberedQuestions(1, 1));
-    scene.ToHome();
-    ScreenManager::instance->ShowGamePlayScreen();
-    scene.Run(0.1);
-    scene.Find("HowToPlayHelpPopUp").SetActive(false);
+TEST_F(InALevel, AnnouncementsSayWhatChanged) {
     GamePlayManager& game = *GamePlayManager::instance;
     const Announcer& announcer = *Announcer::instance;
     const int before = announcer.count();
