@@ -15,6 +15,7 @@
 #include "EventFeed.h"
 #include "GameSession.h"
 #include "SceneRenderer.h"
+#include "SemanticsLayer.h"
 #include "WebAudio.h"
 
 namespace topten {
@@ -42,6 +43,7 @@ class WebGame {
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
     float pixelRatio_ = 1;         // device pixels per CSS pixel
+    SemanticsLayer semantics_;     // what screen readers are told, over the canvas
     bool viewportChanged_ = true;  // the first frame and each resize or turn
 };
 

@@ -32,10 +32,11 @@ class FocusRing : public Behaviour {
     const View* focused() const { return focused_; }
     // Focuses `view` and shows the ring, as a step of the keyboard would.
     void Focus(View* view);
+    // Presses the focused view as a tap at its centre would, when a tap can reach it.
+    void Press();
 
   private:
     void Step(View& root, Key key);
-    void Press();
     void Place();
 
     View* focused_ = nullptr;
