@@ -103,7 +103,7 @@ void FirebaseManager::StartCallFromOutside() {
 }
 
 void FirebaseManager::StartUpSequence() {
-    instance = this;
+    ClaimInstance(instance, this);
     SignUp();
     if (!GameDataManager::CheckInternetConnection() && OfflineDataManager::instance) {
         OfflineDataManager::instance->LoadOfflineQuestionData();

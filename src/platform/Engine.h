@@ -112,6 +112,7 @@ class Engine {
     Tweens tweens_;
     SequenceRunner sequences_;
     std::vector<std::unique_ptr<View>> destroyedViews_;  // freed at the end of the frame
+    bool inFrame_ = false;
     std::unique_ptr<View> root_;
 };
 

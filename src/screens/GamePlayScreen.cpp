@@ -19,7 +19,7 @@ GamePlayScreen::~GamePlayScreen() {
 }
 
 void GamePlayScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void GamePlayScreen::SetKeyboard() {
