@@ -33,7 +33,8 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
     : session_(std::move(session)),
       window_(std::move(window)),
       audio_(audio),
-      scene_(window_->renderer()) {
+      scene_(window_->renderer()),
+      semantics_(session_->engine()) {
     lastFrameMs_ = emscripten_get_now();
     session_->engine().device().prefersReducedMotion = PrefersReducedMotion();
 }
@@ -60,6 +61,7 @@ void WebGame::Frame() {
     }
     FollowHistory(BackStepsToHome());
     DrawWhenChanged();
+    semantics_.Sync(pixelRatio_);
 }
 
 void WebGame::HandleEvents() {

@@ -15,6 +15,7 @@
 #include "EventFeed.h"
 #include "GameSession.h"
 #include "SceneRenderer.h"
+#include "SemanticsLayer.h"
 #include "WebAudio.h"
 #include "platform/FixedStep.h"
 
@@ -44,6 +45,7 @@ class WebGame {
     double lastFrameMs_ = 0;
     FixedStep fixedStep_;
     float pixelRatio_ = 1;         // device pixels per CSS pixel
+    SemanticsLayer semantics_;     // what screen readers are told, over the canvas
     bool viewportChanged_ = true;  // the first frame and each resize or turn
 };
 

@@ -23,6 +23,7 @@
 #include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
 #include "scene/DailyGiftLayout.h"
+#include "scene/FocusRingLayout.h"
 #include "scene/FontLabels.h"
 #include "scene/GamePlayOrientation.h"
 #include "scene/GamePlayScreenLayout.h"
@@ -47,6 +48,7 @@
 #include "screens/SafeAreaDetection.h"
 #include "screens/SafeAreaPanel.h"
 #include "screens/ScreenManager.h"
+#include "screens/Semantics.h"
 #include "screens/SettingScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -75,6 +77,8 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     AddButtonClickSounds(canvas);
     GrowHitAreas(canvas);
     accessibility::ApplyTextSize(engine);
+    BuildFocusRing(AddTopLevel("FocusRing"));
+    AddTopLevel("Announcer").AddBehaviour<Announcer>();
 }
 
 Scene::~Scene() {

@@ -8,6 +8,7 @@
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "screens/FocusRing.h"
 
 namespace topten {
 
@@ -98,7 +99,8 @@ void GamePlayScreen::Update() {
     if (input.GetKeyDown(Key::Backspace)) {
         manager->PressKey("delete");
     }
-    if (input.GetKeyDown(Key::Enter)) {
+    if (input.GetKeyDown(Key::Enter) &&
+        !(FocusRing::instance && FocusRing::instance->TakesEnter())) {
         manager->SubmitAnswer();
     }
 }
