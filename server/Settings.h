@@ -40,7 +40,8 @@ struct Settings {
     std::size_t maxBodyBytes = 16 * 1024 * 1024;  // for the admin
     std::int64_t tokenLifetimeSeconds = 3600;
     std::size_t threads = 4;           // serving sockets
-    std::size_t databaseThreads = 16;  // answering requests
+    std::size_t databaseThreads = 16;  // answering reads
+    std::size_t writeThreads = 64;     // answering writes; as many wait for one commit at most
     Limits limits;
     // Page origins whose browser requests are answered with CORS headers (--allow-origin, once
     // per origin); the loopback origin of the browser build when none is given.

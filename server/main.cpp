@@ -51,6 +51,8 @@ class Router : public RequestHandler {
         return IdentityApi::Serves(request) ? identity_.Answer(request) : database_.Answer(request);
     }
 
+    bool UsesDatabase(const HttpRequest& head) const override { return !IdentityApi::Serves(head); }
+
   private:
     static bool IsDatabaseMethod(const std::string& method) {
         return method == "GET" || method == "HEAD" || method == "PUT" || method == "PATCH" ||
