@@ -221,7 +221,7 @@ void CurlTransfer::Finish(CURLcode result, Log* log) {
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
         const RestError error{status, Describe("HTTP " + std::to_string(status)),
-                              std::move(response_.body)};
+                              std::move(response_.body), response_.Header("retry-after")};
         if (onFailure_) {
             onFailure_(error);
         }
@@ -234,7 +234,7 @@ void CurlTransfer::Finish(CURLcode result, Log* log) {
 }
 
 void CurlTransfer::Fail(std::string_view problem, Log* log) {
-    const RestError error{0, Describe(problem), {}};
+    const RestError error{0, Describe(problem), {}, {}};
     if (log != nullptr) {
         log->Error(error.message);
     }

@@ -6,11 +6,13 @@
 // upload, the next sign-in and when the network comes back. Every callback runs in the frame loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "backend/TokenKeeper.h"
 #include "platform/Behaviour.h"
 #include "platform/Rest.h"
 
@@ -27,7 +29,8 @@ class FirebaseManager : public Behaviour {
     bool isAllLanguageUnlocked = false;
     bool isAllLevelUnlocked = false;
     std::string databaseRoot;  // ends in "/"
-    std::string identityHost;  // the identity paths are appended
+    std::string identityHost;  // the sign-up path is appended
+    std::string tokenHost;     // the token refresh path is appended; empty: the identity host
 
     FirebaseManager();
     ~FirebaseManager() override;
@@ -60,15 +63,32 @@ class FirebaseManager : public Behaviour {
     double QuestionRetryDelay() const;
     // Whether the player record has changes the server has not acknowledged.
     bool isPlayerRecordUnsent() const { return unsent_; }
+    // Whether the identity service said the account is disabled: nothing is uploaded any more.
+    bool isAccountDisabled() const { return accountDisabled_; }
 
   private:
     struct RatingTarget;
+    struct DatabaseCall;
+    // A database request made with the id token of the moment, so it can be sent again.
+    using TokenRequest = std::function<RestRequest(const std::string& idToken)>;
 
     void StartUpSequence();
     void SignUpAnew();
     void RefreshIdentity(const std::string& refreshToken);
-    void OnSignedIn(const std::string& token, const std::string& id);
+    void OnRefreshFailed(const RestError& error);
+    void OnSignedIn(const std::string& token, const std::string& id, const std::string& expiresIn);
     void OnSignInFailed(const RestError& error);
+    // A new id token for the identity of the moment, without the sign-in's downloads; the
+    // database calls waiting for it are sent again when it comes.
+    void RenewToken();
+    void OnRenewalFailed(const RestError& error);
+    // The database calls waiting for a token: sent again with the new one, or given up.
+    void ReleaseWaitingCalls(bool sendAgain);
+    void DisableAccount();
+    void SendToDatabase(TokenRequest build, RestSuccess onSuccess, RestFailure onFailure);
+    void SendCall(std::shared_ptr<DatabaseCall> call);
+    void OnDatabaseRefusal(std::shared_ptr<DatabaseCall> call, const RestError& error);
+    Sequence SendCallLater(std::shared_ptr<DatabaseCall> call, double delaySeconds);
     Sequence RetrySignInLater(double delaySeconds);
     void SendPlayerRecord();
     void OnUploadFailed(const RestError& error);
@@ -89,6 +109,10 @@ class FirebaseManager : public Behaviour {
     std::string idToken;
     std::string localId;
     std::string refreshToken_;
+    TokenKeeper tokenKeeper_;
+    bool renewing_ = false;  // the refresh in flight renews the token of a signed-in identity
+    std::vector<std::shared_ptr<DatabaseCall>> waitingForToken_;
+    bool accountDisabled_ = false;
 
     bool signInInFlight_ = false;
     int signInFailuresInARow_ = 0;

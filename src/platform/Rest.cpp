@@ -41,8 +41,8 @@ bool FakeRest::Respond(RestResponse response, std::size_t index) {
             call->onSuccess(response);
         }
     } else if (call->onFailure) {
-        call->onFailure(
-            {response.status, "HTTP " + std::to_string(response.status), response.body});
+        call->onFailure({response.status, "HTTP " + std::to_string(response.status), response.body,
+                         response.Header("retry-after")});
     }
     return true;
 }
@@ -57,7 +57,7 @@ bool FakeRest::Fail(long status, const std::string& message, std::size_t index) 
         return false;
     }
     if (call->onFailure) {
-        call->onFailure({status, message, {}});
+        call->onFailure({status, message, {}, {}});
     }
     return true;
 }

@@ -31,6 +31,7 @@ struct RestError {
     long status = 0;      // HTTP status, 0 for a transport failure or time-out
     std::string message;  // never holds the request URL's query
     std::string body;
+    std::string retryAfter;  // the reply's Retry-After header, or empty
 };
 
 using RestSuccess = std::function<void(const RestResponse&)>;

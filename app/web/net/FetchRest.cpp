@@ -176,7 +176,7 @@ void FetchRest::Poll() {
 
 void FetchRest::Deliver(Request& request) {
     if (!request.problem.empty()) {
-        const RestError error{0, Describe(request.request, request.problem), {}};
+        const RestError error{0, Describe(request.request, request.problem), {}, {}};
         if (options_.log != nullptr) {
             options_.log->Error(error.message);
         }
@@ -188,7 +188,8 @@ void FetchRest::Deliver(Request& request) {
     const long status = static_cast<long>(request.response.status);
     if (status < 200 || status > 299) {
         const RestError error{status, Describe(request.request, "HTTP " + std::to_string(status)),
-                              std::move(request.response.body)};
+                              std::move(request.response.body),
+                              request.response.Header("retry-after")};
         if (request.onFailure) {
             request.onFailure(error);
         }
