@@ -40,7 +40,12 @@ if command -v em++ >/dev/null && command -v chromium >/dev/null && [ -x /usr/bin
 else
   echo "== browser tests skipped: emscripten or chromium is not installed"
 fi
-echo "== server fuzz targets"
-bash fuzz/run.sh
+# libFuzzer comes with clang; without it the fuzz targets are skipped, as the browser tests are.
+if command -v clang++ >/dev/null; then
+  echo "== server fuzz targets"
+  bash fuzz/run.sh
+else
+  echo "== server fuzz targets skipped: clang is not installed"
+fi
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DTOPTEN_SANITIZE=ON

@@ -45,7 +45,7 @@ fi
 mkdir -p "$build"
 echo "$prefix" >"$build/.deps-prefix"
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix;$headers" \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_FIND_ROOT_PATH="$prefix;$headers" \
   -DCMAKE_PREFIX_PATH="$prefix;$headers" \
   -DICU_ROOT="$prefix" -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
   -DTOPTEN_WARNINGS_AS_ERRORS="${TOPTEN_WARNINGS_AS_ERRORS:-OFF}" \
@@ -53,16 +53,17 @@ PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" cmake --build "$build" -j "${TOPTEN_WEB_JOBS:-8}"
 
 site="$build/app/web"
-sizes() { # what a browser downloads, each file and all, compressed as a web server would
+sizes() { # what a browser downloads before the first frame, as served (brotli), and the music after
   local total=0
-  for file in index.html index.js index.wasm index.data music.js music.data; do
+  for file in index.html index.js index.wasm index.data; do
     local raw packed
     raw=$(stat -c %s "$site/$file")
-    packed=$(gzip -9 -c "$site/$file" | wc -c)
+    packed=$(stat -c %s "$site/$file.br")
     total=$((total + packed))
-    printf 'web: %-10s %8d bytes, %8d gzipped\n' "$file" "$raw" "$packed"
+    printf 'web: %-10s %8d bytes, %8d brotli\n' "$file" "$raw" "$packed"
   done
-  printf 'web: download %d bytes gzipped (music.* after the game is playable)\n' "$total"
+  printf 'web: first load %d bytes on the wire; then the sounds, %d bytes\n' "$total" \
+    "$(cat "$site"/sounds/*.ogg | wc -c)"
 }
 sizes
 [ "$build_only" = yes ] && exit 0

@@ -26,8 +26,8 @@ Admission CorsHandler::Admit(const HttpRequest& head) {
         }
     }
     Admission admission = services_.Admit(head);
-    if (admission.refusal) {
-        AddHeaders(head, *admission.refusal);
+    if (admission.reply) {
+        AddHeaders(head, *admission.reply);
     }
     return admission;
 }

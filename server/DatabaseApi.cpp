@@ -137,6 +137,12 @@ DatabaseApi::DatabaseApi(Store& store, const TokenSigner& tokens, std::string ad
              2.0 * static_cast<double>(limits.readsPerSecond)),
       replies_(limits.replyCacheBytes) {}
 
+// Any signed-in identity reads question data, so a kept reply needs no access check.
+bool DatabaseApi::IsKept(const NodeRequest& node) {
+    return !node.options.shallow && IsWorthKeeping(node.keys) &&
+           node.who.kind != Identity::Kind::Anonymous;
+}
+
 std::variant<Identity, HttpResponse> DatabaseApi::Authenticate(const HttpRequest& request) {
     const auto auth = request.Param("auth");
     if (auth.empty()) {
@@ -188,12 +194,20 @@ Admission DatabaseApi::Admit(const HttpRequest& head) {
     if (auto* error = std::get_if<HttpResponse>(&judged)) {
         return {std::move(*error), 0};
     }
-    const auto& who = std::get<NodeRequest>(judged).who;
+    const auto& node = std::get<NodeRequest>(judged);
+    const auto& who = node.who;
     const auto now = std::chrono::steady_clock::now();
     if (!IsWrite(head.method)) {
         if (who.kind == Identity::Kind::Player && !reads_.Allow(who.uid, now)) {
             refusals_.Note(head.client, "reads over the rate", now);
             return {TooManyRequests(reads_.SecondsToWait()), 0};
+        }
+        // A kept reply is answered here and now, without waiting for the database's threads;
+        // an indented one costs the indenting, which they do.
+        if (IsKept(node) && !node.options.pretty) {
+            if (auto kept = replies_.Find(JoinKeys(node.keys))) {
+                return {FromText(node.options, std::move(*kept)), 0};
+            }
         }
         return {std::nullopt, 0};
     }
@@ -310,11 +324,8 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
     const auto path = JoinKeys(node.keys);
     // Replies are written straight from the stored leaves; only the shallow form builds the
     // value, and the indented one indents the compact text.
-    // Any signed-in identity reads question data, so the cache needs no transaction.
-    const bool cacheable =
-        !options.shallow && IsWorthKeeping(node.keys) && node.who.kind != Identity::Kind::Anonymous;
     std::optional<CachedReply> cached;
-    if (cacheable) {
+    if (IsKept(node)) {
         cached = replies_.Load(path, [&] {
             std::string text;
             store_.Read([&](const Transaction& tx) { text = tx.Text(path); });
@@ -348,16 +359,20 @@ HttpResponse DatabaseApi::Get(const NodeRequest& node) {
         }
         cached = CachedReply{std::make_shared<const std::string>(std::move(text)), etag};
     }
+    return FromText(options, std::move(*cached));
+}
+
+HttpResponse DatabaseApi::FromText(const RequestOptions& options, CachedReply text) {
     HttpResponse response;
     if (options.wantEtag) {
-        response.etag = cached->etag;
+        response.etag = std::move(text.etag);
     }
     if (options.silent) {
         response.status = 204;
         return response;
     }
-    response.body = options.pretty ? std::make_shared<const std::string>(Indented(*cached->body))
-                                   : std::move(cached->body);
+    response.body = options.pretty ? std::make_shared<const std::string>(Indented(*text.body))
+                                   : std::move(text.body);
     return response;
 }
 

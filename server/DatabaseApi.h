@@ -59,7 +59,8 @@ class DatabaseApi {
                 std::size_t maxBodyBytes, const Limits& limits, RefusalLog& refusals);
 
     // Judges a request on its head: a write must come from a signed-in identity within its rate,
-    // and its body may hold 16 MiB for the admin, far less for a player.
+    // and its body may hold 16 MiB for the admin, far less for a player; a read whose reply is
+    // kept is answered at once.
     Admission Admit(const HttpRequest& head);
     HttpResponse Answer(const HttpRequest& request);
 
@@ -67,6 +68,8 @@ class DatabaseApi {
     std::variant<NodeRequest, HttpResponse> Judge(const HttpRequest& head);
     std::variant<Identity, HttpResponse> Authenticate(const HttpRequest& request);
     HttpResponse Get(const NodeRequest& node);
+    static bool IsKept(const NodeRequest& node);  // whether its reply is one the cache keeps
+    static HttpResponse FromText(const RequestOptions& options, CachedReply text);
     HttpResponse WriteValues(const NodeRequest& node, const std::vector<NodeChange>& changes,
                              const Json& reply);
     HttpResponse WriteStreamed(const NodeRequest& node, const std::string& body, WriteShape shape,

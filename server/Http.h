@@ -39,13 +39,16 @@ struct HttpResponse {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
-// What a service makes of a request from its head alone: a refusal, or the largest body it takes.
+// What a service makes of a request from its head alone: a reply at once (a refusal, or one kept
+// in memory), or the largest body it takes.
 struct Admission {
-    std::optional<HttpResponse> refusal;
+    std::optional<HttpResponse> reply;
     std::size_t bodyLimit = 0;
 };
 
-// The services behind the HTTP layer. Both calls may come from many threads at once.
+// The services behind the HTTP layer. Both calls may come from many threads at once: Admit from
+// the threads that serve sockets, so it never waits for the database; Answer from the database's
+// own threads.
 class RequestHandler {
   public:
     virtual ~RequestHandler() = default;

@@ -45,12 +45,13 @@ class HttpServer::Impl {
           requestsPerClient_(static_cast<double>(settings.limits.requestsPerSecondPerClient),
                              std::chrono::seconds(1),
                              2.0 * static_cast<double>(settings.limits.requestsPerSecondPerClient)),
-          context_{settings.limits, handler, refusals, requestsPerClient_, idle_},
+          context_{settings.limits, handler, refusals, requestsPerClient_, idle_, database_},
           slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
           refusing_(kMostRefusing, kMostRefusing),
           loops_(MakeLoops(settings.threads)),
           acceptor_(*loops_.front()),
-          stopSignals_(*loops_.front(), SIGINT, SIGTERM) {}
+          stopSignals_(*loops_.front(), SIGINT, SIGTERM),
+          database_(settings.databaseThreads) {}
 
     std::optional<int> Listen(std::string& problem) {
         if (settings_.tlsCert && !LoadTls(problem)) {
@@ -99,12 +100,14 @@ class HttpServer::Impl {
         for (auto& thread : threads) {
             thread.join();
         }
+        database_.join();
     }
 
     void Stop() {
         for (auto& loop : loops_) {
             loop->stop();
         }
+        database_.stop();
     }
 
   private:
@@ -153,10 +156,11 @@ class HttpServer::Impl {
         }
         const auto client = peer.address().to_string();
         bool full = false;
-        // At the cap in total, the connection that has waited longest for its next request makes
-        // room; its place is given back as soon as its own thread has closed it.
+        // At a cap, the connection that has waited longest for its next request (in total, or of
+        // this address) makes room; its place is given back as soon as its own thread has closed
+        // it.
         auto slot = slots_.Take(client, false, &full);
-        if (!slot && full && idle_.CloseLongestIdle()) {
+        if (!slot && idle_.CloseLongestIdle(full ? nullptr : &client)) {
             slot.emplace(*slots_.Take(client, true));
         }
         socket.set_option(tcp::no_delay(true), error);
@@ -212,6 +216,9 @@ class HttpServer::Impl {
     std::size_t next_ = 0;  // the loop that takes the next connection
     tcp::acceptor acceptor_;
     net::signal_set stopSignals_;  // SIGINT and SIGTERM end Run
+    // Last, so that it is gone, and the requests it still held with it, before the loops whose
+    // connections they answer.
+    net::thread_pool database_;
 };
 
 HttpServer::HttpServer(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)

@@ -1,13 +1,16 @@
 // One client connection: requests read one after another from a buffer that keeps whatever a
 // client pipelined, each answered in order. Every wait has a deadline: the first request and each
 // request's head and body must arrive within the request time-out, the next request within the
-// idle time-out. A connection that has to end with unread input half-closes and drains what still
-// comes for a moment, so that its last reply is read rather than lost to a reset.
+// idle time-out, and a reply must move at a minimum rate over each request time-out. A connection
+// that has to end with unread input half-closes and drains what still comes for a moment, so that
+// its last reply is read rather than lost to a reset.
 #pragma once
 
 #include <malloc.h>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 
@@ -34,6 +37,7 @@ struct SessionContext {
     RefusalLog& refusals;
     RateLimiter& requestsPerClient;  // every request counts, whoever sends it
     IdleConnections& idle;
+    boost::asio::thread_pool& database;  // where requests are answered
 };
 
 using PlainStream = beast::tcp_stream;
@@ -100,7 +104,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         }
         SetDeadline(context_.limits.idleTimeoutSeconds);
         // Waiting, it may be closed to make room for a new client.
-        context_.idle.Add(idlePlace_, [weak = this->weak_from_this()] {
+        context_.idle.Add(idlePlace_, client_, [weak = this->weak_from_this()] {
             if (auto self = weak.lock()) {
                 boost::asio::post(self->stream_.get_executor(),
                                   [self] { beast::get_lowest_layer(self->stream_).close(); });
@@ -166,9 +170,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
                                  [](HttpResponse failure) {
                                      return Admission{failure, 0};
                                  });
-        if (admission.refusal) {
-            admission.refusal->close = admission.refusal->close || bodyFollows;
-            Send(std::move(*admission.refusal));
+        if (admission.reply) {
+            admission.reply->close = admission.reply->close || bodyFollows;
+            Send(std::move(*admission.reply));
             return;
         }
         if (length.value_or(0) > admission.bodyLimit) {
@@ -240,10 +244,15 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         }
         head_.body = std::move(parser_->get().body());
         handledBytes_ = head_.body.size();
-        auto reply = Guarded([&] { return context_.handler.Answer(head_); },
-                             [](HttpResponse failure) { return failure; });
-        head_.body = {};
-        Send(std::move(reply));
+        // The database's threads answer; this one goes on serving the other sockets meanwhile.
+        boost::asio::post(context_.database, [self = this->shared_from_this()] {
+            auto reply = Guarded([&] { return self->context_.handler.Answer(self->head_); },
+                                 [](HttpResponse failure) { return failure; });
+            self->head_.body = {};
+            boost::asio::post(
+                self->stream_.get_executor(),
+                [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
+        });
     }
 
     // The service's answer; a failure inside it (the database's disk, say) answers 500.
@@ -271,14 +280,43 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         response_.emplace(ToWire(reply, head_, version, keepAlive));
         // A reply to a request whose body was not read ends the connection.
         closeAfter_ = !keepAlive || !parser_ || !parser_->is_done();
+        serializer_.emplace(*response_);
+        StartWindow();
+        WriteMore();
+    }
+
+    // A reply may take as long as it needs while the client keeps reading: each window of the
+    // request time-out must carry the minimum rate's worth, or the connection is cut.
+    void StartWindow() {
+        windowBytes_ = 0;
         SetDeadline(context_.limits.requestTimeoutSeconds);
-        http::async_write(stream_, *response_,
-                          [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                              self->OnSent(error);
-                          });
+    }
+
+    void WriteMore() {
+        http::async_write_some(
+            stream_, *serializer_,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                if (error) {
+                    self->OnSent(error);
+                    return;
+                }
+                self->windowBytes_ += bytes;
+                const auto& limits = self->context_.limits;
+                if (self->windowBytes_ >=
+                    limits.minReplyBytesPerSecond *
+                        static_cast<std::size_t>(limits.requestTimeoutSeconds)) {
+                    self->StartWindow();
+                }
+                if (self->serializer_->is_done()) {
+                    self->OnSent({});
+                    return;
+                }
+                self->WriteMore();
+            });
     }
 
     void OnSent(beast::error_code error) {
+        serializer_.reset();
         response_.reset();
         // What a big request or reply took goes back to the system rather than staying in the
         // allocator's free lists.
@@ -331,6 +369,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     HttpRequest head_;
     std::optional<http::response<http::empty_body>> interim_;
     std::optional<WireResponse> response_;
+    std::optional<http::response_serializer<SharedTextBody>> serializer_;
+    std::size_t windowBytes_ = 0;  // reply bytes sent since the deadline was last moved
     bool closeAfter_ = false;
     std::size_t drained_ = 0;
     std::size_t handledBytes_ = 0;  // the body and reply of the request in hand

@@ -15,12 +15,14 @@ constexpr std::string_view kUsage =
     "usage: topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
     "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
+    "         [--database-threads N]\n"
     "         [--max-header-bytes N] [--max-player-body-bytes N] [--max-leaves-per-write N]\n"
     "         [--writes-per-second N] [--reads-per-second N]\n"
     "         [--requests-per-second-per-client N] [--sign-ups-per-minute N]\n"
     "         [--max-database-bytes N]\n"
     "         [--max-connections N] [--max-connections-per-client N]\n"
-    "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--reply-cache-bytes N]\n"
+    "         [--request-timeout SECONDS] [--idle-timeout SECONDS] [--min-reply-rate N]\n"
+    "         [--reply-cache-bytes N]\n"
     "         [--allow-origin ORIGIN]...\n";
 
 template <typename Number>
@@ -75,6 +77,9 @@ std::optional<bool> ParseLimit(std::string_view name, std::string_view value, Li
     if (name == "--idle-timeout") {
         return ParseNumber<std::int64_t>(value, 1, 3600, limits.idleTimeoutSeconds);
     }
+    if (name == "--min-reply-rate") {
+        return ParseNumber<std::size_t>(value, 0, kLargest, limits.minReplyBytesPerSecond);
+    }
     if (name == "--reply-cache-bytes") {
         return ParseNumber<std::size_t>(value, 0, kLargest, limits.replyCacheBytes);
     }
@@ -127,6 +132,8 @@ ParsedSettings ParseSettings(int argc, char** argv) {
             ok = !value.empty();
         } else if (name == "--threads") {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.threads);
+        } else if (name == "--database-threads") {
+            ok = ParseNumber<std::size_t>(value, 1, 1024, settings.databaseThreads);
         } else if (const auto limit = ParseLimit(name, value, settings.limits)) {
             ok = *limit;
         } else {

@@ -22,8 +22,9 @@ struct Limits {
     std::uint64_t maxDatabaseBytes = std::uint64_t{1} << 30;
     std::size_t maxConnections = 1024;
     std::size_t maxConnectionsPerClient = 128;
-    std::int64_t requestTimeoutSeconds = 10;         // for a request's head, and again for its body
-    std::int64_t idleTimeoutSeconds = 60;            // between two requests on one connection
+    std::int64_t requestTimeoutSeconds = 10;    // for a request's head, and again for its body
+    std::int64_t idleTimeoutSeconds = 60;       // between two requests on one connection
+    std::size_t minReplyBytesPerSecond = 1024;  // a reply slower over a request time-out is cut
     std::size_t replyCacheBytes = 32 * 1024 * 1024;  // serialised question data kept ready
 };
 
@@ -38,7 +39,8 @@ struct Settings {
     std::filesystem::path adminSecretFile;        // default: <data>/admin-secret
     std::size_t maxBodyBytes = 16 * 1024 * 1024;  // for the admin
     std::int64_t tokenLifetimeSeconds = 3600;
-    std::size_t threads = 32;
+    std::size_t threads = 4;           // serving sockets
+    std::size_t databaseThreads = 16;  // answering requests
     Limits limits;
     // Page origins whose browser requests are answered with CORS headers (--allow-origin, once
     // per origin); the loopback origin of the browser build when none is given.

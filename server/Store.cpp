@@ -42,6 +42,9 @@ enum Sql : std::size_t {
     kBeginImmediate,
     kCommit,
     kRollback,
+    kSavepoint,
+    kReleaseSavepoint,
+    kRollbackToSavepoint,
     kPageCount,
     kPageSize,
     kSqlCount
@@ -74,6 +77,9 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
+    "SAVEPOINT write",
+    "RELEASE write",
+    "ROLLBACK TO write",
     "PRAGMA page_count",
     "PRAGMA page_size",
 };
@@ -148,6 +154,8 @@ class Connection {
     }
 
     int Changes() const { return sqlite3_changes(db_); }
+    // False once SQLite has ended the transaction itself, as it does after some failures.
+    bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
     sqlite3_stmt* Prepare(const char* sql, unsigned flags) {
         sqlite3_stmt* statement = nullptr;
@@ -646,23 +654,98 @@ void Store::Read(const std::function<void(const Transaction&)>& reader) {
 }
 
 bool Store::Write(const std::function<bool(Transaction&)>& writer) {
-    std::lock_guard lock(writeMutex_);
-    Run(*writer_, kBeginImmediate, {});
-    try {
-        Transaction transaction(*writer_);
-        const bool commit = writer(transaction);
-        if (commit) {
-            transaction.Finish();
+    PendingWrite mine{&writer, false, false, nullptr};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&mine);
+    // The first writer to find no group being committed commits every write waiting by then,
+    // its own among them; the others wait for the commit that holds theirs.
+    while (!mine.done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
         }
-        Run(*writer_, commit ? kCommit : kRollback, {});
-        return commit;
+        committing_ = true;
+        ++groups_;
+        auto group = std::exchange(queue_, {});
+        lock.unlock();
+        CommitGroup(group);
+        lock.lock();
+        committing_ = false;
+        committed_.notify_all();
+    }
+    if (mine.failure) {
+        std::rethrow_exception(mine.failure);
+    }
+    return mine.committed;
+}
+
+std::size_t Store::WaitingWrites() {
+    std::lock_guard lock(queueMutex_);
+    return queue_.size();
+}
+
+std::uint64_t Store::Groups() {
+    std::lock_guard lock(queueMutex_);
+    return groups_;
+}
+
+void Store::CommitGroup(const std::vector<PendingWrite*>& group) {
+    const auto failAll = [&](std::exception_ptr failure) {
+        for (auto* write : group) {
+            if (!write->failure) {
+                write->failure = failure;
+            }
+            write->committed = false;
+            write->done = true;
+        }
+    };
+    try {
+        Run(*writer_, kBeginImmediate, {});
     } catch (...) {
+        failAll(std::current_exception());
+        return;
+    }
+    for (auto* write : group) {
+        // Each write in its own savepoint, so that one refused or failed leaves the others.
+        try {
+            Run(*writer_, kSavepoint, {});
+            Transaction transaction(*writer_);
+            const bool commit = (*write->writer)(transaction);
+            if (commit) {
+                transaction.Finish();
+            } else {
+                Run(*writer_, kRollbackToSavepoint, {});
+            }
+            Run(*writer_, kReleaseSavepoint, {});
+            write->committed = commit;
+        } catch (...) {
+            write->failure = std::current_exception();
+            try {
+                Run(*writer_, kRollbackToSavepoint, {});
+                Run(*writer_, kReleaseSavepoint, {});
+            } catch (const StoreError&) {
+            }
+        }
+        if (!writer_->InTransaction()) {
+            // SQLite rolled the whole transaction back: nothing of the group is kept.
+            failAll(std::make_exception_ptr(StoreError("a write of the group failed")));
+            return;
+        }
+    }
+    try {
+        Run(*writer_, kCommit, {});
+    } catch (...) {
+        const auto failure = std::current_exception();
         // After a failed COMMIT SQLite may already have rolled back; a second ROLLBACK is harmless.
         try {
             Run(*writer_, kRollback, {});
         } catch (const StoreError&) {
         }
-        throw;
+        failAll(failure);
+        return;
+    }
+    for (auto* write : group) {
+        write->done = true;
     }
 }
 

@@ -4,7 +4,9 @@
 // committed before Write returns.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -96,18 +98,35 @@ class Store {
     Store& operator=(const Store&) = delete;
 
     void Read(const std::function<void(const Transaction&)>& reader);
-    // Commits when `writer` returns true, rolls back otherwise; returns whether it committed.
-    // Throws StoreError when SQLite fails; nothing of that transaction is kept.
+    // Commits when `writer` returns true, rolls back otherwise; returns whether it committed,
+    // once the commit is on disk. Writes that wait meanwhile are committed together, in one
+    // transaction and one sync, each in a savepoint of its own, so that one refused or failed
+    // never undoes another. Throws StoreError when SQLite fails; nothing of that write is kept.
     bool Write(const std::function<bool(Transaction&)>& writer);
 
+    std::size_t WaitingWrites();  // queued for the next group
+    std::uint64_t Groups();       // transactions committed or tried so far
+
   private:
+    struct PendingWrite {
+        const std::function<bool(Transaction&)>* writer;
+        bool done = false;
+        bool committed = false;
+        std::exception_ptr failure;
+    };
+
+    void CommitGroup(const std::vector<PendingWrite*>& group);
     // Moves a database kept in the earlier one-row-per-path layout into the tree table.
     void MovePathRows();
     std::unique_ptr<Connection> TakeReader();
 
     std::filesystem::path file_;
-    std::mutex writeMutex_;
     std::unique_ptr<Connection> writer_;
+    std::mutex queueMutex_;
+    std::condition_variable committed_;
+    std::vector<PendingWrite*> queue_;  // writes waiting for the next group
+    bool committing_ = false;
+    std::uint64_t groups_ = 0;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> idleReaders_;
 };

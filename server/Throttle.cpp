@@ -85,15 +85,16 @@ ConnectionSlots::Slot::~Slot() {
 ConnectionSlots::Slot::Slot(Slot&& other) noexcept
     : owner_(std::exchange(other.owner_, nullptr)), client_(std::move(other.client_)) {}
 
-std::optional<ConnectionSlots::Slot> ConnectionSlots::Take(const std::string& client,
-                                                           bool pastTotal, bool* full) {
+std::optional<ConnectionSlots::Slot> ConnectionSlots::Take(const std::string& client, bool pastCaps,
+                                                           bool* full) {
     std::lock_guard lock(mutex_);
     auto& count = perClientOpen_[client];
-    const bool totalFull = open_ >= total_ && !pastTotal;
+    const bool totalFull = open_ >= total_;
+    const bool clientFull = count >= perClient_;
     if (full) {
-        *full = totalFull && count < perClient_;
+        *full = totalFull && !clientFull;
     }
-    if (totalFull || count >= perClient_) {
+    if ((totalFull || clientFull) && !pastCaps) {
         if (count == 0) {
             perClientOpen_.erase(client);
         }

@@ -71,9 +71,9 @@ class ConnectionSlots {
     };
 
     // Nothing when the server or that client already holds its most connections; `full` tells
-    // whether the total was what refused it. `pastTotal` takes a place beyond the total, for a
+    // whether the total was what refused it. `pastCaps` takes a place beyond the caps, for a
     // connection another is closed for.
-    std::optional<Slot> Take(const std::string& client, bool pastTotal = false,
+    std::optional<Slot> Take(const std::string& client, bool pastCaps = false,
                              bool* full = nullptr);
 
   private:

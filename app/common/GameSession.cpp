@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "DataFolderLock.h"
 #include "FrontEndRest.h"
 #include "GameSetup.h"
 #include "StandInAdNetwork.h"
@@ -44,12 +45,19 @@ std::unique_ptr<GameSession> GameSession::Start(const StartOptions& options, Ses
     if (!settings) {
         return nullptr;
     }
-    return std::unique_ptr<GameSession>(new GameSession(options, *settings, std::move(setup)));
+    // Before the engine, whose start tidies the folder of the other game's half-made saves.
+    const std::filesystem::path folder = options.dataDirectory.value_or(DefaultDataDirectory());
+    std::unique_ptr<DataFolderLock> lock;
+    if (!folder.empty() && !(lock = DataFolderLock::Take(folder, error))) {
+        return nullptr;
+    }
+    return std::unique_ptr<GameSession>(
+        new GameSession(options, *settings, std::move(setup), std::move(lock)));
 }
 
 GameSession::GameSession(const StartOptions& options, const GameSettings& settings,
-                         SessionSetup setup)
-    : options_(options), startLevel_(options.startLevel) {
+                         SessionSetup setup, std::unique_ptr<DataFolderLock> lock)
+    : options_(options), lock_(std::move(lock)), startLevel_(options.startLevel) {
     auto transport = std::make_unique<FrontEndRest>(TransportOptions(settings));
     FrontEndRest& rest = *transport;
 

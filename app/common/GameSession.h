@@ -19,6 +19,7 @@
 namespace topten {
 
 class AudioOutput;
+class DataFolderLock;
 class Engine;
 class Scene;
 class StandInAdNetwork;
@@ -34,7 +35,8 @@ struct SessionSetup {
 
 class GameSession {
   public:
-    // nullptr with the reason in *error when the settings cannot be loaded.
+    // nullptr with the reason in *error when the settings cannot be loaded, or another running
+    // game holds the data folder.
     static std::unique_ptr<GameSession> Start(const StartOptions& options, SessionSetup setup,
                                               std::string* error);
     ~GameSession();
@@ -51,11 +53,13 @@ class GameSession {
     const std::optional<std::string>& startRefusal() const { return startRefusal_; }
 
   private:
-    GameSession(const StartOptions& options, const GameSettings& settings, SessionSetup setup);
+    GameSession(const StartOptions& options, const GameSettings& settings, SessionSetup setup,
+                std::unique_ptr<DataFolderLock> lock);
     void OpenStartLevelWhenLoaded();
     void EchoLog();
 
     StartOptions options_;
+    std::unique_ptr<DataFolderLock> lock_;  // held until the engine and its files are gone
     std::unique_ptr<Engine> engine_;
     // The SDK stand-ins: installed in the engine before the scene exists, gone after it.
     std::unique_ptr<StandInAdNetwork> ads_;

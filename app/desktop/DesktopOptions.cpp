@@ -17,7 +17,7 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
     DesktopOptions desktop;
     StartOptions defaults;
     defaults.screenWidth = defaults.screenHeight = 0;  // the window finds its size
-    defaults.density = 0;                               // and its density
+    defaults.density = 0;                              // and its density
     defaults.systemLanguage = SystemLanguageName();    // --system-language overrides it
     const ExtraOptions extra{
         {"--quit-after",

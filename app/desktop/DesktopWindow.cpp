@@ -127,6 +127,10 @@ void DesktopWindow::FitFrame(const WindowWish& wish) {
     }
 }
 
+void DesktopWindow::ShowError(const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Top Ten Quiz", text.c_str(), window_.get());
+}
+
 std::string DesktopWindow::RendererName() const {
     SDL_RendererInfo info;
     if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) {

@@ -48,6 +48,9 @@ class DesktopWindow {
     // Where the window is now, for the next start.
     WindowBox Placement() const;
 
+    // A message box over the window, for a start that cannot go on; returns when it is closed
+    // (at once where no box can be shown).
+    void ShowError(const std::string& text) const;
     // Shows what was drawn since the last present.
     void Present() { SDL_RenderPresent(renderer_.get()); }
     // Takes the window off the screen at once, ahead of the slower shutdown behind it.

@@ -99,6 +99,7 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     std::unique_ptr<GameSession> session =
         GameSession::Start(desktop.start, std::move(setup), &error);
     if (!session) {
+        window.ShowError(error);  // a player who started from a menu sees no terminal
         return Fail(kBadStart, error);
     }
     const int status = DesktopGame(*session, window, desktop).Run();

@@ -1,7 +1,6 @@
-// WindowIcon: the emblem drawn off-screen and handed to SDL.
+// WindowIcon: the emblem drawn off-screen.
 #include "WindowIcon.h"
 
-#include "SoftwarePicture.h"
 #include "platform/Engine.h"
 #include "scene/LogoBadge.h"
 
@@ -10,24 +9,31 @@ namespace topten {
 namespace {
 
 // Large enough for a high-density task bar; the window manager scales it down.
-constexpr int kIconPixels = 128;
+constexpr int kWindowIconPixels = 128;
 
 }  // namespace
 
-void SetWindowIcon(SDL_Window* window) {
+std::unique_ptr<SoftwarePicture> DrawAppIcon(int side) {
     EngineOptions options;
     options.consoleLog = false;
-    options.screenWidth = options.screenHeight = kIconPixels;
+    options.screenWidth = options.screenHeight = side;
     Engine engine(std::move(options));
-    engine.root().size = {kIconPixels, kIconPixels};
-    BuildAppIcon(engine.root(), kIconPixels);
-    SoftwarePicture picture(kIconPixels, kIconPixels);
-    if (!picture.ok()) {
-        return;  // the window keeps the platform's icon
+    const auto extent = static_cast<float>(side);
+    engine.root().size = {extent, extent};
+    BuildAppIcon(engine.root(), extent);
+    auto picture = std::make_unique<SoftwarePicture>(side, side);
+    if (picture->ok()) {
+        picture->Draw(engine.root(), 0);
     }
-    picture.Draw(engine.root(), 0);
-    // SDL copies the picture; it only reads it.
-    SDL_SetWindowIcon(window, const_cast<SDL_Surface*>(picture.picture()));
+    return picture;
+}
+
+void SetWindowIcon(SDL_Window* window) {
+    const std::unique_ptr<SoftwarePicture> icon = DrawAppIcon(kWindowIconPixels);
+    if (icon->ok()) {
+        // SDL copies the picture; it only reads it.
+        SDL_SetWindowIcon(window, const_cast<SDL_Surface*>(icon->picture()));
+    }
 }
 
 }  // namespace topten

@@ -8,6 +8,7 @@
 #include "FittedLabel.h"
 #include "FlagPainter.h"
 #include "IconPainter.h"
+#include "platform/Engine.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -92,7 +93,8 @@ void SceneRenderer::DrawView(const View& view, Vec3 scale, float alpha, double t
         if (view.flag) {
             DrawFlag(renderer_, shapes_.ink(), view.flag->country, ToSdl(ScreenRect(view)), alpha);
         }
-        if (view.text && view.text->minFontSize > 0) {
+        // Larger text grows each label only as far as its rect has room.
+        if (view.text && (view.text->minFontSize > 0 || view.engine().device().textScale > 1)) {
             DrawFittedLabel(view, scale, alpha);
         } else {
             DrawLabel(view, scale, alpha);
@@ -181,9 +183,11 @@ void SceneRenderer::DrawFittedLabel(const View& view, Vec3 scale, float alpha) {
     }
     const Rect rect = ScreenRect(view);
     const float unit = std::abs(scale.y);
-    const int largest = std::max(1, static_cast<int>(std::lround(label.fontSize * unit)));
-    const int smallest =
-        std::clamp(static_cast<int>(std::lround(label.minFontSize * unit)), 1, largest);
+    const float textScale = std::max(1.0f, view.engine().device().textScale);
+    const int largest =
+        std::max(1, static_cast<int>(std::lround(label.fontSize * unit * textScale)));
+    const int floor = label.minFontSize > 0 ? label.minFontSize : label.fontSize;
+    const int smallest = std::clamp(static_cast<int>(std::lround(floor * unit)), 1, largest);
     const int size = fittedSizes_.SizeFor(view, largest, smallest, rect);
     const int wrap = label.singleLine ? 0 : std::max(1, static_cast<int>(std::floor(rect.width)));
     const TextPlace* text = texts_.Get(label, size, wrap);

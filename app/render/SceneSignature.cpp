@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/View.h"
 
 namespace topten {
@@ -99,6 +100,7 @@ void AddView(Hash& hash, const View& view, float alpha, double time) {
 
 std::uint64_t SceneSignature(const View& root, double time) {
     Hash hash;
+    hash.Add(root.engine().device().textScale);
     AddView(hash, root, 1, time);
     return hash.value();
 }

@@ -27,10 +27,24 @@ EM_JS(char*, QueryAsLines, (), {
 EM_JS(int, ViewportWidth, (), { return Math.round(Module.canvas.getBoundingClientRect().width); });
 EM_JS(int, ViewportHeight, (), { return Math.round(Module.canvas.getBoundingClientRect().height); });
 
+// A change of pixel density alone (a zoom that keeps the layout, a window moved to another
+// screen) is no resize to the browser; told as one, SDL sizes the backing store anew.
+EM_JS(void, TellDensityChange, (), {
+    if (Module.toptenPixelRatio === devicePixelRatio) return;
+    const first = Module.toptenPixelRatio === undefined;
+    Module.toptenPixelRatio = devicePixelRatio;
+    if (!first) window.dispatchEvent(new Event("resize"));
+});
+
+EM_JS(int, ReducedMotionWanted, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 EM_JS(void, ShowStatusText, (const char* text), {
     const status = document.getElementById("status");
-    if (!status) return;
-    status.textContent = UTF8ToString(text);
+    const line = document.getElementById("status-text");
+    if (!status || !line) return;
+    line.textContent = UTF8ToString(text);
     status.style.display = "flex";
 });
 
@@ -71,7 +85,11 @@ EM_JS(void, MountIndexedDb, (const char* folder, StorageReady ready), {
     saveAfter("rename", (args) => args[1]);
     saveAfter("unlink", (args) => args[0]);
     FS.syncfs(true, (error) => {
-        if (error) console.error("topten: loading the data folder failed", error);
+        if (error) {
+            console.error("topten: loading the data folder failed", error);
+            storage.unavailable = true;
+            if (Module.toptenStorageUnavailable) Module.toptenStorageUnavailable();
+        }
         getWasmTableEntry(ready)();
     });
 });
@@ -97,8 +115,16 @@ CssSize ViewportSize() {
     return {ViewportWidth(), ViewportHeight()};
 }
 
+bool PrefersReducedMotion() {
+    return ReducedMotionWanted() != 0;
+}
+
 Insets SafeAreaInsets() {
     return {SafeInset(0), SafeInset(1), SafeInset(2), SafeInset(3)};
+}
+
+void FollowPixelDensity() {
+    TellDensityChange();
 }
 
 void ShowPageMessage(const std::string& text) {

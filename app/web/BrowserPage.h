@@ -3,10 +3,14 @@
 //                       becomes --database URL --offline
 //   ViewportSize()    - the canvas's size in CSS pixels: the page's visible size
 //   SafeAreaInsets()  - the notch and rounded-corner insets the browser reports, CSS pixels
+//   FollowPixelDensity() - once a frame: a changed devicePixelRatio is made a resize, which SDL
+//                       follows with the canvas's backing store
+//   PrefersReducedMotion() - the browser's prefers-reduced-motion: reduce
 //   ShowPageMessage() - a line of text over the page, for a game that cannot go on
 //   MountStorage(fn)  - the data folder in the browser's persistent storage (IndexedDB), loaded
 //                       before `fn` runs; from then on every file renamed into it (the end of an
-//                       atomic write) or removed from it is saved back
+//                       atomic write) or removed from it is saved back; when the browser refuses
+//                       its storage the game still starts and the page says progress is not kept
 #pragma once
 
 #include <string>
@@ -25,7 +29,9 @@ struct CssSize {
 std::vector<std::string> PageArguments();
 CssSize ViewportSize();
 Insets SafeAreaInsets();
+bool PrefersReducedMotion();
 
+void FollowPixelDensity();
 void ShowPageMessage(const std::string& text);
 
 using StorageReady = void (*)();

@@ -1,4 +1,4 @@
-// WebAudio: nothing until the first touch, then the mixer; music once its tracks are here.
+// WebAudio: nothing until the first touch, then the mixer; each sound once its file is here.
 #include "WebAudio.h"
 
 #include <system_error>
@@ -30,7 +30,8 @@ void WebAudio::Update() {
 }
 
 void WebAudio::PlayOneShot(const std::string& clip, float volume) {
-    if (mixer_) {
+    // An effect asked for before its file arrived is skipped, not remembered as missing.
+    if (mixer_ && TrackArrived(clip)) {
         mixer_->PlayOneShot(clip, volume);
     }
 }

@@ -1,8 +1,8 @@
 // WebAudio: the game's audio in the browser, which lets a page make sound only after the player
 // touched it. Until Unlock() (the first touch, click or key) nothing plays; then the mixer
-// opens. The effects come with the page; the music tracks are large and arrive after the game is
-// playable (music.data, see index.html): a track asked for before then starts when its file is
-// there.
+// opens. The sounds arrive after the game is playable (fetched and decoded by the page, see
+// index.html): an effect asked for before its file is there is skipped, a track starts when its
+// file arrives.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +30,7 @@ class WebAudio : public AudioOutput {
     void SetLog(Log& log) override;
 
   private:
-    // The track's file is in the clip folder (the music package writes each one whole).
+    // The clip's file is in the clip folder (the page writes each one whole).
     bool TrackArrived(const std::string& clip) const;
 
     std::filesystem::path clipFolder_;

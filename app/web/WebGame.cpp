@@ -37,6 +37,7 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
       audio_(audio),
       scene_(window_->renderer()) {
     lastFrameMs_ = emscripten_get_now();
+    session_->engine().device().prefersReducedMotion = PrefersReducedMotion();
 }
 
 void WebGame::Frame() {
@@ -62,6 +63,7 @@ void WebGame::Frame() {
 }
 
 void WebGame::HandleEvents() {
+    FollowPixelDensity();
     Engine& engine = session_->engine();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -108,6 +110,7 @@ void WebGame::FollowViewport() {
     device.screenWidth = width;
     device.screenHeight = height;
     device.safeArea = safeArea;
+    device.density = pixelRatio_;  // a CSS pixel is the page's dp
     shownSignature_.reset();
 }
 

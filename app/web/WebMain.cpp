@@ -1,6 +1,6 @@
-// The browser build's program: the data folder is loaded from the browser's storage first, then
-// the game starts with the page address's options and runs one frame per animation frame. The
-// game lives as long as the page.
+// The browser build's program: once no other tab of the game is open, the data folder is loaded
+// from the browser's storage, then the game starts with the page address's options and runs one
+// frame per animation frame. The game lives as long as the page.
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
@@ -16,6 +16,7 @@
 #include "GameSession.h"
 #include "StartOptions.h"
 #include "SystemLocale.h"
+#include "TabLock.h"
 #include "TtfTextMeasure.h"
 #include "WebAudio.h"
 #include "WebGame.h"
@@ -113,6 +114,6 @@ void StartGame() {
 }  // namespace topten
 
 int main() {
-    topten::MountStorage(topten::kDataFolder, &topten::StartGame);
+    topten::TakeTabLock([] { topten::MountStorage(topten::kDataFolder, &topten::StartGame); });
     return 0;
 }

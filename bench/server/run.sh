@@ -3,6 +3,8 @@
 # serving the same JSON as static files: a level's Ratings GET, a player record PUT and a
 # full-size language document GET; then the server's peak memory, also after 16 simultaneous
 # cache misses of the document and the admin's upload of a million leaves and its read back.
+# Beside json-server too when it is installed (the player PUT, the small GET and the document).
+# Then small kept reads while the admin uploads.
 # usage: run.sh SERVER_BINARY CONTENT_GENERATOR [SECONDS]
 set -euo pipefail
 server=$1
@@ -13,7 +15,7 @@ work=$(mktemp -d)
 pid=
 nginx_pid=
 cleanup() {
-  for p in $pid $nginx_pid; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  for p in $pid $nginx_pid ${json_pid:-}; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -94,10 +96,38 @@ compare() {
       "$(awk -v a="$server_rate" -v b="$nginx_rate" 'BEGIN {printf "%.2f", a / b}')x"
   fi
 }
+# json-server, when installed, serves the same bytes from its JSON file: the counters and the
+# document as singular resources, and a record that PUT replaces.
+json_pid=
+if command -v json-server > /dev/null; then
+  json_port=$((20000 + RANDOM % 20000))
+  jq -n --slurpfile r "$work/www/ratings.json" --slurpfile d "$work/www/document.json" \
+    '{ratings: $r[0], document: $d[0], record: {coins: 0}}' > "$work/json-server.json"
+  json-server --port "$json_port" --quiet "$work/json-server.json" > /dev/null 2>&1 &
+  json_pid=$!
+  for _ in $(seq 100); do curl -sf -o /dev/null "http://127.0.0.1:$json_port/ratings" && break; sleep 0.1; done
+else
+  echo "(json-server is not installed: no figures beside it)"
+fi
+beside_json_server() {
+  local name=$1 ours=$2; shift 2
+  [ -n "$json_pid" ] || return 0
+  echo "== $name, 16 connections: json-server"
+  rate "$@"
+  echo "== $name: $(cat "$work/ours") against json-server's $(cat "$work/rate")/s =" \
+    "$(awk -v a="$(cat "$work/ours")" -v b="$(cat "$work/rate")" 'BEGIN {printf "%.2f", a / b}')x"
+}
+
 compare "Ratings GET" "$ratings" ratings.json
+cp "$work/rate" "$work/ours" 2>/dev/null || true
+beside_json_server "Ratings GET" "$ratings" "http://127.0.0.1:${json_port:-0}/ratings"
 echo "== player record PUT, 16 connections"
 rate -s "$here/put.lua" "$record"
+cp "$work/rate" "$work/ours"
+beside_json_server "player record PUT" "$record" -s "$here/put.lua" "http://127.0.0.1:${json_port:-0}/record"
 compare "full-size language document GET" "$document" document.json
+cp "$work/rate" "$work/ours"
+beside_json_server "full-size language document GET" "$document" "http://127.0.0.1:${json_port:-0}/document"
 
 peak() { grep VmHWM "/proc/$pid/status" | awk '{print $2, $3}'; }
 echo "== server peak memory: $(peak)"
@@ -122,6 +152,19 @@ echo "== admin upload of $(wc -c < "$work/leaves.json") bytes, a million leaves 
 curl -sf -o /dev/null -w "  %{time_total}\n" -X PUT --data-binary @"$work/leaves.json" \
   "${url}Content/Leaves.json?auth=$admin"
 echo "== server peak memory after the upload: $(peak)"
+# Small kept reads while the admin uploads the million leaves again and again: the database's
+# threads take the uploads, the event loops go on answering.
+admin_uploads() {
+  local until=$((SECONDS + seconds))
+  while [ $SECONDS -lt $until ]; do
+    curl -sf -o /dev/null -X PUT --data-binary @"$work/leaves.json" \
+      "${url}Content/Leaves.json?auth=$admin&print=silent"
+  done
+}
+admin_uploads & uploads_pid=$!
+echo "== Ratings GET, 16 connections, while the admin uploads 16 MB after 16 MB"
+rate "$ratings"
+wait "$uploads_pid"
 echo "== admin read of the million leaves back (seconds):"
 curl -sf -o /dev/null -w "  %{time_total}\n" "${url}Content/Leaves.json?auth=$admin"
 echo "== server peak memory after reading them back: $(peak)"

@@ -93,9 +93,9 @@ class Browser:
                     raise RuntimeError(f"{method}: {message['error']}")
                 return message.get("result", {})
 
-    def viewport(self, width, height, mobile=False):
+    def viewport(self, width, height, mobile=False, scale=1):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=1, mobile=mobile)
+                  deviceScaleFactor=scale, mobile=mobile)
         if mobile:
             self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
@@ -106,8 +106,14 @@ class Browser:
         self.send("Page.reload", ignoreCache=False)
 
     def evaluate(self, expression):
-        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
-                           awaitPromise=True)
+        """The expression's value; None when it threw or the page navigated away meanwhile."""
+        try:
+            result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
+                               awaitPromise=True)
+        except RuntimeError as error:
+            if "navigated or closed" in str(error):
+                return None
+            raise
         if "exceptionDetails" in result:
             return None
         return result["result"].get("value")
@@ -149,3 +155,20 @@ class Browser:
         data = self.send("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
+
+    def capture(self, x, y, width, height):
+        """A PNG of the page's rectangle (CSS pixels) at the device's pixels, base64."""
+        clip = {"x": x, "y": y, "width": width, "height": height, "scale": 1}
+        return self.send("Page.captureScreenshot", format="png", clip=clip)["data"]
+
+    def before_each_load(self, source):
+        """Runs `source` in every document loaded from now on, before its own scripts; an id."""
+        return self.send("Page.addScriptToEvaluateOnNewDocument", source=source)["identifier"]
+
+    def forget_before_load(self, identifier):
+        self.send("Page.removeScriptToEvaluateOnNewDocument", identifier=identifier)
+
+    def offline(self, offline):
+        self.send("Network.enable")
+        self.send("Network.emulateNetworkConditions", offline=offline, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)

@@ -12,9 +12,23 @@ reports the download size and the time to the first frame and to the home screen
 screenshots of each screen at the phone size and of the level at a desktop size. Last, on the
 shipped content's one game, the game list shows one page and one dot and a swipe turns nothing.
 Exit status 0 when every step held.
+
+Around that walk it checks the page as a phone uses it:
+- the first load: the bytes on the wire before the game's first frame (Resource Timing) stay at
+  or below 1.0 MB, measured beside a bare Emscripten SDL2 page in the same run;
+- the browser's back: history.back() on the game list leads home, and on home keeps the page;
+- the manifest parses and names a 512-pixel icon that is one;
+- offline: after the visit, the page reloads with the network emulated offline (the service
+  worker's copy) and plays from the game's own cache;
+- density: at 390 x 844 and scale 3 the canvas's backing store is its CSS size times 3, and a key
+  letter's crop has at least twice the sharp edge pixels of the scale-1 crop scaled up;
+- landscape at 915 x 412 (scale 2.625): the backing store again, keys at least 36 dp tall, and
+  answer rows that overlap neither each other nor the controls;
+- with IndexedDB refused and the server unreachable: the notice that progress will not be kept,
+  and the game's message that it cannot reach its server when play is pressed.
 """
 import argparse
-import gzip
+import glob
 import json
 import os
 import shutil
@@ -28,6 +42,39 @@ import cdp  # noqa: E402
 
 PHONE = (412, 915)
 DESKTOP = (1280, 800)
+DENSE_PHONE = (390, 844)
+LANDSCAPE = (915, 412, 2.625)
+FIRST_LOAD_LIMIT = 1_000_000  # bytes on the wire before the first frame
+SMALLEST_LANDSCAPE_KEY = 36  # CSS pixels, i.e. dp
+# The sum of what the page's own requests (and the document) transferred, headers included,
+# that had arrived by page time `ready`.
+WIRE_BYTES = """((ready) => [performance.getEntriesByType("navigation")[0],
+    ...performance.getEntriesByType("resource")]
+  .filter((entry) => entry && entry.responseEnd <= ready)
+  .reduce((sum, entry) => sum + (entry.transferSize || 0), 0))(%s)"""
+# Pixels of a PNG (scaled up `upscale` times, smoothly, as a browser scales a canvas) whose
+# brightness jumps by more than a threshold to the next pixel right or below: sharp edges.
+EDGE_PIXELS = """(async (png, upscale) => {
+  const image = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+  const width = image.width * upscale, height = image.height * upscale;
+  const context = new OffscreenCanvas(width, height).getContext("2d");
+  context.imageSmoothingEnabled = true;
+  context.drawImage(image, 0, 0, width, height);
+  const data = context.getImageData(0, 0, width, height).data;
+  const grey = (x, y) => { const i = 4 * (y * width + x); return 0.3 * data[i] + 0.59 * data[i + 1] + 0.11 * data[i + 2]; };
+  let edges = 0;
+  for (let y = 0; y + 1 < height; y++) {
+    for (let x = 0; x + 1 < width; x++) {
+      const step = Math.abs(grey(x + 1, y) - grey(x, y)) + Math.abs(grey(x, y + 1) - grey(x, y));
+      if (step > 96) edges++;
+    }
+  }
+  return edges;
+})(%s, %d)"""
+# Makes every IndexedDB open throw, as some private modes do.
+REFUSE_STORAGE = """IDBFactory.prototype.open = function () {
+  throw new DOMException("refused for the test", "InvalidStateError");
+};"""
 HOME_SCREEN, GAMES_SCREEN, LEVELS_SCREEN, GAMEPLAY_SCREEN = 0, 1, 2, 3
 
 
@@ -66,8 +113,8 @@ def write_content(shipped, folder):
         json.dump(document, text)
 
 
-def gzipped_size(site, names):
-    return sum(len(gzip.compress(open(os.path.join(site, name), "rb").read(), 9)) for name in names)
+def packed_size(site, names):
+    return sum(os.path.getsize(os.path.join(site, name + ".br")) for name in names)
 
 
 def state(browser):
@@ -160,6 +207,162 @@ def wait_until_saved(browser, timeout=30):
     raise Failure("the data folder was not saved")
 
 
+def browser_back_leads_home(browser):
+    """history.back() on the game list shows home; on home it keeps the page."""
+    loaded_at = browser.evaluate("Module.toptenReadyAt")
+    browser.evaluate("history.back()")
+    check(on_screen(browser, HOME_SCREEN, "the browser's back did not lead home"),
+          "the browser's back on the game list leads home")
+    browser.evaluate("history.back()")
+    time.sleep(1)
+    same_page = browser.evaluate("Module.toptenReadyAt") == loaded_at
+    check(same_page and state(browser)["screen"] == HOME_SCREEN,
+          "the browser's back on home keeps the page")
+    settled_view(browser, "playBtn")
+
+
+def first_load_bytes(browser, ready_expression):
+    return browser.evaluate(WIRE_BYTES % ready_expression)
+
+
+def check_manifest(browser):
+    manifest = browser.evaluate("fetch('manifest.webmanifest').then((r) => r.json())")
+    icon = next((i for i in (manifest or {}).get("icons", []) if i.get("sizes") == "512x512"),
+                None)
+    check(manifest and manifest.get("display") == "standalone" and icon,
+          "the manifest parses and names a 512 px icon")
+    width = browser.evaluate(f"fetch({json.dumps(icon['src'])}).then((r) => r.blob())"
+                             ".then(createImageBitmap).then((b) => [b.width, b.height])")
+    check(width == [512, 512], "its 512 px icon is 512 pixels square")
+
+
+def start_page(browser, page, what):
+    browser.open(page)
+    if not browser.wait_for("typeof Module === 'object' && Module.toptenReady", timeout=60):
+        raise Failure(what)
+
+
+def backing_store_follows(browser, width, height, scale):
+    def matches():
+        size = browser.evaluate("[Module.canvas.width, Module.canvas.height]")
+        return size and abs(size[0] - width * scale) <= 1 and abs(size[1] - height * scale) <= 1
+    check(wait_until(matches, f"the canvas is not {width}x{height} at scale {scale}", 10),
+          f"at {width}x{height} scale {scale} the backing store is the CSS size times {scale}")
+
+
+def close_help(browser):
+    found = view(browser, "closeBtn")
+    if found and found["shown"]:
+        tap_view(browser, "closeBtn")
+        wait_until(lambda: not view(browser, "closeBtn")["shown"], "the help stayed open", 5)
+
+
+def key_edges(browser, upscale):
+    """Sharp edge pixels of the Q key's letter, captured at the device's pixels."""
+    x, y, width, height = settled_view(browser, f"{shown_keyboard(browser)}/key_Q")["rect"]
+    png = browser.capture(x + width * 0.2, y + height * 0.15, width * 0.6, height * 0.7)
+    return browser.evaluate(EDGE_PIXELS % (json.dumps(png), upscale))
+
+
+def check_density(browser, page, shoot):
+    """At 390 x 844: the backing store at scales 1 and 3, and the key letter's sharpness."""
+    width, height = DENSE_PHONE
+    browser.viewport(width, height, mobile=True, scale=1)
+    start_page(browser, page + "&start-level=0,0,0", "the game did not start at 390x844")
+    on_screen(browser, GAMEPLAY_SCREEN, "no level at 390x844")
+    close_help(browser)
+    backing_store_follows(browser, width, height, 1)
+    blurred = key_edges(browser, 3)
+    browser.viewport(width, height, mobile=True, scale=3)  # as a zoom: no reload
+    backing_store_follows(browser, width, height, 3)
+    time.sleep(0.5)
+    sharp = key_edges(browser, 1)
+    shoot("phone-390x844x3-level")
+    check(sharp >= 2 * blurred,
+          f"a key letter at scale 3 has {sharp} sharp edge pixels, the scale-1 one scaled up "
+          f"{blurred}")
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def check_landscape(browser, shoot):
+    """The phone turned: backing store, key heights and rows that keep apart."""
+    width, height, scale = LANDSCAPE
+    browser.viewport(width, height, mobile=True, scale=scale)
+    backing_store_follows(browser, width, height, scale)
+    keyboard = shown_keyboard(browser)
+    keys = [settled_view(browser, f"{keyboard}/key_{name}")["rect"] for name in ("Q", "clear")]
+    check(all(key[3] >= SMALLEST_LANDSCAPE_KEY for key in keys),
+          f"landscape keys are {min(key[3] for key in keys):.0f} dp tall (at least "
+          f"{SMALLEST_LANDSCAPE_KEY})")
+    rows = [view(browser, f"answersList[{i}]")["rect"] for i in range(10)]
+    controls = [view(browser, name)["rect"] for name in (keyboard, "inputPanel", "power1Btn")]
+    apart = all(not overlap(rows[i], rows[j]) for i in range(10) for j in range(i + 1, 10))
+    clear = all(not overlap(row, control) for row in rows for control in controls)
+    check(apart and clear, "landscape rows overlap neither each other nor the controls")
+    shoot("landscape-915x412-level")
+
+
+def check_refused_storage_and_no_server(browser, site_url, shoot):
+    """IndexedDB refused, the server unreachable: the page and the game say so."""
+    dead = "http://127.0.0.1:9/"
+    refusing = browser.before_each_load(REFUSE_STORAGE)
+    try:
+        browser.viewport(*PHONE, mobile=True)
+        start_page(browser, f"{site_url}index.html?database={dead}&identity={dead.rstrip('/')}",
+                   "the game did not start without storage")
+        check(browser.wait_for("getComputedStyle(document.getElementById('notice')).display"
+                               " !== 'none' && document.getElementById('notice').textContent",
+                               timeout=10),
+              "with IndexedDB refused the page says progress will not be kept")
+        on_screen(browser, HOME_SCREEN, "no home screen without a server")
+        wait_until(lambda: not view(browser, "SplashScreen")["shown"], "the splash stayed")
+        def says_unreachable():
+            tap_view(browser, "playBtn")
+            time.sleep(0.5)
+            text = (view(browser, "messageText") or {}).get("text", "")
+            return "Server unreachable" in text and text
+        message = wait_until(says_unreachable, "no word of the unreachable server", 20)
+        shoot("phone-412x915-no-server")
+        check(state(browser)["screen"] == HOME_SCREEN,
+              f"play without a server stays home and says {message!r}")
+    finally:
+        browser.forget_before_load(refusing)
+
+
+def reload_to_first_level(browser, how):
+    """Reloads the page and walks by touch to the first level; its state. `how` names the
+    reload in failures."""
+    browser.reload()
+    if not browser.wait_for("typeof Module === 'object' && Module.toptenReady", 60):
+        raise Failure(f"the game did not start again {how}")
+    on_screen(browser, HOME_SCREEN, f"no home screen {how}")
+    wait_until(lambda: not view(browser, "SplashScreen")["shown"], "the splash stayed")
+    tap_view(browser, "playBtn")
+    on_screen(browser, GAMES_SCREEN, f"no game list {how}")
+    tap_view(browser, "page[0]/card/packGroups[0]/packBtn[0]")
+    on_screen(browser, LEVELS_SCREEN, f"no level list {how}")
+    tap_view(browser, "levelRows[0]")
+    return on_screen(browser, GAMEPLAY_SCREEN, f"no level {how}")
+
+
+def check_offline_reload(browser):
+    """After a visit the service worker has the page: it reloads and plays offline."""
+    check(browser.wait_for("navigator.serviceWorker.controller !== null && "
+                           "navigator.serviceWorker.ready.then(() => true)", timeout=60),
+          "the service worker keeps the page")
+    browser.offline(True)
+    try:
+        level = reload_to_first_level(browser, "offline")
+        check(level["currentAnswers"], "offline, the page reloads and plays from its cache")
+    finally:
+        browser.offline(False)
+
+
 def play(browser, page, shoot):
     """Home, games, pack, level; one answer typed and submitted; the answer's text. `shoot(name)`
     saves a screenshot."""
@@ -168,6 +371,9 @@ def play(browser, page, shoot):
     if not browser.wait_for("typeof Module === 'object' && Module.toptenReady", timeout=60):
         raise Failure("the game did not start")
     ready_ms = browser.evaluate("Module.toptenReadyAt")
+    wire = first_load_bytes(browser, "Module.toptenReadyAt")
+    check(wire <= FIRST_LOAD_LIMIT,
+          f"{wire} bytes on the wire before the first frame (at most {FIRST_LOAD_LIMIT})")
     on_screen(browser, HOME_SCREEN, "the home screen did not open")
     wait_until(lambda: not (view(browser, "SplashScreen") or {"shown": False})["shown"],
                "the splash stayed", 30)
@@ -191,6 +397,9 @@ def play(browser, page, shoot):
     browser.swipe(width * 0.3, height * 0.5, width * 0.65, height * 0.5)
     check(wait_until(lambda: state(browser)["GameIndex"] == 0, "no swipe back", 5),
           "a swipe back turned to the first game")
+    browser_back_leads_home(browser)
+    tap_view(browser, "playBtn")
+    on_screen(browser, GAMES_SCREEN, "no game list after going back")
 
     tap_view(browser, "page[0]/card/packGroups[0]/packBtn[0]")
     check(on_screen(browser, LEVELS_SCREEN, "no level list"), "a touch on the pack opened its levels")
@@ -228,6 +437,23 @@ def play(browser, page, shoot):
     wait_until_saved(browser)
     shoot("level")
     return answer
+
+
+def second_tab(browser, page):
+    """Another copy of the page while the game runs (a frame of the same origin shares the tab
+    lock like a second tab) shows the notice and never loads or saves the data folder."""
+    browser.evaluate("(() => { const frame = document.createElement('iframe');"
+                     " frame.id = 'second-tab'; frame.src = " + json.dumps(page) + ";"
+                     " document.body.appendChild(frame); })()")
+    other = "document.getElementById('second-tab').contentWindow"
+    check(browser.wait_for(f"!!({other}.Module && {other}.Module.toptenOtherTab)", 60),
+          "a second tab finds the game open in the first")
+    notice = browser.evaluate(f"{other}.document.getElementById('status').textContent") or ""
+    check("already open in another tab" in notice, "the second tab says so")
+    check(browser.evaluate(f"{other}.Module.toptenStorage === undefined && "
+                           f"!{other}.Module.toptenReady"),
+          "the second tab neither loads nor saves the data folder")
+    browser.evaluate("document.getElementById('second-tab').remove()")
 
 
 def one_game_one_dot(options, site_url, data):
@@ -268,9 +494,10 @@ def main():
     parser.add_argument("--screenshots")
     options = parser.parse_args()
 
-    before = gzipped_size(options.site, ("index.html", "index.js", "index.wasm", "index.data"))
-    music = gzipped_size(options.site, ("music.js", "music.data"))
-    print(f"web test: download {before} bytes gzipped before play, {music} more for the music")
+    before = packed_size(options.site, ("index.html", "index.js", "index.wasm", "index.data"))
+    sounds = sum(os.path.getsize(path)
+                 for path in glob.glob(os.path.join(options.site, "sounds", "*.ogg")))
+    print(f"web test: download {before} bytes (brotli) before play, {sounds} more for the sounds")
     data = tempfile.mkdtemp(prefix="topten-web-test-")
     site, site_url = start([sys.executable, os.path.join(os.path.dirname(__file__), "serve.py"),
                             options.site])
@@ -290,21 +517,31 @@ def main():
         with cdp.Browser(*PHONE) as browser:
             browser.viewport(*PHONE, mobile=True)
             try:
+                # The yardstick first, in the same browser: a bare SDL2 page.
+                browser.open(site_url + "bare/index.html")
+                bare_ready = browser.wait_for("typeof Module === 'object' && Module.bareReadyAt")
+                if not bare_ready:
+                    raise Failure("the bare SDL2 page did not draw")
+                bare_bytes = first_load_bytes(browser, "Module.bareReadyAt")
                 play(browser, page, lambda name: shoot(f"phone-412x915-{name}"))
-                browser.reload()
-                if not browser.wait_for("typeof Module === 'object' && Module.toptenReady", 60):
-                    raise Failure("the game did not start again")
-                on_screen(browser, HOME_SCREEN, "no home screen after the reload")
-                wait_until(lambda: not view(browser, "SplashScreen")["shown"], "the splash stayed")
-                tap_view(browser, "playBtn")
-                on_screen(browser, GAMES_SCREEN, "no game list after the reload")
-                tap_view(browser, "page[0]/card/packGroups[0]/packBtn[0]")
-                on_screen(browser, LEVELS_SCREEN, "no level list after the reload")
-                tap_view(browser, "levelRows[0]")
-                after = on_screen(browser, GAMEPLAY_SCREEN, "no level after the reload")
+                game_ready = browser.evaluate("Module.toptenReadyAt")
+                game_bytes = first_load_bytes(browser, "Module.toptenReadyAt")
+                print(f"web test: first frame: the game {game_bytes} bytes after {game_ready:.0f} ms,"
+                      f" a bare SDL2 page {bare_bytes} bytes after {bare_ready:.0f} ms "
+                      f"({game_bytes / max(1, bare_bytes):.1f}x the bytes, "
+                      f"{game_ready / max(1, bare_ready):.1f}x the time; loopback)")
+                check_manifest(browser)
+                after = reload_to_first_level(browser, "after the reload")
                 check(after["revealed"][0], "after a reload the row is still open")
+                second_tab(browser, page)
+                check_offline_reload(browser)
+                check_density(browser, page, shoot)
+                check_landscape(browser, shoot)
+                check_refused_storage_and_no_server(browser, site_url, shoot)
                 if options.screenshots:
                     browser.viewport(*DESKTOP)
+                    start_page(browser, page + "&start-level=0,0,0", "no game at the desktop size")
+                    on_screen(browser, GAMEPLAY_SCREEN, "no level at the desktop size")
                     time.sleep(1)
                     shoot("desktop-1280x800-level")
             except Failure:

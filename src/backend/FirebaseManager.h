@@ -61,6 +61,11 @@ class FirebaseManager : public Behaviour {
     // empty too: 1 s after the first such failure, doubling up to a minute, back to 1 s after a
     // download succeeds.
     double QuestionRetryDelay() const;
+    // The last sign-in or question download failed: the server could not be reached (or
+    // refused), and nothing has succeeded since.
+    bool isServerUnreachable() const {
+        return signInFailuresInARow_ > 0 || questionFailuresInARow_ > 0;
+    }
     // Whether the player record has changes the server has not acknowledged.
     bool isPlayerRecordUnsent() const { return unsent_; }
     // Whether the identity service said the account is disabled: nothing is uploaded any more.

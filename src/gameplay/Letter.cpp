@@ -1,6 +1,7 @@
 // Letter: the tile's states and its two reveal animations.
 #include "gameplay/Letter.h"
 
+#include "data/AccessibilityPreferences.h"
 #include "gameplay/GamePlayManager.h"
 #include "platform/Engine.h"
 
@@ -50,8 +51,13 @@ void Letter::ShowLetter(float delay, bool isOpenOnStart) {
         // A tile revealed again while it still pops restarts its pop cleanly.
         tweens.CancelAll(view());
         view().localScale = {0, 0, 1};
-        tweens.ScaleLocal(view(), {kPopScale, kPopScale, 1}, kPopSeconds, delay);
-        tweens.ScaleLocal(view(), {1, 1, 1}, kPopSeconds, delay + kPopSeconds);
+        if (accessibility::ReduceMotion(engine())) {
+            // Appears when its pop would begin, at its size: the reveal order keeps its pace.
+            tweens.ScaleLocal(view(), {1, 1, 1}, 0, delay);
+        } else {
+            tweens.ScaleLocal(view(), {kPopScale, kPopScale, 1}, kPopSeconds, delay);
+            tweens.ScaleLocal(view(), {1, 1, 1}, kPopSeconds, delay + kPopSeconds);
+        }
     } else {
         BurstParticles();
     }

@@ -1,6 +1,7 @@
 // WrongAnswerShake: a short run of side steps, each a tween of the panel's position.
 #include "gameplay/WrongAnswerShake.h"
 
+#include "data/AccessibilityPreferences.h"
 #include "platform/Engine.h"
 
 namespace topten {
@@ -40,9 +41,13 @@ Sequence WrongAnswerShake::Shake() {
     if (view().image) {
         view().image->color = flashColor;
     }
+    // With calmer motion the panel only flashes, for as long as it would shake.
+    const bool still = accessibility::ReduceMotion(engine());
     float delay = 0;
     for (float step : kSteps) {
-        engine().tweens().MoveLocalX(view(), restX_ + step, kStepSeconds, delay);
+        if (!still) {
+            engine().tweens().MoveLocalX(view(), restX_ + step, kStepSeconds, delay);
+        }
         delay += kStepSeconds;
     }
     co_await WaitSeconds(delay);

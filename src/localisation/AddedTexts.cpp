@@ -20,6 +20,20 @@ constexpr AddedRow kRows[] = {
     {AddedText::Quit,
      {"Quit", "Afslut", "Quitter", "Beenden", "Выйти", "Salir", "Avsluta", "Çıkış", "Wyjdź", "Sair",
       "Esci", "Afsluiten"}},
+    {AddedText::ReduceMotion,
+     {"Reduce motion", "Reducer bevægelse", "Réduire les animations", "Bewegung reduzieren",
+      "Меньше движения", "Reducir movimiento", "Minska rörelse", "Hareketi azalt", "Ogranicz ruch",
+      "Reduzir movimento", "Riduci movimento", "Beweging beperken"}},
+    {AddedText::TextSize,
+     {"Text size", "Tekststørrelse", "Taille du texte", "Textgröße", "Размер текста",
+      "Tamaño del texto", "Textstorlek", "Metin boyutu", "Rozmiar tekstu", "Tamanho do texto",
+      "Dimensione testo", "Tekstgrootte"}},
+    {AddedText::TextNormal,
+     {"Normal", "Normal", "Normale", "Normal", "Обычный", "Normal", "Normal", "Normal", "Normalny",
+      "Normal", "Normale", "Normaal"}},
+    {AddedText::TextLarge,
+     {"Large", "Stor", "Grande", "Groß", "Крупный", "Grande", "Stor", "Büyük", "Duży", "Grande",
+      "Grande", "Groot"}},
 };
 
 }  // namespace

@@ -1,11 +1,18 @@
 // AddedTexts: interface texts the game has beyond the language manager's thirty fields - the
-// desktop window's quit row, ... - each in all twelve languages, by id; every other language
-// index gets English.
+// desktop window's quit row, the accessibility settings, ... - each in all twelve languages, by id;
+// every other language index gets English.
 #pragma once
 
 namespace topten {
 
-enum class AddedText { Quit };
+enum class AddedText {
+    Quit,
+    // The settings' calmer motion and larger text.
+    ReduceMotion,
+    TextSize,
+    TextNormal,
+    TextLarge,
+};
 
 const char* AddedTextFor(AddedText id, int languageIndex);
 

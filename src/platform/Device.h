@@ -21,8 +21,11 @@ struct Device {
     Reachability reachability = Reachability::ViaLocalAreaNetwork;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    Rect safeArea{0, 0, 1080, 1920};  // in screen pixels, origin bottom-left
-    float density = 1;                // screen pixels per density-independent pixel (dp)
+    Rect safeArea{0, 0, 1080, 1920};    // in screen pixels, origin bottom-left
+    float density = 1;                  // screen pixels per density-independent pixel (dp)
+    bool prefersReducedMotion = false;  // the system asks apps to calm their animations
+    // Labels are drawn up to this much larger than their size, where their rect has room.
+    float textScale = 1;
     // A window the player may close from the game's settings, as desktop games offer; set by
     // the front-end before the scene is built. The game asks for the close with quitRequested.
     bool offersQuit = false;

@@ -1,11 +1,13 @@
 // LevelSelectionScreenLayout: rows share the height below the headings, so taller screens get
-// taller rows. A row reads passed (tick and play), current (orange with play) or locked (faded,
-// padlock). The passed-level pop-up is modal: it dims and blocks the whole screen.
+// taller rows; in landscape they stand in two columns (LevelListOrientation). A row reads passed
+// (tick and play), current (orange with play) or locked (faded, padlock). The passed-level pop-up
+// is modal: it dims and blocks the whole screen.
 #include "scene/LevelSelectionScreenLayout.h"
 
 #include <string>
 
 #include "scene/CanvasScaler.h"
+#include "scene/LevelListOrientation.h"
 #include "scene/SceneLook.h"
 #include "screens/LevelSelectionScreen.h"
 #include "screens/LevelUi.h"
@@ -120,10 +122,18 @@ LevelSelectionScreen& BuildLevelSelectionScreen(View& parent) {
     Write(pack, "", look::kBold, look::kBodySize, look::kWhite);
     screen.packNumberText = &pack;
 
-    View& list = AddBand(column, "levelList", kListTop, kListBottom);
+    // On the screen itself, not in the column: in landscape it grows wider than the column, and
+    // taps reach only what lies inside its parent.
+    View& list = AddBand(screenView, "levelList", kListTop, kListBottom);
     for (int i = 0; i < kRows; ++i) {
         BuildRow(list, i, screen);
     }
+    LevelListOrientation& orientation = list.AddBehaviour<LevelListOrientation>();
+    orientation.rows = screen.levelRows;
+    orientation.bandTop = kListTop;
+    orientation.bandBottom = kListBottom;
+    orientation.column = &column;
+    orientation.Fit();
     BuildPopUp(screenView, screen);
     screenView.SetActive(false);
     return screen;

@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "backend/FirebaseAnalyticsInit.h"
 #include "backend/FirebaseManager.h"
+#include "data/AccessibilityPreferences.h"
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
 #include "data/OfflineDataManager.h"
@@ -72,6 +73,7 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
         &screenManager_->screenList[static_cast<std::size_t>(ScreenID::GamePlayScreen)]->view();
     AddButtonClickSounds(canvas);
     GrowHitAreas(canvas);
+    accessibility::ApplyTextSize(engine);
 }
 
 Scene::~Scene() {

@@ -11,6 +11,7 @@
 #include "scene/LanguagePopUpLayout.h"
 #include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
+#include "screens/AccessibilitySettings.h"
 #include "screens/MusicButtonScript.h"
 #include "screens/SettingScreen.h"
 
@@ -109,10 +110,36 @@ View& BuildLanguageButton(View& row, SettingScreen& screen, LanguageManager& lan
     return languageBtn;
 }
 
+// A pill showing the choice's value; pressing it moves to the next value.
+View& AddChoiceButton(View& row, const char* name, std::function<void()> onClick) {
+    View& choice =
+        AddButton(row, name, look::kBackground, "", std::string(name) + "Text", std::move(onClick));
+    choice.anchorMin = choice.anchorMax = {1, 0.5f};
+    choice.localPosition = {-180, 0, 0};
+    choice.size = {330, 96};
+    choice.image->cornerRadius = 48;
+    choice.ChildAt(0).text->fontSize = look::kCaptionSize;
+    return choice;
+}
+
+void BuildAccessibilityRows(View& card, AccessibilitySettings& settings) {
+    View& motion = AddSettingRow(card, 4, "reduceMotionRow", Icon::Shape::Play);
+    settings.reduceMotionText = &AddRowLabel(motion, "reduceMotionText");
+    settings.reduceMotionKnob = &AddSwitch(motion, "reduceMotionSwitch", "reduceMotionBall",
+                                           [&settings] { settings.ToggleReduceMotion(); });
+    View& size = AddSettingRow(card, 5, "textSizeRow", Icon::Shape::Help);
+    View& sample = *size.FindChild("textSizeRowIcon");  // letters of two sizes for a symbol
+    sample.icon.reset();
+    Write(sample, "Aa", look::kDisplay, 56, look::kAccentText).bold = true;
+    settings.textSizeText = &AddRowLabel(size, "textSizeText");
+    View& choice = AddChoiceButton(size, "textSizeBtn", [&settings] { settings.ToggleTextSize(); });
+    settings.textSizeValue = &choice.ChildAt(0);
+}
+
 // The desktop window's way out, as desktop games have one; the card grows by a row for it.
 void BuildQuitRow(View& card, SettingScreen& screen) {
     card.size.y += kRowHeight;
-    View& quit = AddPressableRow(card, 4, "quitBtn", Icon::Shape::Close, [&engine = card.engine()] {
+    View& quit = AddPressableRow(card, 6, "quitBtn", Icon::Shape::Close, [&engine = card.engine()] {
         engine.device().quitRequested = true;
     });
     screen.quitText = &AddRowLabel(quit, "quitText");
@@ -128,7 +155,7 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     screen.screenId = ScreenManager::ScreenID::SettingScreen;
     MusicButtonScript& switches = screenView.AddBehaviour<MusicButtonScript>();
 
-    View& card = AddTopAnchored(column, "card", 80, {900, 860});
+    View& card = AddTopAnchored(column, "card", 80, {900, 1160});
     Paint(card, look::kPanel, look::kCardRadius, true);
     View& title = AddTopAnchored(card, "settingsTitleText", 50, {800, 100});
     Write(title, "", look::kDisplay, look::kHeadingSize, look::kInk).bold = true;
@@ -152,6 +179,7 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     View& arrow = AddIcon(help, "howToPlayArrow", Icon::Shape::Next, look::kMuted, 50);
     arrow.anchorMin = arrow.anchorMax = {1, 0.5f};
     arrow.localPosition = {-70, 0, 0};
+    BuildAccessibilityRows(card, screenView.AddBehaviour<AccessibilitySettings>());
     if (parent.engine().device().offersQuit) {
         BuildQuitRow(card, screen);
     }

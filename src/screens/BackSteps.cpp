@@ -4,6 +4,7 @@
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/View.h"
+#include "rewards/AdManager_Admob.h"
 #include "rewards/DailyGiftManager.h"
 #include "screens/LevelSelectionScreen.h"
 #include "screens/ScreenManager.h"
@@ -35,6 +36,7 @@ int BackStepsToHome() {
         gameplay && gameplay->isPower3Active,
         languages && languages->IsLanguageSwitchPopUpShown(),
         gifts && gifts->ShowsPopUp(),
+        AdManager_Admob::instance && AdManager_Admob::instance->IsFullScreenAdOnScreen(),
     };
     for (const bool shown : popUps) {
         steps += shown ? 1 : 0;

@@ -5,12 +5,22 @@
 #include <string>
 
 #include "backend/FirebaseManager.h"
+#include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
+#include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
+
+namespace {
+
+// The fixed English notice, like the screens' other missing-data messages; the play button is the
+// retry.
+constexpr const char* kServerUnreachable = "Server unreachable. Tap Play to retry.";
+
+}  // namespace
 
 namespace {
 
@@ -61,7 +71,8 @@ void HomeScreen::SetUp() {
 void HomeScreen::RiseIntoPlace(View& button) {
     const float rest = button.localPosition.y;
     button.localPosition = {0, kDropTo, 0};
-    engine().tweens().MoveLocalY(button, rest, kRiseSeconds, kRiseDelay, Ease::EaseInBounce);
+    const float rise = accessibility::ReduceMotion(engine()) ? 0 : kRiseSeconds;
+    engine().tweens().MoveLocalY(button, rest, rise, kRiseDelay, Ease::EaseInBounce);
 }
 
 Sequence HomeScreen::LogoCount() {
@@ -109,6 +120,10 @@ void HomeScreen::playBtnClick() {
             ScreenManager::instance->ShowGameSelectScreen();
         }
     } else if (FirebaseManager::instance) {
+        // Said before the retry starts, so a press that only tries again is explained.
+        if (FirebaseManager::instance->isServerUnreachable() && MessagePopUp::instance) {
+            MessagePopUp::instance->ShowMessage(kServerUnreachable);
+        }
         FirebaseManager::instance->StartCallFromOutside();
     }
 }

@@ -2,6 +2,7 @@
 #include "screens/LevelCompleteScreen.h"
 
 #include "backend/FirebaseManager.h"
+#include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
@@ -68,6 +69,9 @@ void LevelCompleteScreen::PlayAnimation() {
     SetShown(levelCompleteStarsSprite, !english);
     if (!levelCompleteImage) {
         return;
+    }
+    if (accessibility::ReduceMotion(engine())) {
+        return;  // shown at its size
     }
     const Vec3 scale = levelCompleteImage->localScale;
     levelCompleteImage->localScale = {0, 0, 0};

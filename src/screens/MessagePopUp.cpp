@@ -1,6 +1,7 @@
 // MessagePopUp: the banner's slide in and back.
 #include "screens/MessagePopUp.h"
 
+#include "data/AccessibilityPreferences.h"
 #include "platform/Engine.h"
 #include "screens/ScreenScript.h"
 
@@ -27,8 +28,10 @@ void MessagePopUp::Start() {
 void MessagePopUp::ShowMessage(const std::string& messageString) {
     SetLabelText(messageText, messageString);
     Tweens& tweens = engine().tweens();
-    tweens.MoveLocalY(view(), targetY, kSlideSeconds, 0, Ease::EaseInBounce);
-    tweens.MoveLocalY(view(), originY, kSlideSeconds, kBackAfterSeconds, Ease::EaseInBounce);
+    // With calmer motion it appears and goes at the same moments, without sliding.
+    const float slide = accessibility::ReduceMotion(engine()) ? 0 : kSlideSeconds;
+    tweens.MoveLocalY(view(), targetY, slide, 0, Ease::EaseInBounce);
+    tweens.MoveLocalY(view(), originY, slide, kBackAfterSeconds, Ease::EaseInBounce);
 }
 
 }  // namespace topten

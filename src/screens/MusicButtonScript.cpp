@@ -1,6 +1,7 @@
 // MusicButtonScript: knob slides and the stored switches.
 #include "screens/MusicButtonScript.h"
 
+#include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
 
@@ -23,7 +24,8 @@ void MusicButtonScript::Start() {
 
 void MusicButtonScript::Mirror(View* knob) {
     if (knob) {
-        engine().tweens().MoveLocalX(*knob, -knob->localPosition.x, kSlideSeconds);
+        const bool still = accessibility::ReduceMotion(engine());
+        engine().tweens().MoveLocalX(*knob, -knob->localPosition.x, still ? 0 : kSlideSeconds);
     }
 }
 

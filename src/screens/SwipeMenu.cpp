@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "screens/PageIndicator.h"
@@ -69,6 +70,9 @@ void SwipeMenu::Update() {
         pos[i] = spacing * static_cast<float>(i);
     }
 
+    // With calmer motion the pages snap into place instead of gliding there.
+    const bool still = accessibility::ReduceMotion(engine());
+    auto approach = [still](float from, float to) { return still ? to : Halfway(from, to); };
     const Input& input = engine().input();
     if (pages > 1 && input.PointerWentDown()) {
         startX = input.PointerPosition().x;
@@ -92,7 +96,7 @@ void SwipeMenu::Update() {
             for (std::size_t i = 0; i < pages; ++i) {
                 if (InWindow(i, spacing)) {
                     if (scrollbar && scrollbar->scrollBar) {
-                        scrollbar->scrollBar->SetValue(Halfway(ScrollValue(), pos[i]));
+                        scrollbar->scrollBar->SetValue(approach(ScrollValue(), pos[i]));
                     }
                     currentPage = static_cast<int>(i);
                     GameDataManager::GameIndex = currentPage;
@@ -108,10 +112,10 @@ void SwipeMenu::Update() {
         View& page = view().ChildAt(i);
         const Vec3 scale = page.localScale;
         if (InWindow(i, spacing)) {
-            page.localScale = {Halfway(scale.x, 1), Halfway(scale.y, 1), Halfway(scale.z, 1)};
+            page.localScale = {approach(scale.x, 1), approach(scale.y, 1), approach(scale.z, 1)};
         } else {
-            page.localScale = {Halfway(scale.x, kSideScale), Halfway(scale.y, kSideScale),
-                               Halfway(scale.z, 1)};
+            page.localScale = {approach(scale.x, kSideScale), approach(scale.y, kSideScale),
+                               approach(scale.z, 1)};
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "scene/GameSettings.h"
 #include "scene/Scene.h"
 #include "screens/ScreenManager.h"
+#include "support/GameRun.h"
 
 namespace topten {
 namespace {
@@ -27,13 +28,12 @@ constexpr double kFrame = 1.0 / 60;
 class SoundScene {
   public:
     SoundScene(bool soundOn, bool musicOn) {
-        EngineOptions options;
-        options.consoleLog = false;
-        engine_ = std::make_unique<Engine>(std::move(options));
-        engine_->prefs().SetInt("isSoundOn", soundOn ? 0 : 1);
-        engine_->prefs().SetInt("isMusicOn", musicOn ? 0 : 1);
-        scene_ = std::make_unique<Scene>(*engine_, GameSettings{});
-        Frame();
+        test::GameRunSetup setup;
+        setup.prepare = [soundOn, musicOn](Engine& engine) {
+            engine.prefs().SetInt("isSoundOn", soundOn ? 0 : 1);
+            engine.prefs().SetInt("isMusicOn", musicOn ? 0 : 1);
+        };
+        run_.Start(std::move(setup));
         // One pack of levels, so that the gameplay screen has a level to show.
         Level level;
         level.Question = "The 10 smallest countries";
@@ -44,16 +44,14 @@ class SoundScene {
         GameDataManager::questionsData.emplace();
         GameDataManager::questionsData->GamePacks = {game};
     }
-    ~SoundScene() { scene_.reset(); }
-
-    void Frame() { engine_->Frame(kFrame); }
+    void Frame() { run_.engine().Frame(kFrame); }
     ScreenManager& screens() { return *ScreenManager::instance; }
     GamePlayManager& gameplay() { return *GamePlayManager::instance; }
     const AudioSource& music() const {
         return *SoundManager::instance->view().GetBehaviour<AudioSource>();
     }
     const RecordingAudio& output() const {
-        return dynamic_cast<const RecordingAudio&>(engine_->audio());
+        return dynamic_cast<const RecordingAudio&>(run_.engine().audio());
     }
     // The clips of every call starting with `kind` ("PlayOneShot ", "PlayMusic "), in order.
     std::vector<std::string> Called(const std::string& kind) const {
@@ -67,8 +65,7 @@ class SoundScene {
     }
 
   private:
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Scene> scene_;
+    test::GameRun run_;
 };
 
 struct Case {

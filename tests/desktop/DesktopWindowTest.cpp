@@ -1,7 +1,10 @@
 // The desktop window run for a few seconds with no display: it opens at the splash and then the
 // home screen, or at the level asked for; it scales the scene to the window, quits by itself and
 // leaves a PNG of the window's last frame.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -194,6 +197,23 @@ TEST(DesktopWindowTest, BadOptionsEndTheStart) {
              {"--quit-after", "-1"}, {"--screenshot-on-exit"}, {"--fps", "0"}, {"--bogus"}}) {
         EXPECT_EQ(RunWindow(dir, options), 2) << options.front();
     }
+}
+
+// The folder held as a running game holds it: the window's start is refused, naming the folder.
+TEST(DesktopWindowTest, AStartOnAFolderAnotherGameHoldsIsRefused) {
+    topten::test::TempDirectory dir;
+    SeedData(dir);
+    const int held = ::open((dir.Path() / "data").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(RunWindow(dir, {"--quit-after", "0.5"}), 2);
+    ::close(held);
+    EXPECT_NE(ReadAll(dir.Path() / "stderr")
+                  .find("the data folder " + (dir.Path() / "data").string() +
+                        " is in use by another running game"),
+              std::string::npos)
+        << ReadAll(dir.Path() / "stderr");
+    EXPECT_EQ(RunWindow(dir, {"--quit-after", "0.5"}), 0) << "free once the other is gone";
 }
 
 }  // namespace

@@ -38,18 +38,12 @@ void PlayScene::WriteQuestions(const QuestionsData& questions) const {
 }
 
 void PlayScene::Start() {
-    scene_.reset();
-    ads_.reset();
-    engine_.reset();
-    EngineOptions options;
-    options.dataDirectory = directory();
-    options.seed = seed;
-    options.consoleLog = false;
-    engine_ = std::make_unique<Engine>(std::move(options));
-    ads_ = std::make_unique<StandInAdNetwork>(*engine_, StandInAdSettings{false, 0});
-    engine_->UseAdvertising(ads_.get());
-    scene_ = std::make_unique<Scene>(*engine_, settings);
-    engine_->Frame(kFrame);
+    test::GameRunSetup setup;
+    setup.engine.dataDirectory = directory();
+    setup.engine.seed = seed;
+    setup.ads = StandInAdSettings{false, 0};
+    setup.settings = settings;
+    run_.Start(std::move(setup));
     ASSERT_NE(OfflineDataManager::instance, nullptr);
     OfflineDataManager::instance->LoadOfflineQuestionData();
 }
@@ -62,13 +56,11 @@ void PlayScene::Play(int game, int pack, int level) {
         SplashScreen::instance->Skip();
     }
     ScreenManager::instance->ShowGamePlayScreen();
-    engine_->Frame(kFrame);
+    engine().Frame(kFrame);
 }
 
 void PlayScene::Run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) {
-        engine_->Frame(kFrame);
-    }
+    run_.Run(seconds);
 }
 
 namespace {
@@ -81,13 +73,13 @@ Vec2 CentreOf(const View& view) {
 }  // namespace
 
 void PlayScene::Down(const View& view) {
-    engine_->input().PointerDown(CentreOf(view));
-    engine_->Frame(kFrame);
+    engine().input().PointerDown(CentreOf(view));
+    engine().Frame(kFrame);
 }
 
 void PlayScene::Up(const View& view) {
-    engine_->input().PointerUp(CentreOf(view));
-    engine_->Frame(kFrame);
+    engine().input().PointerUp(CentreOf(view));
+    engine().Frame(kFrame);
 }
 
 bool PlayScene::Tap(const View& view) {
@@ -129,7 +121,7 @@ std::string PlayScene::Input() const {
 }
 
 int PlayScene::Played(const std::string& clip) const {
-    const auto& calls = dynamic_cast<RecordingAudio&>(engine_->audio()).Calls();
+    const auto& calls = dynamic_cast<RecordingAudio&>(run_.engine().audio()).Calls();
     return static_cast<int>(std::count(calls.begin(), calls.end(), "PlayOneShot " + clip));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "scene/GameSettings.h"
 #include "scene/Scene.h"
+#include "support/GameRun.h"
 #include "support/LogSearch.h"
 #include "support/TempDirectory.h"
 
@@ -49,10 +50,10 @@ class PlayScene {
     // Types the text into the input and submits it.
     void Submit(const std::string& typed);
 
-    Engine& engine() { return *engine_; }
-    Scene& scene() { return *scene_; }
+    Engine& engine() { return run_.engine(); }
+    Scene& scene() { return run_.scene(); }
     // Fills nothing and answers at once, so each interstitial asked for is one load request.
-    StandInAdNetwork& ads() { return *ads_; }
+    StandInAdNetwork& ads() { return run_.ads(); }
     GamePlayManager& gameplay();
     // The tiles of a row as shown, e.g. "P_RU".
     std::string RowShown(int row) const;
@@ -62,7 +63,7 @@ class PlayScene {
     // How often the sound effect was asked for.
     int Played(const std::string& clip) const;
     bool Logged(LogLevel level, const std::string& text) const {
-        return test::Logged(engine_->log(), level, text);
+        return test::Logged(run_.engine().log(), level, text);
     }
     // The current language's progress entry of the player record.
     UserLanguageUnlockData& Progress() const;
@@ -72,10 +73,8 @@ class PlayScene {
     const std::filesystem::path& directory() const { return directory_.Path(); }
 
   private:
-    test::TempDirectory directory_;  // outlives the engine and the scene, which go in turn
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<StandInAdNetwork> ads_;
-    std::unique_ptr<Scene> scene_;
+    test::TempDirectory directory_;  // outlives the run that writes into it
+    test::GameRun run_;
 };
 
 }  // namespace topten

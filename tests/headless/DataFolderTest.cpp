@@ -167,5 +167,27 @@ TEST_F(DataFolderTest, AFileThatCanNeitherBeReadNorSetAsideIsNeverWrittenOver) {
     EXPECT_TRUE(SetAside(Data(), "userData.txt").empty());
 }
 
+// Two games saving into one folder would each write over the other's answers.
+TEST_F(DataFolderTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
+    SeedQuestionDocument(Data());
+    auto first = Start("first");
+    PlayMonaco(*first);
+    {
+        auto second = Start("second");
+        EXPECT_EQ(second->Finish(), 2);
+    }
+    EXPECT_NE(Contents(dir_.Path() / "second.stderr")
+                  .find("topten: the data folder " + Data().string() +
+                        " is in use by another running game"),
+              std::string::npos)
+        << Contents(dir_.Path() / "second.stderr");
+    EXPECT_EQ(first->State()["revealed"][1], true) << "the first plays on";
+    EXPECT_EQ(first->Send("quit")["ok"], true);
+    EXPECT_EQ(first->Finish(), 0);
+
+    auto after = Start("after");
+    EXPECT_EQ(after->State()["revealed"][1], true) << "the folder is free once the first is gone";
+}
+
 }  // namespace
 }  // namespace topten::headless::test

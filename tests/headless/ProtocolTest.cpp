@@ -126,6 +126,8 @@ TEST(StartTest, BadOptionsFail) {
     EXPECT_EQ(ExitStatusOf("--headless --fps 0"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --screen 100"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --start-level 0,0"), 2);
+    EXPECT_EQ(ExitStatusOf("--headless --density 0"), 2);
+    EXPECT_EQ(ExitStatusOf("--headless --density wide"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --no-such-option"), 2);
     EXPECT_EQ(ExitStatusOf("--headless --settings /nonexistent/game.json"), 2);
     EXPECT_EQ(ExitStatusOf("--no-such-option"), 2);  // the window's options are checked too

@@ -20,6 +20,7 @@
 #include "scene/Scene.h"
 #include "screens/ScreenManager.h"
 #include "screens/SplashScreen.h"
+#include "support/GameRun.h"
 
 namespace topten {
 namespace {
@@ -73,22 +74,15 @@ QuestionsData TenAnswers() {
 class RendererParity : public testing::Test {
   protected:
     void SetUp() override {
-        EngineOptions options;
-        options.consoleLog = false;
-        options.screenWidth = kWidth;
-        options.screenHeight = kHeight;
-        engine_ = std::make_unique<Engine>(std::move(options));
-        scene_ = std::make_unique<Scene>(*engine_, GameSettings{});
-        engine_->Frame(kFrame);
+        test::GameRunSetup setup;
+        setup.engine.screenWidth = kWidth;
+        setup.engine.screenHeight = kHeight;
+        run_.Start(std::move(setup));
         SplashScreen::instance->Skip();
         GameDataManager::questionsData = TenAnswers();
     }
 
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            engine_->Frame(kFrame);
-        }
-    }
+    void Run(double seconds) { run_.Run(seconds); }
 
     // Both pictures of the scene as it is now, compared.
     void ExpectTheSamePicture(const char* what) {
@@ -97,10 +91,10 @@ class RendererParity : public testing::Test {
         }
         SoftwarePicture software(kWidth, kHeight);
         ASSERT_TRUE(software.ok()) << software.error();
-        software.Draw(engine_->root(), engine_->clock().time());
+        software.Draw(run_.engine().root(), run_.engine().clock().time());
 
         SceneRenderer accelerated(target_.renderer());
-        accelerated.Draw(engine_->root(), engine_->clock().time());
+        accelerated.Draw(run_.engine().root(), run_.engine().clock().time());
         std::string error;
         const SurfacePtr shown = ReadPicture(target_.renderer(), &error);
         ASSERT_TRUE(shown) << error;
@@ -116,8 +110,7 @@ class RendererParity : public testing::Test {
     }
 
     AcceleratedTarget target_{kWidth, kHeight};
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Scene> scene_;
+    test::GameRun run_;
 };
 
 TEST_F(RendererParity, HomeScreen) {

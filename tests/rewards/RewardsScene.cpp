@@ -14,44 +14,20 @@ namespace topten {
 
 RewardsScene::RewardsScene(const std::string& tag) : directory_("rewards-" + tag) {}
 
-RewardsScene::~RewardsScene() {
-    TearDown();
-}
-
-void RewardsScene::TearDown() {
-    scene_.reset();
-    consent_.reset();
-    ads_.reset();
-    engine_.reset();
-}
-
 void RewardsScene::Build() {
-    TearDown();
-    EngineOptions options;
-    options.dataDirectory = directory_.Path();
-    options.consoleLog = false;
-    options.wallClockStart = clock;
-    engine_ = std::make_unique<Engine>(std::move(options));
-    engine_->device().platform = platform;
-    ads_ = std::make_unique<StandInAdNetwork>(*engine_, adSettings);
-    engine_->UseAdvertising(ads_.get());
-    if (consentAnswer) {
-        consent_ = std::make_unique<StandInConsent>(*engine_, *consentAnswer,
-                                                    directory_.Path() / "consent.json");
-        engine_->UseConsent(consent_.get());
-    }
-    scene_ = std::make_unique<Scene>(*engine_, settings);
+    test::GameRunSetup setup;
+    setup.engine.dataDirectory = directory_.Path();
+    setup.engine.wallClockStart = clock;
+    setup.ads = adSettings;
+    setup.consent = consentAnswer;
+    setup.settings = settings;
+    setup.prepare = [this](Engine& engine) { engine.device().platform = platform; };
+    run_.Build(std::move(setup));
 }
 
 void RewardsScene::Start() {
     Build();
     Frame();
-}
-
-void RewardsScene::Run(double seconds) {
-    for (double t = 0; t + 1e-9 < seconds; t += kFrame) {
-        engine_->Frame(kFrame);
-    }
 }
 
 int RewardsScene::Coins() const {
@@ -68,20 +44,20 @@ int RewardsScene::CoinsInPlayerFile() const {
 }
 
 int RewardsScene::Played(const std::string& clip) const {
-    const auto& calls = dynamic_cast<RecordingAudio&>(engine_->audio()).Calls();
+    const auto& calls = dynamic_cast<RecordingAudio&>(run_.engine().audio()).Calls();
     return static_cast<int>(std::count(calls.begin(), calls.end(), "PlayOneShot " + clip));
 }
 
 int RewardsScene::CountLogged(LogLevel level, const std::string& text) const {
     int count = 0;
-    for (const LogLine& line : engine_->log().All()) {
+    for (const LogLine& line : run_.engine().log().All()) {
         count += line.level == level && line.text == text;
     }
     return count;
 }
 
 View* RewardsScene::Find(const std::string& path) const {
-    return test::FindByPath(engine_->root(), path);
+    return test::FindByPath(run_.engine().root(), path);
 }
 
 bool RewardsScene::Shown(const std::string& path) const {

@@ -10,7 +10,7 @@
 #include "StandInConsent.h"
 #include "platform/Engine.h"
 #include "scene/GameSettings.h"
-#include "scene/Scene.h"
+#include "support/GameRun.h"
 #include "support/TempDirectory.h"
 
 namespace topten {
@@ -20,7 +20,6 @@ class RewardsScene {
     static constexpr double kFrame = 1.0 / 60;
 
     explicit RewardsScene(const std::string& tag);
-    ~RewardsScene();
     RewardsScene(const RewardsScene&) = delete;
     RewardsScene& operator=(const RewardsScene&) = delete;
 
@@ -35,12 +34,12 @@ class RewardsScene {
     void Build();
     // Build and the first frame.
     void Start();
-    void Frame(double dt = 0) { engine_->Frame(dt); }
-    void Run(double seconds);
+    void Frame(double dt = 0) { run_.engine().Frame(dt); }
+    void Run(double seconds) { run_.Run(seconds); }
 
-    Engine& engine() { return *engine_; }
-    StandInAdNetwork& ads() { return *ads_; }
-    StandInConsent& consent() { return *consent_; }
+    Engine& engine() { return run_.engine(); }
+    StandInAdNetwork& ads() { return run_.ads(); }
+    StandInConsent& consent() { return run_.consent(); }
     int Coins() const;
     // The balance in the player record file.
     int CoinsInPlayerFile() const;
@@ -56,13 +55,8 @@ class RewardsScene {
     std::string Text(const std::string& path) const;
 
   private:
-    void TearDown();
-
-    test::TempDirectory directory_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<StandInAdNetwork> ads_;
-    std::unique_ptr<StandInConsent> consent_;
-    std::unique_ptr<Scene> scene_;
+    test::TempDirectory directory_;  // outlives the run that writes into it
+    test::GameRun run_;
 };
 
 }  // namespace topten

@@ -21,6 +21,7 @@
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 #include "screens/SplashScreen.h"
+#include "support/GameRun.h"
 #include "support/ViewPath.h"
 
 namespace topten {
@@ -31,39 +32,31 @@ constexpr double kFrame = 1.0 / 60;
 class SceneTest : public testing::Test {
   protected:
     SceneTest() {
-        EngineOptions options;
-        options.consoleLog = false;
-        engine_ = std::make_unique<Engine>(std::move(options));
         settings_.initialCoins = 13;
-        scene_ = std::make_unique<Scene>(*engine_, settings_);
-        engine_->Frame(kFrame);
+        test::GameRunSetup setup;
+        setup.settings = settings_;
+        run_.Start(std::move(setup));
         SplashScreen::instance->Skip();  // its shade would take every tap
     }
-    ~SceneTest() override { scene_.reset(); }
 
     View& Find(const std::string& path) {
-        View* view = test::FindByPath(engine_->root(), path);
+        View* view = test::FindByPath(run_.engine().root(), path);
         EXPECT_NE(view, nullptr) << path;
-        return view ? *view : engine_->root();
+        return view ? *view : run_.engine().root();
     }
 
     void Tap(const std::string& path) {
         const Rect rect = ScreenRect(Find(path));
         const Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        engine_->input().PointerDown(centre);
-        engine_->input().PointerUp(centre);
-        engine_->Frame(kFrame);
+        run_.engine().input().PointerDown(centre);
+        run_.engine().input().PointerUp(centre);
+        run_.engine().Frame(kFrame);
     }
 
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            engine_->Frame(kFrame);
-        }
-    }
+    void Run(double seconds) { run_.Run(seconds); }
 
     GameSettings settings_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Scene> scene_;
+    test::GameRun run_;
 };
 
 TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
@@ -99,8 +92,8 @@ TEST_F(SceneTest, ViewsCarryTheNamesTheAutomationUses) {
                              "keyboardList[7]/key_space"}) {
         Find(path);
     }
-    EXPECT_EQ(engine_->root().Find("answersList[10]"), nullptr);
-    EXPECT_EQ(engine_->root().Find("keyboardList[8]"), nullptr);
+    EXPECT_EQ(run_.engine().root().Find("answersList[10]"), nullptr);
+    EXPECT_EQ(run_.engine().root().Find("keyboardList[8]"), nullptr);
 }
 
 TEST_F(SceneTest, TheWalletStartsBeforeThePlayerRecordIsBuilt) {
@@ -125,7 +118,7 @@ TEST_F(SceneTest, GameplayReadsTopToBottomAndTheTopBarShrinks) {
     const Vec3 backAt = back.localPosition, shopAt = shop.localPosition;
 
     ScreenManager::instance->ShowGamePlayScreen();
-    engine_->Frame(kFrame);
+    run_.engine().Frame(kFrame);
     EXPECT_EQ(back.localPosition, (Vec3{backAt.x - 15, backAt.y + 15, 0}));
     EXPECT_EQ(shop.localPosition, (Vec3{shopAt.x + 15, shopAt.y + 15, 0}));
     EXPECT_FLOAT_EQ(back.localScale.x, 0.6f);
@@ -181,20 +174,20 @@ TEST_F(SceneTest, TearingDownClearsEveryInstance) {
           "SettingScreen", "StoreScreen", "LevelCompleteScreen"}) {
         Find(screen).SetActive(true);
     }
-    engine_->Frame(kFrame);
+    run_.engine().Frame(kFrame);
     for (const InstanceSlot& slot : kInstanceSlots) {
         ASSERT_TRUE(slot.isSet()) << slot.className;
     }
     // Cleared at once, not when the views are freed at the end of the next frame.
-    scene_.reset();
+    run_.StopScene();
     for (const InstanceSlot& slot : kInstanceSlots) {
         EXPECT_FALSE(slot.isSet()) << slot.className;
     }
-    engine_->Frame(kFrame);
-    EXPECT_EQ(engine_->root().ChildCount(), 0u);
+    run_.engine().Frame(kFrame);
+    EXPECT_EQ(run_.engine().root().ChildCount(), 0u);
 
-    scene_ = std::make_unique<Scene>(*engine_, settings_);  // and a new one builds on
-    engine_->Frame(kFrame);
+    run_.StartScene(settings_);  // and a new one builds on
+    run_.engine().Frame(kFrame);
     EXPECT_NE(GamePlayManager::instance, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "data/CoinManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "rewards/DailyGiftManager.h"
+#include "screens/BackSteps.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
@@ -135,8 +136,11 @@ TEST(BackOverPopUps, ClosesTheTopMostPopUpFirstAsItsOwnControlWould) {
         c.open(scene);
         ASSERT_TRUE(Shown(c.popUp(scene)));
         EXPECT_EQ(Coins(), before + c.coinsAdded);
+        const int steps = BackStepsToHome();
 
         scene.PressBack();
+        scene.Run(ScreenScene::kFrame);  // an advertisement's close arrives in the next frame
+        EXPECT_EQ(BackStepsToHome(), steps - (c.backCloses ? 1 : 0)) << "the browser's history";
         EXPECT_EQ(Shown(c.popUp(scene)), !c.backCloses);
         EXPECT_EQ(ScreenManager::instance->ActiveScreenIndex(), c.screenAfter);
         EXPECT_EQ(Coins(), before + c.coinsAdded);

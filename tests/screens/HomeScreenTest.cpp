@@ -87,6 +87,8 @@ TEST(HomeScreenTest, PlayWithoutDataStartsTheLoadingAgainAndStays) {
     ASSERT_FALSE(GameDataManager::questionsData);
     ASSERT_TRUE(scene.Tap("playBtn"));
     EXPECT_EQ(ScreenManager::instance->ActiveScreenIndex(), 0);
+    EXPECT_EQ(scene.Find("messageText").text->text, "Server unreachable. Tap Play to retry.")
+        << "the press says why it stays";
     ASSERT_GT(rest.History().size(), sent);
     EXPECT_NE(rest.History().back().url.find("accounts:signUp"), std::string::npos);
 

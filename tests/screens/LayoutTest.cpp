@@ -37,7 +37,8 @@ TEST(LayoutTest, EveryScreenShapeIsFilledEdgeToEdge) {
         EXPECT_GT(last.y + last.height, height * 0.97f) << "rows reach down to the bottom";
         EXPECT_LE(last.y + last.height, height);
         EXPECT_GE(first.width, c.columnAtLeast * 0.95f);
-        EXPECT_NEAR(first.x + first.width / 2, static_cast<float>(c.width) / 2, 1);
+        // The list is centred (on its side it stands in two columns, the last row on the right).
+        EXPECT_NEAR((first.x + last.x + last.width) / 2, static_cast<float>(c.width) / 2, 1);
 
         scene.Find("LevelReopenPopUp").SetActive(true);
         const Rect shade = ScreenRect(scene.Find("LevelReopenPopUp/shade"));

@@ -35,22 +35,16 @@ QuestionsData NumberedQuestions(int games, int packs, int levels) {
 ScreenScene::ScreenScene(const std::string& tag) : directory_("screens-" + tag) {}
 
 void ScreenScene::Start(LocalDateTime now) {
-    scene_.reset();
-    ads_.reset();
-    engine_.reset();
-    EngineOptions options;
-    options.dataDirectory = directory_.Path();
-    options.seed = 7;
-    options.consoleLog = false;
-    options.wallClockStart = now;
-    options.screenWidth = screenWidth;
-    options.screenHeight = screenHeight;
-    engine_ = std::make_unique<Engine>(std::move(options));
-    engine_->device().systemLanguage = systemLanguage;
-    ads_ = std::make_unique<StandInAdNetwork>(*engine_, adSettings);
-    engine_->UseAdvertising(ads_.get());
-    scene_ = std::make_unique<Scene>(*engine_, settings);
-    engine_->Frame(kFrame);
+    test::GameRunSetup setup;
+    setup.engine.dataDirectory = directory_.Path();
+    setup.engine.seed = 7;
+    setup.engine.wallClockStart = now;
+    setup.engine.screenWidth = screenWidth;
+    setup.engine.screenHeight = screenHeight;
+    setup.ads = adSettings;
+    setup.settings = settings;
+    setup.prepare = [this](Engine& engine) { engine.device().systemLanguage = systemLanguage; };
+    run_.Start(std::move(setup));
 }
 
 void ScreenScene::ToHome() {
@@ -67,16 +61,13 @@ void ScreenScene::Load(const QuestionsData& questions, int game, int pack, int l
 }
 
 void ScreenScene::Run(double seconds) {
-    const auto frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        engine_->Frame(kFrame);
-    }
+    run_.Run(seconds);
 }
 
 View& ScreenScene::Find(const std::string& path) {
-    View* view = test::FindByPath(engine_->root(), path);
+    View* view = test::FindByPath(engine().root(), path);
     EXPECT_NE(view, nullptr) << path;
-    return view ? *view : engine_->root();
+    return view ? *view : engine().root();
 }
 
 namespace {
@@ -93,7 +84,7 @@ bool ScreenScene::Tappable(const std::string& path) {
     if (!view.activeInHierarchy()) {
         return false;
     }
-    const HitResult hit = HitTest(engine_->root(), Centre(view));
+    const HitResult hit = HitTest(engine().root(), Centre(view));
     const View* holder = &view;
     while (holder && !holder->button) {
         holder = holder->parent();
@@ -104,28 +95,28 @@ bool ScreenScene::Tappable(const std::string& path) {
 bool ScreenScene::Tap(const std::string& path) {
     const bool reaches = Tappable(path);
     const Vec2 centre = Centre(Find(path));
-    engine_->input().PointerDown(centre);
-    engine_->input().PointerUp(centre);
-    engine_->Frame(kFrame);
+    engine().input().PointerDown(centre);
+    engine().input().PointerUp(centre);
+    engine().Frame(kFrame);
     return reaches;
 }
 
 void ScreenScene::Swipe(float x1, float x2, float y) {
-    Input& input = engine_->input();
+    Input& input = engine().input();
     input.PointerDown({x1, y});
-    engine_->Frame(kFrame);
+    engine().Frame(kFrame);
     for (int i = 1; i <= 4; ++i) {
         input.PointerMove({x1 + (x2 - x1) * static_cast<float>(i) / 4, y});
-        engine_->Frame(kFrame);
+        engine().Frame(kFrame);
     }
     input.PointerUp({x2, y});
-    engine_->Frame(kFrame);
+    engine().Frame(kFrame);
 }
 
 void ScreenScene::PressBack() {
-    engine_->input().KeyDown(Key::Escape);
-    engine_->input().KeyUp(Key::Escape);
-    engine_->Frame(kFrame);
+    engine().input().KeyDown(Key::Escape);
+    engine().input().KeyUp(Key::Escape);
+    engine().Frame(kFrame);
 }
 
 }  // namespace topten

@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "scene/GameSettings.h"
-#include "scene/Scene.h"
+#include "support/GameRun.h"
 #include "support/TempDirectory.h"
 
 namespace topten {
@@ -46,21 +46,19 @@ class ScreenScene {
     void Swipe(float x1, float x2, float y = 1000);
     void PressBack();
 
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return run_.engine(); }
     int screenWidth = 1080, screenHeight = 1920;  // of the next Start
     std::string systemLanguage = "English";       // the device's, from the next Start
     // The stand-in ad network fills nothing and answers at once, so every interstitial asked for
     // finds none ready and makes one load request: differences of this count the requests.
-    int interstitialRequests() const { return ads_->InterstitialLoads(); }
-    StandInAdNetwork& ads() { return *ads_; }
+    int interstitialRequests() { return run_.ads().InterstitialLoads(); }
+    StandInAdNetwork& ads() { return run_.ads(); }
     GameSettings settings;
     StandInAdSettings adSettings{false, 0};  // of the next Start
 
   private:
-    test::TempDirectory directory_;  // outlives the engine and the scene, which go in turn
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<StandInAdNetwork> ads_;
-    std::unique_ptr<Scene> scene_;
+    test::TempDirectory directory_;  // outlives the run that writes into it
+    test::GameRun run_;
 };
 
 }  // namespace topten

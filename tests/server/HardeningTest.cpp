@@ -300,6 +300,24 @@ TEST_F(HardeningTest, TheAdminsBigWritesAreAcceptedAndAnExpectedBodyIsInvited) {
     EXPECT_EQ(Read("Content/small"), 7);
 }
 
+TEST_F(HardeningTest, ABigReplyToASlowButSteadyReaderArrivesWhole) {
+    // 12 MB at 1 MB/s takes six request time-outs, well beyond what the sockets' buffers hold;
+    // only a reader that stops is cut off.
+    const Json big = std::string(12 << 20, 'b');
+    ASSERT_EQ(api.Put(At("Content/big", admin, "&print=silent"), big).status, 204);
+    RawConnection slow(server.Port(), "", 16 * 1024);
+    ASSERT_TRUE(slow.Send(Request("GET", At("Content/big", admin))));
+    const auto received = slow.ReadAtRate(1 << 20, big.dump().size(), 60s);
+    ASSERT_EQ(Statuses(received), std::vector<int>{200}) << received.size();
+    EXPECT_TRUE(received.ends_with(big.dump()));
+
+    RawConnection stalled(server.Port(), "", 16 * 1024);
+    ASSERT_TRUE(stalled.Send(Request("GET", At("Content/big", admin))));
+    stalled.ReadAtRate(0, 1, 3 * kRequestTimeoutSeconds * 1s);
+    EXPECT_TRUE(stalled.ReadFor(10s).size() < big.dump().size());
+    EXPECT_TRUE(stalled.ClosedByServer());
+}
+
 TEST_F(HardeningTest, ABigWriteDoesNotHoldUpASmallOne) {
     const std::string other = api.SignUp();
     std::string big = "{";

@@ -105,15 +105,15 @@ TEST(LimitsTest, WritesOfTooManyValuesAndIntoAFullDatabaseAreRefused) {
 TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreAnsweredAndClosed) {
     LimitedServer limited({"--max-connections-per-client", "3"});
     ASSERT_TRUE(limited.server.Started());
+    const std::string request = "GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n";
+    // Connections busy with a request, taken in the order they came, before the extra one.
     std::vector<std::unique_ptr<RawConnection>> held;
     for (int i = 0; i < 3; ++i) {
         held.push_back(std::make_unique<RawConnection>(limited.server.Port()));
-        // Answered, so the server has taken this one before the extra connection arrives.
-        held.back()->Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
-        ASSERT_EQ(Statuses(held.back()->ReadReplies(1, 10s)), std::vector<int>{401}) << i;
+        held.back()->Send("GET /a.json HTTP/1.1\r\n");
     }
     RawConnection extra(limited.server.Port());
-    extra.Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
+    extra.Send(request);
     const auto refused = extra.ReadFor(5s);
     EXPECT_EQ(Statuses(refused), std::vector<int>{503}) << refused;
     EXPECT_NE(refused.find("Retry-After: 5\r\n"), std::string::npos) << refused;
@@ -124,10 +124,22 @@ TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreAnsweredAndClosed) {
     bool answered = false;
     for (int attempt = 0; attempt < 50 && !answered; ++attempt) {
         RawConnection next(limited.server.Port());
-        next.Send("GET /a.json HTTP/1.1\r\nHost: x\r\n\r\n");
+        next.Send(request);
         answered = Statuses(next.ReadReplies(1, 1s)) == std::vector<int>{401};
     }
     EXPECT_TRUE(answered);
+    // At its cap an address's kept-alive connection idle longest makes room for its next one.
+    std::vector<std::unique_ptr<RawConnection>> kept;
+    for (int i = 0; i < 3; ++i) {
+        kept.push_back(std::make_unique<RawConnection>(limited.server.Port(), "127.0.0.2"));
+        kept.back()->Send(request);
+        ASSERT_EQ(Statuses(kept.back()->ReadReplies(1, 10s)), std::vector<int>{401}) << i;
+    }
+    RawConnection newcomer(limited.server.Port(), "127.0.0.2");
+    newcomer.Send(request);
+    EXPECT_EQ(Statuses(newcomer.ReadReplies(1, 10s)), std::vector<int>{401});
+    kept.front()->ReadFor(5s);
+    EXPECT_TRUE(kept.front()->ClosedByServer());
 }
 
 TEST(LimitsTest, AtTheTotalCapTheLongestIdleConnectionMakesRoom) {
@@ -148,12 +160,17 @@ TEST(LimitsTest, AtTheTotalCapTheLongestIdleConnectionMakesRoom) {
     EXPECT_TRUE(kept.front()->ClosedByServer());
     kept[1]->Send(request);
     EXPECT_EQ(Statuses(kept[1]->ReadReplies(1, 10s)), std::vector<int>{401});
+
     // Connections that are all busy with a request make no room: the next is answered 503.
-    for (auto& connection : kept) {
-        connection->Send("GET /a.json HTTP/1.1\r\n");
+    LimitedServer busy({"--max-connections", "3"});
+    ASSERT_TRUE(busy.server.Started());
+    std::vector<std::unique_ptr<RawConnection>> started;
+    for (int i = 0; i < 3; ++i) {
+        started.push_back(std::make_unique<RawConnection>(busy.server.Port()));
+        started.back()->Send("GET /a.json HTTP/1.1\r\n");
     }
-    newcomer.Send("GET /a.json HTTP/1.1\r\n");
-    RawConnection refused(limited.server.Port());
+    // Connections are taken in the order they came, so these three hold the places.
+    RawConnection refused(busy.server.Port());
     refused.Send(request);
     EXPECT_EQ(Statuses(refused.ReadFor(5s)), std::vector<int>{503});
 }

@@ -2,6 +2,7 @@
 #include "ServerHarness.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 namespace topten::server::test {
 
@@ -145,7 +147,7 @@ std::string Api::SignUp(std::string* refreshToken) {
     return reply.json.value("idToken", "");
 }
 
-RawConnection::RawConnection(int port, const std::string& source) {
+RawConnection::RawConnection(int port, const std::string& source, int receiveBuffer) {
     signal(SIGPIPE, SIG_IGN);
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     if (fd_ >= 0 && !source.empty()) {
@@ -156,6 +158,9 @@ RawConnection::RawConnection(int port, const std::string& source) {
             close(fd_);
             fd_ = -1;
         }
+    }
+    if (fd_ >= 0 && receiveBuffer > 0) {
+        setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -205,6 +210,38 @@ std::string RawConnection::ReadReplies(std::size_t replies, std::chrono::millise
             break;
         }
         received.append(buffer, static_cast<std::size_t>(got));
+    }
+    return received;
+}
+
+std::string RawConnection::ReadAtRate(std::size_t bytesPerSecond, std::size_t bytes,
+                                      std::chrono::milliseconds limit) {
+    constexpr auto kTick = std::chrono::milliseconds(100);
+    std::string received;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<char> buffer(bytesPerSecond / 10);
+    for (int tick = 1; !closed_ && received.size() < bytes; ++tick) {
+        const auto due = start + tick * kTick;
+        if (due - start > limit) {
+            break;
+        }
+        if (buffer.empty()) {
+            std::this_thread::sleep_until(start + limit);
+            break;
+        }
+        std::this_thread::sleep_until(due);
+        // Whatever a tick allows, in as many reads as it takes.
+        for (std::size_t left = buffer.size(); left > 0 && !closed_;) {
+            const auto got = recv(fd_, buffer.data(), left, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                closed_ = true;
+            }
+            if (got <= 0) {
+                break;
+            }
+            received.append(buffer.data(), static_cast<std::size_t>(got));
+            left -= static_cast<std::size_t>(got);
+        }
     }
     return received;
 }

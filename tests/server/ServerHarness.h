@@ -85,8 +85,9 @@ class Api {
 // send them.
 class RawConnection {
   public:
-    // Connects from `source` (another loopback address, say) when one is given.
-    explicit RawConnection(int port, const std::string& source = "");
+    // Connects from `source` (another loopback address, say) when one is given, with a receive
+    // buffer of `receiveBuffer` bytes when one is given.
+    explicit RawConnection(int port, const std::string& source = "", int receiveBuffer = 0);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -98,6 +99,10 @@ class RawConnection {
     // What arrives until the text holds `replies` complete replies, the server closes, or `limit`
     // passes.
     std::string ReadReplies(std::size_t replies, std::chrono::milliseconds limit);
+    // What arrives, read at about `bytesPerSecond`, until `bytes` have come, the server closes, or
+    // `limit` passes.
+    std::string ReadAtRate(std::size_t bytesPerSecond, std::size_t bytes,
+                           std::chrono::milliseconds limit);
     bool ClosedByServer() const { return closed_; }
 
   private:

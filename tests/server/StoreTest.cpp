@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Store.h"
@@ -163,6 +165,56 @@ void WritePathRows(const std::filesystem::path& file,
     }
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+}
+
+TEST_F(StoreTest, WritesWaitingMeanwhileCommitTogetherAndOneRefusalUndoesNoOther) {
+    Store store(File());
+    constexpr int kWaiting = 12;
+    std::vector<std::thread> writers;
+    std::atomic<bool> firstIn{false};
+    std::vector<int> outcomes(kWaiting, -1);  // 1 committed, 0 refused, 2 failed
+    writers.emplace_back([&] {
+        store.Write([&](Transaction& tx) {
+            firstIn = true;
+            // The others queue up behind this write's group.
+            while (store.WaitingWrites() < kWaiting) {
+                std::this_thread::yield();
+            }
+            tx.Put("first", 1);
+            return true;
+        });
+    });
+    while (!firstIn) {
+        std::this_thread::yield();
+    }
+    for (int i = 0; i < kWaiting; ++i) {
+        writers.emplace_back([&, i] {
+            try {
+                outcomes[i] = store.Write([&](Transaction& tx) {
+                    tx.Put("w/" + std::to_string(i), i);
+                    if (i % 4 == 3) {
+                        throw StoreError("this write fails");
+                    }
+                    return i % 2 == 0;
+                });
+            } catch (const StoreError&) {
+                outcomes[i] = 2;
+            }
+        });
+    }
+    for (auto& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(store.Groups(), 2u);
+    Json expected = Json::object();
+    for (int i = 0; i < kWaiting; ++i) {
+        EXPECT_EQ(outcomes[i], i % 4 == 3 ? 2 : i % 2 == 0 ? 1 : 0) << i;
+        if (outcomes[i] == 1) {
+            expected[std::to_string(i)] = i;
+        }
+    }
+    EXPECT_EQ(Text(store, "first"), "1");
+    EXPECT_EQ(Json::parse(Text(store, "w")), expected);
 }
 
 TEST_F(StoreTest, AnEarlierDatabaseOpensWithItsDataAndOwners) {

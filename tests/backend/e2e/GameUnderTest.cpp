@@ -77,28 +77,27 @@ GameUnderTest::GameUnderTest(GameOptions options)
     : traffic_(std::make_shared<Traffic>()), apiKey_(options.settings.apiKey) {
     auto curl = std::make_unique<CurlRest>(options.transport);
     CurlRest* transport = curl.get();
-    EngineOptions engineOptions;
-    engineOptions.dataDirectory = options.dataDirectory;
-    engineOptions.rest = std::make_unique<RecordingRest>(std::move(curl), traffic_);
-    engineOptions.consoleLog = false;
-    engine_ = std::make_unique<Engine>(std::move(engineOptions));
-    transport->SetLog(&engine_->log());
-
-    const std::string& language =
-        GameDataManager::languageNames.at(static_cast<std::size_t>(options.languageIndex));
-    engine_->device().systemLanguage = language;
-    engine_->device().reachability =
-        options.networkReported ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
-    engine_->prefs().SetInt("CurrentLanguageIndex", options.languageIndex);
-    // An installation that has picked its language before: the chosen one stays.
-    engine_->prefs().SetInt("isFirstRunForLang", 10);
-    scene_ = std::make_unique<Scene>(*engine_, options.settings);
-    engine_->Frame(1.0 / 30);
+    GameRunSetup setup;
+    setup.engine.dataDirectory = options.dataDirectory;
+    setup.engine.rest = std::make_unique<RecordingRest>(std::move(curl), traffic_);
+    setup.settings = options.settings;
+    setup.prepare = [transport, &options](Engine& engine) {
+        transport->SetLog(&engine.log());
+        const std::string& language =
+            GameDataManager::languageNames.at(static_cast<std::size_t>(options.languageIndex));
+        engine.device().systemLanguage = language;
+        engine.device().reachability = options.networkReported ? Reachability::ViaLocalAreaNetwork
+                                                               : Reachability::NotReachable;
+        engine.prefs().SetInt("CurrentLanguageIndex", options.languageIndex);
+        // An installation that has picked its language before: the chosen one stays.
+        engine.prefs().SetInt("isFirstRunForLang", 10);
+    };
+    run_.Start(std::move(setup), 1.0 / 30);
     firebase_ = FirebaseManager::instance;
 }
 
 void GameUnderTest::Frame(double dt) {
-    engine_->Frame(dt);
+    run_.engine().Frame(dt);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

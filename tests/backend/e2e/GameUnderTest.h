@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "scene/GameSettings.h"
 #include "scene/Scene.h"
+#include "support/GameRun.h"
 
 namespace topten::test {
 
@@ -46,7 +47,7 @@ class GameUnderTest {
     GameUnderTest(const GameUnderTest&) = delete;
     GameUnderTest& operator=(const GameUnderTest&) = delete;
 
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return run_.engine(); }
     // The scene's backend client; set by the first frame.
     FirebaseManager& firebase() { return *firebase_; }
     const Traffic& traffic() const { return *traffic_; }
@@ -62,17 +63,16 @@ class GameUnderTest {
     }
 
     bool Logged(LogLevel level, const std::string& text) const {
-        return test::Logged(engine_->log(), level, text);
+        return test::Logged(run_.engine().log(), level, text);
     }
-    std::string LogText() const { return test::LogText(engine_->log()); }
+    std::string LogText() const { return test::LogText(run_.engine().log()); }
     // The API key and each token handed out, when found in the log; empty when none is.
     std::vector<std::string> SecretsInLog() const;
 
   private:
     std::shared_ptr<Traffic> traffic_;
     std::string apiKey_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Scene> scene_;  // goes before the engine it was built on
+    GameRun run_;
     FirebaseManager* firebase_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
-// The gameplay screen on every shape: on a phone on its side the keys stay at least 36 pixels
-// tall (a 412-pixel-tall landscape phone at one pixel per dp), the rows lie beside the controls,
-// and no inset makes two rows, or a row and the controls, overlap.
+// Screens on every shape. Gameplay: on a phone on its side the keys stay at least 36 pixels tall
+// (a 412-pixel-tall landscape phone at one pixel per dp), the rows lie beside the controls, and no
+// inset makes two rows, or a row and the controls, overlap. The level list: two columns in
+// landscape, rows apart and inside the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
-TEST(GamePlayOrientationTest, KeysStayLargeAndRowsNeverOverlapOnAnyShape) {
+TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
     struct Case {
         const char* name;
         int width, height;
@@ -92,6 +93,40 @@ TEST(GamePlayOrientationTest, KeysStayLargeAndRowsNeverOverlapOnAnyShape) {
                 EXPECT_LT(row.x + row.width, controls.back().x) << "rows left of the keyboard";
             }
         }
+    }
+}
+
+TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
+    struct Case {
+        int width, height;
+        bool twoColumns;
+        float rowsAtLeast;  // pixels tall
+    };
+    for (const Case& c :
+         {Case{915, 412, true, 50}, Case{2048, 1536, true, 120}, Case{412, 915, false, 60}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ScreenScene scene("level-list");
+        scene.screenWidth = c.width;
+        scene.screenHeight = c.height;
+        scene.Start();
+        scene.Load(NumberedQuestions(1, 1), 0, 0, 7);
+        scene.ToHome();
+        ScreenManager::instance->ShowLevelSelectionScreen();
+        scene.Run(0.2);
+        const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+        const Rect heading = ScreenRect(scene.Find("packNumberText"));
+        std::vector<Rect> rows;
+        for (int i = 0; i < 10; ++i) {
+            rows.push_back(ScreenRect(scene.Find("levelRows[" + std::to_string(i) + "]")));
+            EXPECT_TRUE(Inside(rows.back(), screen)) << i;
+            EXPECT_GE(rows.back().height, c.rowsAtLeast) << i;
+            EXPECT_FALSE(Overlap(rows.back(), heading)) << i;
+            for (int j = 0; j < i; ++j) {
+                EXPECT_FALSE(Overlap(rows[static_cast<std::size_t>(j)], rows.back())) << j << i;
+            }
+        }
+        EXPECT_EQ(rows[5].x > rows[0].x + rows[0].width, c.twoColumns);
+        EXPECT_TRUE(scene.Tap("levelRows[7]")) << "a row of the second column takes its tap";
     }
 }
 
