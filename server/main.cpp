@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "CorsHandler.h"
+#include "DataFolderLock.h"
 #include "DatabaseApi.h"
 #include "Http.h"
 #include "HttpServer.h"
@@ -86,6 +87,13 @@ int Run(const Settings& settings) {
         return Fail(settings.dataDir.string() + ": " + error.message());
     }
     std::string problem;
+    DataFolderLock::Outcome locked = DataFolderLock::Outcome::Failed;
+    const std::optional<DataFolderLock> lock =
+        DataFolderLock::Take(settings.dataDir, locked, problem);
+    if (!lock) {
+        Fail(problem);
+        return locked == DataFolderLock::Outcome::InUse ? 2 : 1;
+    }
     const auto signingSecret = LoadOrCreateSecret(settings.dataDir / "signing-secret", problem);
     const auto adminSecret =
         signingSecret ? LoadOrCreateSecret(settings.adminSecretFile, problem) : std::nullopt;
@@ -121,8 +129,13 @@ int Run(const Settings& settings) {
     if (!port) {
         return Fail(problem);
     }
-    std::cout << Json{{"listening", ListeningUrl(settings, *port)}}.dump() << std::endl;
+    const std::string url = ListeningUrl(settings, *port);
+    std::cout << Json{{"listening", url}}.dump() << std::endl;
+    // No timestamps: the journal stamps each line.
+    std::cerr << "topten-server: started on " << url << " with data in "
+              << settings.dataDir.string() << std::endl;
     server.Run();
+    std::cerr << "topten-server: stopped" << std::endl;
     return 0;
 }
 }  // namespace
