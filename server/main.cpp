@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "Backup.h"
 #include "CorsHandler.h"
 #include "DataFolderLock.h"
 #include "DatabaseApi.h"
@@ -147,6 +148,12 @@ int main(int argc, char** argv) {
     if (!parsed.settings) {
         std::cerr << parsed.message;
         return parsed.message.starts_with("usage") ? 0 : 2;
+    }
+    if (parsed.settings->backupFile) {
+        const auto backup =
+            topten::server::BackUp(parsed.settings->dataDir, *parsed.settings->backupFile);
+        std::cerr << "topten-server: " << backup.message << "\n";
+        return backup.ok ? 0 : 1;
     }
     return topten::server::Run(*parsed.settings);
 }
