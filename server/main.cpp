@@ -22,6 +22,7 @@
 #include "Settings.h"
 #include "Store.h"
 #include "Tokens.h"
+#include "UnauthorizedLog.h"
 
 namespace topten::server {
 
@@ -46,11 +47,20 @@ class Router : public RequestHandler {
         if (!IsDatabaseMethod(head.method)) {
             return {ErrorReply(404, "Not found."), 0};
         }
-        return database_.Admit(head);
+        Admission admission = database_.Admit(head);
+        if (admission.reply) {
+            unauthorized_.Note(*admission.reply);
+        }
+        return admission;
     }
 
     HttpResponse Answer(const HttpRequest& request) override {
-        return IdentityApi::Serves(request) ? identity_.Answer(request) : database_.Answer(request);
+        if (IdentityApi::Serves(request)) {
+            return identity_.Answer(request);
+        }
+        HttpResponse reply = database_.Answer(request);
+        unauthorized_.Note(reply);
+        return reply;
     }
 
   private:
@@ -61,6 +71,7 @@ class Router : public RequestHandler {
 
     IdentityApi& identity_;
     DatabaseApi& database_;
+    UnauthorizedLog unauthorized_{std::cerr};
 };
 
 std::string ListeningUrl(const Settings& settings, int port) {
