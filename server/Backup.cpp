@@ -99,6 +99,15 @@ BackupResult BackUp(const std::filesystem::path& dataDir, const std::filesystem:
     if (!result.ok) {
         return result;
     }
+    // Tokens of the secret before the last rotation still serve within its grace period.
+    if (std::filesystem::exists(dataDir / "previous-signing-secret", error)) {
+        std::filesystem::path previousCopy = file;
+        previousCopy += ".previous-signing-secret";
+        result = CopySecret(dataDir / "previous-signing-secret", previousCopy);
+        if (!result.ok) {
+            return result;
+        }
+    }
     return {true, "backed up " + database.string() + " to " + file.string() +
                       ", its signing "
                       "secret to " +
