@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "backend/BackendAddresses.h"
+#include "backend/OwnedRecord.h"
 #include "backend/ServiceRefusal.h"
 #include "backend/StoredIdentity.h"
 #include "data/GameDataManager.h"
@@ -535,7 +536,7 @@ void FirebaseManager::SendPlayerRecord() {
     uploadAgain_ = false;
     SendToDatabase(
         [addresses, emailId = GameDataManager::user->emailId,
-         body = WriteJson(*GameDataManager::user)](const std::string& token) {
+         body = OwnedRecord(WriteJson(*GameDataManager::user), localId)](const std::string& token) {
             return RestRequest{"PUT",
                                addresses.PlayerRecord(emailId, token),
                                body,
