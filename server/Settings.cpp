@@ -17,7 +17,7 @@ constexpr std::string_view kUsage =
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
     "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
     "         [--rotate-signing-secret] [--previous-secret-days N]\n"
-    "         [--database-threads N]\n"
+    "         [--database-threads N] [--write-threads N]\n"
     "         [--max-header-bytes N] [--max-player-body-bytes N] [--max-leaves-per-write N]\n"
     "         [--writes-per-second N] [--reads-per-second N]\n"
     "         [--requests-per-second-per-client N] [--sign-ups-per-minute N]\n"
@@ -145,6 +145,8 @@ ParsedSettings ParseSettings(int argc, char** argv) {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.threads);
         } else if (name == "--database-threads") {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.databaseThreads);
+        } else if (name == "--write-threads") {
+            ok = ParseNumber<std::size_t>(value, 1, 1024, settings.writeThreads);
         } else if (const auto limit = ParseLimit(name, value, settings.limits)) {
             ok = *limit;
         } else {

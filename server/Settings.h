@@ -46,7 +46,8 @@ struct Settings {
     bool rotateSigningSecret = false;
     std::int64_t previousSecretDays = 30;
     std::size_t threads = 4;           // serving sockets
-    std::size_t databaseThreads = 16;  // answering requests
+    std::size_t databaseThreads = 16;  // answering reads
+    std::size_t writeThreads = 64;     // answering writes; as many wait for one commit at most
     Limits limits;
     // Page origins whose browser requests are answered with CORS headers (--allow-origin, once
     // per origin); the loopback origin of the browser build when none is given.

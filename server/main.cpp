@@ -64,6 +64,8 @@ class Router : public RequestHandler {
         return reply;
     }
 
+    bool UsesDatabase(const HttpRequest& head) const override { return !IdentityApi::Serves(head); }
+
   private:
     static bool IsDatabaseMethod(const std::string& method) {
         return method == "GET" || method == "HEAD" || method == "PUT" || method == "PATCH" ||
