@@ -50,7 +50,8 @@ std::string BackendAddresses::SignUp(std::string_view apiKey) const {
 }
 
 std::string BackendAddresses::TokenRefresh(std::string_view apiKey) const {
-    return identityHost + "/v1/token?key=" + PercentEncodePathSegment(apiKey);
+    return (tokenHost.empty() ? identityHost : tokenHost) +
+           "/v1/token?key=" + PercentEncodePathSegment(apiKey);
 }
 
 std::string BackendAddresses::QuestionData(std::string_view languageName,

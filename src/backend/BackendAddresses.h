@@ -17,6 +17,7 @@ std::string DatabaseKey(std::string_view text);
 struct BackendAddresses {
     std::string databaseRoot;  // ends in "/"
     std::string identityHost;
+    std::string tokenHost;  // empty: the identity host serves the token refresh too
 
     std::string SignUp(std::string_view apiKey) const;
     std::string TokenRefresh(std::string_view apiKey) const;

@@ -9,6 +9,7 @@
 // the frame loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "backend/RatingQueue.h"
 #include "backend/RetrySchedule.h"
+#include "backend/TokenKeeper.h"
 #include "platform/Behaviour.h"
 #include "platform/Rest.h"
 
@@ -33,7 +35,8 @@ class FirebaseManager : public Behaviour {
     bool isAllLanguageUnlocked = false;
     bool isAllLevelUnlocked = false;
     std::string databaseRoot;  // ends in "/"
-    std::string identityHost;  // the identity paths are appended
+    std::string identityHost;  // the sign-up path is appended
+    std::string tokenHost;     // the token refresh path is appended; empty: the identity host
 
     FirebaseManager();
     ~FirebaseManager() override;
@@ -71,15 +74,33 @@ class FirebaseManager : public Behaviour {
     }
     // Whether the player record has changes the server has not acknowledged.
     bool isPlayerRecordUnsent() const { return unsent_; }
+    // Whether the identity service said the account is disabled: nothing is uploaded any more.
+    bool isAccountDisabled() const { return accountDisabled_; }
     // Ratings given and not yet counted on the server.
     std::size_t pendingRatings() const { return ratings_.size(); }
 
   private:
+    struct DatabaseCall;
+    // A database request made with the id token of the moment, so it can be sent again.
+    using TokenRequest = std::function<RestRequest(const std::string& idToken)>;
+
     void StartUpSequence();
     void SignUpAnew();
     void RefreshIdentity(const std::string& refreshToken);
-    void OnSignedIn(const std::string& token, const std::string& id);
+    void OnRefreshFailed(const RestError& error);
+    void OnSignedIn(const std::string& token, const std::string& id, const std::string& expiresIn);
     void OnSignInFailed(const RestError& error);
+    // A new id token for the identity of the moment, without the sign-in's downloads; the
+    // database calls waiting for it are sent again when it comes.
+    void RenewToken();
+    void OnRenewalFailed(const RestError& error);
+    // The database calls waiting for a token: sent again with the new one, or given up.
+    void ReleaseWaitingCalls(bool sendAgain);
+    void DisableAccount();
+    void SendToDatabase(TokenRequest build, RestSuccess onSuccess, RestFailure onFailure);
+    void SendCall(std::shared_ptr<DatabaseCall> call);
+    void OnDatabaseRefusal(std::shared_ptr<DatabaseCall> call, const RestError& error);
+    Sequence SendCallLater(std::shared_ptr<DatabaseCall> call, double delaySeconds);
     Sequence RetrySignInLater(double delaySeconds);
     void SendPlayerRecord();
     void OnUploadFailed(const RestError& error);
@@ -109,6 +130,10 @@ class FirebaseManager : public Behaviour {
     std::string idToken;
     std::string localId;
     std::string refreshToken_;
+    TokenKeeper tokenKeeper_;
+    bool renewing_ = false;  // the refresh in flight renews the token of a signed-in identity
+    std::vector<std::shared_ptr<DatabaseCall>> waitingForToken_;
+    bool accountDisabled_ = false;
 
     bool signInInFlight_ = false;
     int signInFailuresInARow_ = 0;
