@@ -55,7 +55,7 @@ class QuietAlsa {
 
 MixerAudio::MixerAudio(std::filesystem::path clipFolder)
     : clipFolder_(std::move(clipFolder)), mixer_(kVoices) {
-    const QuietAlsa quiet;
+    [[maybe_unused]] const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
         return;

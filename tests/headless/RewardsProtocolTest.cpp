@@ -71,5 +71,43 @@ TEST(RewardsProtocol, ConsentThenTheDailyRewardThenTheStore) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(RewardsProtocol, BackClosesTheAdvertisementUnpaidAndAClockSetBackWaitsOneCoolDown) {
+    ScratchDir dir;
+    std::vector<std::string> options = OfflineOptions(dir.Path() / "data");
+    options.insert(options.end(), {"--ads", "fill", "--ad-load-delay", "0"});
+    HeadlessProcess game(options, dir.Path() / "game.stderr");
+    const int start = game.State()["coins"];
+    game.Send("wait 3");
+    ASSERT_EQ(game.Send("tap shopBtn")["ok"], true);
+    game.Send("wait 1");
+
+    // Back over the advertisement is the player's close: no coins, no cool-down, the store stays.
+    ASSERT_EQ(game.Send("tap timerBtn")["ok"], true);
+    EXPECT_EQ(game.Send("view StandInAd")["view"]["shown"], true);
+    EXPECT_EQ(game.Send("back")["ok"], true);
+    game.Send("wait 6");
+    EXPECT_EQ(game.Send("view StandInAd")["view"]["shown"], false);
+    EXPECT_EQ(game.State()["storeOn"], true);
+    EXPECT_EQ(game.State()["coins"], start);
+    EXPECT_FALSE(game.Send("prefs")["prefs"].contains("NextWatchTime"));
+
+    // A reward at noon, then the clock a year back: the wait is one cool-down from then.
+    game.Send("clock 2024-05-01T12:00:00");
+    ASSERT_EQ(game.Send("tap timerBtn")["ok"], true);
+    EXPECT_EQ(game.Send("ads watch")["ok"], true);
+    EXPECT_EQ(game.State()["coins"], start + 2);
+    game.Send("clock 2023-05-01T12:00:00");
+    game.Send("wait 0.5");
+    EXPECT_EQ(game.Send("prefs")["prefs"]["NextWatchTime"], "2023-05-01T12:30:00");
+    const std::string label = Label(game, "StoreScreen/playText");
+    EXPECT_TRUE(label == "30:0" || label.starts_with("29:")) << label;
+    game.Send("wait 1800");
+    EXPECT_EQ(Label(game, "StoreScreen/playText"), "Play");
+
+    EXPECT_EQ(game.Send("back")["ok"], true);
+    EXPECT_EQ(game.State()["storeOn"], false);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace topten::headless::test
