@@ -12,7 +12,8 @@ namespace topten::server {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
+    "usage: topten-server --data DIR --backup FILE\n"
+    "       topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
     "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
     "         [--database-threads N]\n"
@@ -112,6 +113,9 @@ ParsedSettings ParseSettings(int argc, char** argv) {
             ok = ParseNumber(value, 0, 65535, settings.port);
         } else if (name == "--seed") {
             settings.seedDir = value;
+        } else if (name == "--backup") {
+            settings.backupFile = value;
+            ok = !value.empty();
         } else if (name == "--api-key") {
             settings.apiKey = value;
             ok = !value.empty();

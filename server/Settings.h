@@ -33,6 +33,8 @@ struct Settings {
     std::string host = "127.0.0.1";
     int port = 8080;  // 0 picks a free port
     std::optional<std::filesystem::path> seedDir;
+    // Set: write a consistent copy of the database there and end, whether a server runs or not.
+    std::optional<std::filesystem::path> backupFile;
     std::string apiKey = "AIzaSyTopTenQuizLocalStandInKey00000000";
     std::optional<std::filesystem::path> tlsCert;
     std::optional<std::filesystem::path> tlsKey;

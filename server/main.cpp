@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "AccountsApi.h"
+#include "Backup.h"
 #include "CorsHandler.h"
 #include "DataFolderLock.h"
 #include "DatabaseApi.h"
@@ -23,6 +24,7 @@
 #include "Settings.h"
 #include "Store.h"
 #include "Tokens.h"
+#include "UnauthorizedLog.h"
 
 namespace topten::server {
 
@@ -50,14 +52,23 @@ class Router : public RequestHandler {
         if (!IsDatabaseMethod(head.method)) {
             return {ErrorReply(404, "Not found."), 0};
         }
-        return database_.Admit(head);
+        Admission admission = database_.Admit(head);
+        if (admission.reply) {
+            unauthorized_.Note(*admission.reply);
+        }
+        return admission;
     }
 
     HttpResponse Answer(const HttpRequest& request) override {
         if (AccountsApi::Serves(request)) {
             return accounts_.Answer(request);
         }
-        return IdentityApi::Serves(request) ? identity_.Answer(request) : database_.Answer(request);
+        if (IdentityApi::Serves(request)) {
+            return identity_.Answer(request);
+        }
+        HttpResponse reply = database_.Answer(request);
+        unauthorized_.Note(reply);
+        return reply;
     }
 
   private:
@@ -69,6 +80,7 @@ class Router : public RequestHandler {
     IdentityApi& identity_;
     AccountsApi& accounts_;
     DatabaseApi& database_;
+    UnauthorizedLog unauthorized_{std::cerr};
 };
 
 std::string ListeningUrl(const Settings& settings, int port) {
@@ -161,6 +173,12 @@ int main(int argc, char** argv) {
     if (!parsed.settings) {
         std::cerr << parsed.message;
         return parsed.message.starts_with("usage") ? 0 : 2;
+    }
+    if (parsed.settings->backupFile) {
+        const auto backup =
+            topten::server::BackUp(parsed.settings->dataDir, *parsed.settings->backupFile);
+        std::cerr << "topten-server: " << backup.message << "\n";
+        return backup.ok ? 0 : 1;
     }
     return topten::server::Run(*parsed.settings);
 }
