@@ -12,6 +12,27 @@ enum class AddedText {
     TextSize,
     TextNormal,
     TextLarge,
+    // Progress saved to an e-mail and password, and restored from it.
+    SaveProgress,
+    RestoreProgress,
+    SignOut,
+    Email,
+    Password,
+    RepeatPassword,
+    PasswordsDiffer,
+    PasswordTooShort,
+    WrongLogin,
+    EmailTaken,
+    NotAnEmail,
+    TryLater,
+    NoConnection,
+    NoSavedProgress,
+    ProgressSaved,
+    ProgressRestored,
+    KeepWhichQuestion,
+    KeepSaved,
+    KeepThisDevice,
+    Cancel,
 };
 
 const char* AddedTextFor(AddedText id, int languageIndex);

@@ -172,5 +172,59 @@ TEST_F(AccountProtocolTest, ProgressSavedOnOneInstallationIsRestoredOnAnother) {
     EXPECT_EQ(SavedRecord(), Normalised(after["user"])) << "the account's record stays as it was";
 }
 
+// Types text into the focused field of the settings, one key at a time, as a keyboard would.
+void TypeIntoField(HeadlessProcess& game, const std::string& text) {
+    for (const char c : text) {
+        ASSERT_EQ(game.Send(std::string("key ") + c)["ok"], true) << c;
+    }
+}
+
+TEST_F(AccountProtocolTest, RestoringInTheSettingsOverOwnProgressKeepsTheOneChosen) {
+    ASSERT_TRUE(server.Started());
+    {
+        auto saver = Start("saver");
+        ASSERT_EQ(saver->Send(std::string("account link ") + kEmail + " " + kPassword)["ok"], true);
+        ASSERT_EQ(saver->Send("settle 30")["pending"], 0);
+    }
+    const Json savedBefore = SavedRecord();
+    for (const bool keepDevice : {false, true}) {
+        SCOPED_TRACE(keepDevice ? "this device's" : "the saved");
+        const std::string name = keepDevice ? "device" : "saved";
+        {
+            auto first = Start(name, "0,0,0");
+            PlayLevel(*first);
+        }
+        auto game = Start(name);
+        const Json own = game->State();
+        ASSERT_NE(Frontier(own), Json({0, 0, 0}));
+        game->Send("wait 4");  // the splash screen
+        ASSERT_EQ(game->Send("tap settingBtn")["ok"], true);
+        game->Send("wait 1");
+        ASSERT_EQ(game->Send("tap restoreProgressBtn")["ok"], true);
+        TypeIntoField(*game, kEmail);
+        ASSERT_EQ(game->Send("tap accountPasswordField")["ok"], true);
+        TypeIntoField(*game, kPassword);
+        EXPECT_EQ(game->Send("view accountRepeatField")["view"]["shown"], false);
+        ASSERT_EQ(game->Send("tap accountConfirmBtn")["ok"], true);
+        EXPECT_EQ(game->Send("view KeepProgressPopUp")["view"]["shown"], true);
+        ASSERT_EQ(game->Send(keepDevice ? "tap keepDeviceBtn" : "tap keepSavedBtn")["ok"], true);
+        ASSERT_EQ(game->Send("settle 30")["pending"], 0);
+        game->Send("wait 1");
+        const Json after = game->State();
+        EXPECT_EQ(after["account"], "p***@example.com");
+        EXPECT_EQ(game->Send("view AccountPopUp")["view"]["shown"], false);
+        EXPECT_EQ(game->Send("view saveProgressText")["view"]["text"], "p***@example.com");
+        EXPECT_EQ(game->Send("view restoreProgressText")["view"]["text"], "Sign out");
+        if (keepDevice) {
+            EXPECT_EQ(Frontier(after), Frontier(own));
+            EXPECT_EQ(SavedRecord(), Normalised(after["user"])) << "this device's record is saved";
+        } else {
+            EXPECT_EQ(Frontier(after), Json({0, 0, 0}));
+            EXPECT_EQ(after["user"]["emailId"], savedBefore["emailId"]);
+            EXPECT_EQ(SavedRecord(), savedBefore);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace topten::headless::test
