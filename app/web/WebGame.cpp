@@ -9,6 +9,7 @@
 
 #include "BrowserHistory.h"
 #include "BrowserPage.h"
+#include "BrowserTextInput.h"
 #include "GameStateJson.h"
 #include "JsonLine.h"
 #include "SceneSignature.h"
@@ -48,6 +49,7 @@ void WebGame::Frame() {
     }
     audio_.Update();
     FollowViewport();
+    FollowTextInput(session_->engine());
     const double now = emscripten_get_now();
     session_->Frame(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
     lastFrameMs_ = now;

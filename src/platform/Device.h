@@ -34,6 +34,7 @@ struct Device {
     // input element of the page) for it, over `textInputArea` (screen pixels, origin top-left).
     bool textInputWanted = false;
     Rect textInputArea;
+    bool textInputSecret = false;  // a password: the page's input element hides what is typed
 
     std::filesystem::path DataFile(const std::string& name) const { return dataDirectory / name; }
 };

@@ -34,6 +34,7 @@ void TextField::Focus() {
     Device& device = engine().device();
     device.textInputWanted = true;
     device.textInputArea = ScreenRect(view());
+    device.textInputSecret = secret;
     Show();
 }
 
@@ -90,7 +91,7 @@ void TextField::Show() {
         shown = placeholder_;
     } else if (secret) {
         for (std::size_t i = 0; i < SplitCharacters(value_).size(); ++i) {
-            shown += "\u2022";
+            shown += "•";  // written out, so the browser's cut fonts keep it
         }
     } else {
         shown = value_;
