@@ -12,7 +12,7 @@ packages=(
   fonts-noto-core fonts-comfortaa
   wrk xvfb xdotool openbox x11-utils nginx-light python3
   emscripten chromium python3-websocket
-  python3-fonttools python3-brotli brotli vorbis-tools
+  python3-fonttools python3-brotli vorbis-tools
 )
 
 missing=()

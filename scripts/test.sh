@@ -37,6 +37,9 @@ if command -v em++ >/dev/null && command -v chromium >/dev/null && [ -x /usr/bin
   /usr/bin/python3 scripts/web/test.py --site build/web/app/web \
     --server build/release/server/topten-server --content content \
     --screenshots build/web/screenshots
+  /usr/bin/python3 scripts/web/a11y_test.py --site build/web/app/web \
+    --server build/release/server/topten-server --content content \
+    --screenshots build/web/screenshots
 else
   echo "== browser tests skipped: emscripten or chromium is not installed"
 fi

@@ -99,6 +99,15 @@ BackupResult BackUp(const std::filesystem::path& dataDir, const std::filesystem:
     if (!result.ok) {
         return result;
     }
+    // Tokens of the secret before the last rotation still serve within its grace period.
+    if (std::filesystem::exists(dataDir / "previous-signing-secret", error)) {
+        std::filesystem::path previousCopy = file;
+        previousCopy += ".previous-signing-secret";
+        result = CopySecret(dataDir / "previous-signing-secret", previousCopy);
+        if (!result.ok) {
+            return result;
+        }
+    }
     // The e-mail accounts, when there are any, as FILE.accounts: restored as accounts.sqlite3.
     const std::filesystem::path accounts = dataDir / "accounts.sqlite3";
     if (std::filesystem::is_regular_file(accounts, error)) {

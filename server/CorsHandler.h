@@ -16,6 +16,9 @@ class CorsHandler : public RequestHandler {
 
     Admission Admit(const HttpRequest& head) override;
     HttpResponse Answer(const HttpRequest& request) override;
+    bool UsesDatabase(const HttpRequest& head) const override {
+        return services_.UsesDatabase(head);
+    }
 
   private:
     void AddHeaders(const HttpRequest& request, HttpResponse& reply) const;

@@ -46,14 +46,21 @@ struct Admission {
     std::size_t bodyLimit = 0;
 };
 
-// The services behind the HTTP layer. Both calls may come from many threads at once: Admit from
+// The services behind the HTTP layer. The calls may come from many threads at once: Admit from
 // the threads that serve sockets, so it never waits for the database; Answer from the database's
-// own threads.
+// own threads, for reads and for writes apart, so that writes waiting for the disk hold up no
+// read.
 class RequestHandler {
   public:
     virtual ~RequestHandler() = default;
     virtual Admission Admit(const HttpRequest& head) = 0;
     virtual HttpResponse Answer(const HttpRequest& request) = 0;
+    // Whether answering may wait for the database; one that never does (a sign-up) is answered
+    // by the thread that serves its socket.
+    virtual bool UsesDatabase(const HttpRequest& head) const {
+        (void)head;
+        return true;
+    }
 };
 
 // Compact, or indented by 2 when `pretty`.

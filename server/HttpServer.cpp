@@ -47,13 +47,14 @@ class HttpServer::Impl {
           requestsPerClient_(static_cast<double>(settings.limits.requestsPerSecondPerClient),
                              std::chrono::seconds(1),
                              2.0 * static_cast<double>(settings.limits.requestsPerSecondPerClient)),
-          context_{settings.limits, handler, refusals, requestsPerClient_, idle_, database_},
+          context_{settings.limits, handler, refusals, requestsPerClient_, idle_, reads_, writes_},
           slots_(settings.limits.maxConnections, settings.limits.maxConnectionsPerClient),
           refusing_(kMostRefusing, kMostRefusing),
           loops_(MakeLoops(settings.threads)),
           acceptor_(*loops_.front()),
           stopSignals_(*loops_.front(), SIGINT, SIGTERM),
-          database_(settings.databaseThreads) {}
+          reads_(settings.databaseThreads),
+          writes_(settings.writeThreads) {}
 
     std::optional<int> Listen(std::string& problem) {
         if (settings_.tlsCert && !LoadTls(problem)) {
@@ -108,14 +109,16 @@ class HttpServer::Impl {
         for (auto& thread : threads) {
             thread.join();
         }
-        database_.join();
+        reads_.join();
+        writes_.join();
     }
 
     void Stop() {
         for (auto& loop : loops_) {
             loop->stop();
         }
-        database_.stop();
+        reads_.stop();
+        writes_.stop();
     }
 
   private:
@@ -230,7 +233,8 @@ class HttpServer::Impl {
     net::signal_set stopSignals_;  // SIGINT and SIGTERM end Run
     // Last, so that it is gone, and the requests it still held with it, before the loops whose
     // connections they answer.
-    net::thread_pool database_;
+    net::thread_pool reads_;
+    net::thread_pool writes_;
 };
 
 HttpServer::HttpServer(const Settings& settings, RequestHandler& handler, RefusalLog& refusals)

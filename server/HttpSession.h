@@ -38,7 +38,9 @@ struct SessionContext {
     RefusalLog& refusals;
     RateLimiter& requestsPerClient;  // every request counts, whoever sends it
     IdleConnections& idle;
-    boost::asio::thread_pool& database;  // where requests are answered
+    // Where requests that use the database are answered: reads apart from writes.
+    boost::asio::thread_pool& reads;
+    boost::asio::thread_pool& writes;
 };
 
 using PlainStream = beast::tcp_stream;
@@ -296,15 +298,24 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
         }
         head_.body = std::move(parser_->get().body());
         handledBytes_ = head_.body.size();
-        // The database's threads answer; this one goes on serving the other sockets meanwhile.
-        boost::asio::post(context_.database, [self = this->shared_from_this()] {
-            auto reply = Guarded([&] { return self->context_.handler.Answer(self->head_); },
+        if (!context_.handler.UsesDatabase(head_)) {
+            auto reply = Guarded([&] { return context_.handler.Answer(head_); },
                                  [](HttpResponse failure) { return failure; });
-            self->head_.body = {};
-            boost::asio::post(
-                self->stream_.get_executor(),
-                [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
-        });
+            head_.body = {};
+            Send(std::move(reply));
+            return;
+        }
+        // The database's threads answer; this one goes on serving the other sockets meanwhile.
+        const bool reads = head_.method == "GET" || head_.method == "HEAD";
+        boost::asio::post(
+            reads ? context_.reads : context_.writes, [self = this->shared_from_this()] {
+                auto reply = Guarded([&] { return self->context_.handler.Answer(self->head_); },
+                                     [](HttpResponse failure) { return failure; });
+                self->head_.body = {};
+                boost::asio::post(
+                    self->stream_.get_executor(),
+                    [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
+            });
     }
 
     // The service's answer; a failure inside it (the database's disk, say) answers 500.

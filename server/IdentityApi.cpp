@@ -120,10 +120,14 @@ HttpResponse IdentityApi::Refresh(const HttpRequest& request) const {
         return IdentityError("INVALID_REFRESH_TOKEN");
     }
     const auto idToken = tokens_.Issue(TokenKind::Id, verified.uid, now);
+    // A refresh token of the previous signing secret is swapped for one of the current secret, so
+    // that the player stays signed in once the previous secret is retired.
+    const auto keptRefreshToken =
+        verified.byCurrentKey ? refreshToken : tokens_.Issue(TokenKind::Refresh, verified.uid, now);
     return JsonReply(200, {{"access_token", idToken},
                            {"expires_in", std::to_string(tokens_.IdLifetime())},
                            {"token_type", "Bearer"},
-                           {"refresh_token", refreshToken},
+                           {"refresh_token", keptRefreshToken},
                            {"id_token", idToken},
                            {"user_id", verified.uid},
                            {"project_id", "topten-local"}});

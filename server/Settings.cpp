@@ -16,7 +16,8 @@ constexpr std::string_view kUsage =
     "       topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
     "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
-    "         [--database-threads N]\n"
+    "         [--rotate-signing-secret] [--previous-secret-days N]\n"
+    "         [--database-threads N] [--write-threads N]\n"
     "         [--max-header-bytes N] [--max-player-body-bytes N] [--max-leaves-per-write N]\n"
     "         [--writes-per-second N] [--reads-per-second N]\n"
     "         [--requests-per-second-per-client N] [--sign-ups-per-minute N]\n"
@@ -100,6 +101,10 @@ ParsedSettings ParseSettings(int argc, char** argv) {
         if (name == "--help" || name == "-h") {
             return {std::nullopt, std::string(kUsage)};
         }
+        if (name == "--rotate-signing-secret") {
+            settings.rotateSigningSecret = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return fail("missing value for " + std::string(name));
         }
@@ -128,6 +133,8 @@ ParsedSettings ParseSettings(int argc, char** argv) {
             adminFileGiven = true;
         } else if (name == "--max-body-bytes") {
             ok = ParseNumber<std::size_t>(value, 1, std::size_t{1} << 32, settings.maxBodyBytes);
+        } else if (name == "--previous-secret-days") {
+            ok = ParseNumber<std::int64_t>(value, 0, 3660, settings.previousSecretDays);
         } else if (name == "--token-lifetime") {
             ok = ParseNumber<std::int64_t>(value, 1, 366LL * 24 * 3600,
                                            settings.tokenLifetimeSeconds);
@@ -138,6 +145,8 @@ ParsedSettings ParseSettings(int argc, char** argv) {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.threads);
         } else if (name == "--database-threads") {
             ok = ParseNumber<std::size_t>(value, 1, 1024, settings.databaseThreads);
+        } else if (name == "--write-threads") {
+            ok = ParseNumber<std::size_t>(value, 1, 1024, settings.writeThreads);
         } else if (const auto limit = ParseLimit(name, value, settings.limits)) {
             ok = *limit;
         } else {

@@ -41,8 +41,13 @@ struct Settings {
     std::filesystem::path adminSecretFile;        // default: <data>/admin-secret
     std::size_t maxBodyBytes = 16 * 1024 * 1024;  // for the admin
     std::int64_t tokenLifetimeSeconds = 3600;
+    // At this start the signing secret becomes the previous one, which verifies and refreshes
+    // the tokens it signed for previousSecretDays after the rotation.
+    bool rotateSigningSecret = false;
+    std::int64_t previousSecretDays = 30;
     std::size_t threads = 4;           // serving sockets
-    std::size_t databaseThreads = 16;  // answering requests
+    std::size_t databaseThreads = 16;  // answering reads
+    std::size_t writeThreads = 64;     // answering writes; as many wait for one commit at most
     Limits limits;
     // Page origins whose browser requests are answered with CORS headers (--allow-origin, once
     // per origin); the loopback origin of the browser build when none is given.

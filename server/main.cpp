@@ -22,6 +22,7 @@
 #include "Secrets.h"
 #include "Seed.h"
 #include "Settings.h"
+#include "SigningKeys.h"
 #include "Store.h"
 #include "Tokens.h"
 #include "UnauthorizedLog.h"
@@ -71,6 +72,8 @@ class Router : public RequestHandler {
         return reply;
     }
 
+    bool UsesDatabase(const HttpRequest& head) const override { return !IdentityApi::Serves(head); }
+
   private:
     static bool IsDatabaseMethod(const std::string& method) {
         return method == "GET" || method == "HEAD" || method == "PUT" || method == "PATCH" ||
@@ -115,9 +118,10 @@ int Run(const Settings& settings) {
         Fail(problem);
         return locked == DataFolderLock::Outcome::InUse ? 2 : 1;
     }
-    const auto signingSecret = LoadOrCreateSecret(settings.dataDir / "signing-secret", problem);
+    auto signingKeys = LoadSigningKeys(settings.dataDir, settings.rotateSigningSecret,
+                                       settings.previousSecretDays, problem);
     const auto adminSecret =
-        signingSecret ? LoadOrCreateSecret(settings.adminSecretFile, problem) : std::nullopt;
+        signingKeys ? LoadOrCreateSecret(settings.adminSecretFile, problem) : std::nullopt;
     if (!adminSecret) {
         return Fail(problem);
     }
@@ -137,7 +141,12 @@ int Run(const Settings& settings) {
         return Fail(e.what());
     }
 
-    const TokenSigner tokens(*signingSecret, settings.tokenLifetimeSeconds);
+    if (settings.rotateSigningSecret) {
+        std::cerr << "topten-server: made a new signing secret; the previous one verifies for "
+                  << settings.previousSecretDays << " days" << std::endl;
+    }
+    const TokenSigner tokens(std::move(signingKeys->current), std::move(signingKeys->previous),
+                             settings.tokenLifetimeSeconds);
     RefusalLog refusals;
     IdentityApi identity(tokens, settings.apiKey, settings.maxBodyBytes, settings.limits, refusals);
     DatabaseApi database(*store, tokens, *adminSecret, settings.maxBodyBytes, settings.limits,

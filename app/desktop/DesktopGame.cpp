@@ -17,7 +17,6 @@ namespace topten {
 
 namespace {
 
-constexpr double kLongestFrameSeconds = 0.1;
 constexpr int kBadStart = 2;
 
 double SecondsSince(Uint64 counter) {
@@ -48,10 +47,13 @@ int DesktopGame::Run() {
     FramePacer pacer(options_.start.fps);
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
+        window_.FollowFrame();
         if (!HandleEvents()) {
             break;
         }
-        session_.Frame(std::min(SecondsSince(last), kLongestFrameSeconds));
+        for (int step = fixedStep_.StepsFor(SecondsSince(last)); step > 0; --step) {
+            session_.Frame(FixedStep::kStepSeconds);
+        }
         last = frameStart;
         FollowTextInput();
         if (session_.engine().device().quitRequested) {
@@ -122,6 +124,7 @@ void DesktopGame::Resize() {
     const WindowSize pixels = window_.PixelSize();
     const int width = std::max(1, pixels.width), height = std::max(1, pixels.height);
     events_.SetPixelRatio(window_.PixelsPerEventUnit());
+    window_.KeepUsableSize();
     Device& device = session_.engine().device();
     if (width != device.screenWidth || height != device.screenHeight) {
         device.screenWidth = width;

@@ -1,7 +1,7 @@
 // DesktopGame: the frame loop of the window. Each frame handles SDL's events, runs the game for
-// the real time since the last frame (from SDL's clock, at most 0.1 s, so a stall does not
-// jump the game) and, when the scene would look different from the picture on show, draws it
-// with the window's renderer and presents it; then it waits out the rest of the frame (to
+// the real time since the last frame (from SDL's clock) in whole steps of 1/60 s (FixedStep: the
+// rest carried, a stall dropped) and, when the scene would look different from the picture on show,
+// draws it with the window's renderer and presents it; then it waits out the rest of the frame (to
 // --fps, 60 by default; a present in step with the display may already have waited), so an
 // idle game presents nothing and keeps no core busy. F12 saves what shows as a PNG in the data
 // directory. A mouse resting on a button lightens it and shows the hand cursor. On closing it logs
@@ -19,6 +19,7 @@
 #include "GameSession.h"
 #include "PointerCursor.h"
 #include "SceneRenderer.h"
+#include "platform/FixedStep.h"
 
 namespace topten {
 
@@ -46,6 +47,7 @@ class DesktopGame {
     const DesktopOptions& options_;
     EventFeed events_;
     SceneRenderer scene_;
+    FixedStep fixedStep_;
     PointerCursor cursor_;
     // Of the picture on show; none after a resize or a picture with labels at stand-in sizes.
     std::optional<std::uint64_t> shownSignature_;

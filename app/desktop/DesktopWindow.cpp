@@ -2,6 +2,7 @@
 #include "DesktopWindow.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "DisplayScale.h"
@@ -11,8 +12,9 @@ namespace topten {
 
 namespace {
 
-// How long the window manager may take to frame the new window before it is shown unfitted.
-constexpr Uint32 kFramingWaitMs = 100;
+// How long after showing the window a window manager may still frame it (a loaded desktop takes
+// a while); the frame is fitted when it comes.
+constexpr Uint32 kFramingWaitMs = 3000;
 
 std::vector<WindowBox> UsableAreas() {
     std::vector<WindowBox> areas;
@@ -90,40 +92,52 @@ DesktopWindow::DesktopWindow(const char* title, const WindowWish& wish) {
     }
     if (wish.sizedByPlayer) {
         SetWindowIcon(window_.get());
-        const WindowSize smallest = MinimumSize(scale_, areas[display], {});
-        SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
+        usable_ = areas[display];
+        KeepUsableSize();
     }
     SDL_ShowWindow(window_.get());
     if (wish.sizedByPlayer) {
-        FitFrame(wish);
+        unframed_ = wish;
+        shownAt_ = SDL_GetTicks();
+        SDL_PumpEvents();
+        FollowFrame();
     }
 }
 
-void DesktopWindow::FitFrame(const WindowWish& wish) {
-    FrameBorders borders;
-    const Uint32 start = SDL_GetTicks();
-    for (;;) {
-        SDL_PumpEvents();
-        if (SDL_GetWindowBordersSize(window_.get(), &borders.top, &borders.left, &borders.bottom,
-                                     &borders.right) != 0) {
-            return;  // this platform frames no windows, or cannot say
-        }
-        if (HasFrame(borders)) {
-            break;
-        }
-        if (SDL_GetTicks() - start >= kFramingWaitMs) {
-            return;  // no window manager, or a slow one: the window stays as it opened
-        }
-        SDL_Delay(5);
+void DesktopWindow::FollowFrame() {
+    if (!unframed_) {
+        return;
     }
+    FrameBorders borders;
+    if (SDL_GetWindowBordersSize(window_.get(), &borders.top, &borders.left, &borders.bottom,
+                                 &borders.right) != 0 ||
+        SDL_GetTicks() - shownAt_ > kFramingWaitMs) {
+        unframed_.reset();  // this platform frames no windows, or no window manager came
+        return;
+    }
+    if (!HasFrame(borders)) {
+        return;  // not framed yet
+    }
+    const WindowWish wish = *std::exchange(unframed_, std::nullopt);
     const std::vector<WindowBox> areas = UsableAreas();
     const WindowBox fitted = Choose(wish, scale_, areas, borders);
-    const std::size_t display = DisplayFor(wish, areas);
-    const WindowSize smallest = MinimumSize(scale_, areas[display], borders);
-    SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
+    borders_ = borders;
     if (fitted != Placement()) {
         SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
         SDL_SetWindowPosition(window_.get(), fitted.x, fitted.y);
+    }
+    KeepUsableSize();
+}
+
+void DesktopWindow::KeepUsableSize() {
+    if (!usable_) {
+        return;  // the page sizes it
+    }
+    const WindowBox now = Placement();
+    const WindowSize smallest = MinimumSize(scale_, now.width > now.height, *usable_, borders_);
+    if (smallest != smallest_) {
+        smallest_ = smallest;
+        SDL_SetWindowMinimumSize(window_.get(), smallest.width, smallest.height);
     }
 }
 

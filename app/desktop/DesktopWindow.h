@@ -47,6 +47,12 @@ class DesktopWindow {
     float PixelsPerEventUnit() const;
     // Where the window is now, for the next start.
     WindowBox Placement() const;
+    // Call every frame: once the window manager has framed the window (at once, or a few frames
+    // later on a busy desktop), it is moved and shrunk once so the frame fits.
+    void FollowFrame();
+    // Call when its size changed: the smallest size follows the window's orientation, so a window
+    // turned on its side may be as low as a phone lying down.
+    void KeepUsableSize();
 
     // A message box over the window, for a start that cannot go on; returns when it is closed
     // (at once where no box can be shown).
@@ -66,11 +72,13 @@ class DesktopWindow {
         void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     };
 
-    // Once the window manager has framed the shown window: moved and shrunk so the frame fits.
-    void FitFrame(const WindowWish& wish);
-
     std::string error_;
     double scale_ = 1;
+    std::optional<WindowWish> unframed_;  // until the window manager's frame is fitted
+    Uint32 shownAt_ = 0;
+    std::optional<WindowBox> usable_;  // of its display, where the player sizes the window
+    FrameBorders borders_;
+    WindowSize smallest_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr renderer_;
 };

@@ -7,8 +7,20 @@ namespace topten {
 
 namespace {
 
-std::optional<Key> GameKey(SDL_Keycode key) {
+std::optional<Key> GameKey(SDL_Keycode key, Uint16 modifiers) {
     switch (key) {
+        case SDLK_TAB:
+            return (modifiers & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_BACKSPACE:
             return Key::Backspace;
         case SDLK_RETURN:
@@ -93,12 +105,14 @@ WindowEvent EventFeed::Feed(const SDL_Event& event, Input& input, int screenWidt
             if (event.key.keysym.sym == SDLK_F12) {
                 return event.key.repeat ? WindowEvent{} : WindowEvent{WindowRequest::Screenshot};
             }
-            if (const std::optional<Key> key = GameKey(event.key.keysym.sym)) {
+            if (const std::optional<Key> key =
+                    GameKey(event.key.keysym.sym, event.key.keysym.mod)) {
                 input.KeyDown(*key);
             }
             break;
         case SDL_KEYUP:
-            if (const std::optional<Key> key = GameKey(event.key.keysym.sym)) {
+            if (const std::optional<Key> key =
+                    GameKey(event.key.keysym.sym, event.key.keysym.mod)) {
                 input.KeyUp(*key);
             }
             break;

@@ -72,10 +72,13 @@ std::optional<WindowBox> KeptOnADisplay(const WindowBox& kept, const std::vector
     return std::nullopt;
 }
 
-WindowSize MinimumSize(double scale, const WindowBox& usable, const FrameBorders& borders) {
+WindowSize MinimumSize(double scale, bool landscape, const WindowBox& usable,
+                       const FrameBorders& borders) {
     const WindowSize room = Room(usable, borders);
-    return {std::min(room.width, static_cast<int>(std::lround(kSmallestPhoneWidth * scale))),
-            std::min(room.height, static_cast<int>(std::lround(kSmallestPhoneHeight * scale)))};
+    const double width = landscape ? kSmallestPhoneHeight : kSmallestPhoneWidth;
+    const double height = landscape ? kSmallestPhoneWidth : kSmallestPhoneHeight;
+    return {std::min(room.width, static_cast<int>(std::lround(width * scale))),
+            std::min(room.height, static_cast<int>(std::lround(height * scale)))};
 }
 
 std::optional<WindowBox> ReadKeptPlacement(const std::filesystem::path& file) {

@@ -4,7 +4,8 @@
 //   Centred           - a given size, shrunk to fit if it must, centred
 //   KeptOnADisplay    - last run's window, while a display still shows its middle, moved and
 //                       shrunk onto that display
-//   MinimumSize       - the smallest window that keeps every control usable at a scale
+//   MinimumSize       - the smallest window that keeps every control usable at a scale, upright
+//                       or on its side
 //   ReadKeptPlacement / KeepPlacement - window.json in the data folder
 // Boxes are a window's inside (without the frame), in the desktop's pixels.
 #pragma once
@@ -33,9 +34,11 @@ WindowBox LargestPortrait(const WindowBox& usable, const FrameBorders& borders);
 WindowBox Centred(const WindowBox& usable, const FrameBorders& borders, WindowSize size);
 std::optional<WindowBox> KeptOnADisplay(const WindowBox& kept, const std::vector<WindowBox>& usable,
                                         const FrameBorders& borders);
-// 360 x 640 points (a small phone, where the controls are 48 points) at `scale` desktop pixels
-// per point, no larger than the usable area leaves room for.
-WindowSize MinimumSize(double scale, const WindowBox& usable, const FrameBorders& borders);
+// A small phone held as the window stands - 360 x 640 points upright, 640 x 360 lying on its side
+// (where the landscape layout keeps the controls usable) - at `scale` desktop pixels per point, no
+// larger than the usable area leaves room for.
+WindowSize MinimumSize(double scale, bool landscape, const WindowBox& usable,
+                       const FrameBorders& borders);
 
 // window.json: {"x": .., "y": .., "width": .., "height": ..}; nullopt when absent or malformed.
 std::optional<WindowBox> ReadKeptPlacement(const std::filesystem::path& file);

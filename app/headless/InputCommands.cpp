@@ -110,10 +110,12 @@ bool CanTap(HeadlessGame& game, const std::string& path, std::string* why) {
 }
 
 Answer RunKeyCommand(HeadlessGame& game, const std::string& name) {
-    static const std::map<std::string, Key> named{{"Space", Key::Space},
-                                                  {"Backspace", Key::Backspace},
-                                                  {"Enter", Key::Enter},
-                                                  {"Escape", Key::Escape}};
+    static const std::map<std::string, Key> named{
+        {"Space", Key::Space}, {"Backspace", Key::Backspace},
+        {"Enter", Key::Enter}, {"Escape", Key::Escape},
+        {"Tab", Key::Tab},     {"Shift+Tab", Key::BackTab},
+        {"Up", Key::Up},       {"Down", Key::Down},
+        {"Left", Key::Left},   {"Right", Key::Right}};
     Input& input = game.engine().input();
     if (const auto found = named.find(name); found != named.end()) {
         if (found->second == Key::Space) {
@@ -127,7 +129,8 @@ Answer RunKeyCommand(HeadlessGame& game, const std::string& name) {
         input.KeyUp(CharKey(*character));
     } else {
         return Fail("unknown key \"" + name +
-                    "\": one character, Space, Backspace, Enter or Escape");
+                    "\": one character, Space, Backspace, Enter, Escape, Tab, Shift+Tab, Up, "
+                    "Down, Left or Right");
     }
     game.RunInstantFrame();
     return Ok();

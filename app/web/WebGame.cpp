@@ -22,8 +22,6 @@ namespace topten {
 
 namespace {
 
-constexpr double kLongestFrameSeconds = 0.1;
-
 bool IsFirstTouchKind(const SDL_Event& event) {
     return event.type == SDL_FINGERDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
            event.type == SDL_KEYDOWN;
@@ -36,7 +34,8 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
     : session_(std::move(session)),
       window_(std::move(window)),
       audio_(audio),
-      scene_(window_->renderer()) {
+      scene_(window_->renderer()),
+      semantics_(session_->engine()) {
     lastFrameMs_ = emscripten_get_now();
     session_->engine().device().prefersReducedMotion = PrefersReducedMotion();
 }
@@ -51,7 +50,9 @@ void WebGame::Frame() {
     FollowViewport();
     FollowTextInput(session_->engine());
     const double now = emscripten_get_now();
-    session_->Frame(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, kLongestFrameSeconds));
+    for (int step = fixedStep_.StepsFor((now - lastFrameMs_) / 1000.0); step > 0; --step) {
+        session_->Frame(FixedStep::kStepSeconds);
+    }
     lastFrameMs_ = now;
     if (const std::optional<std::string>& refusal = session_->startRefusal()) {
         // As the desktop ends: the level asked for in the address cannot be opened.
@@ -62,6 +63,7 @@ void WebGame::Frame() {
     }
     FollowHistory(BackStepsToHome());
     DrawWhenChanged();
+    semantics_.Sync(pixelRatio_);
 }
 
 void WebGame::HandleEvents() {

@@ -15,7 +15,9 @@
 #include "EventFeed.h"
 #include "GameSession.h"
 #include "SceneRenderer.h"
+#include "SemanticsLayer.h"
 #include "WebAudio.h"
+#include "platform/FixedStep.h"
 
 namespace topten {
 
@@ -41,7 +43,9 @@ class WebGame {
     SceneRenderer scene_;  // on the window's renderer: WebGL through SDL
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
+    FixedStep fixedStep_;
     float pixelRatio_ = 1;         // device pixels per CSS pixel
+    SemanticsLayer semantics_;     // what screen readers are told, over the canvas
     bool viewportChanged_ = true;  // the first frame and each resize or turn
 };
 

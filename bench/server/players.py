@@ -10,7 +10,8 @@ player holds an idle connection. Player i connects from 127.1.(i / 256).(i % 256
 address do not stand in for capacity.
 
 usage: players.py URL [--rate PLAYERS-PER-SECOND] [--max-players N] [--play SECONDS]
-                      [--window SECONDS] [--bound-ms MS] [--server-pid PID] [--processes N]
+                      [--window SECONDS] [--bound-ms MS] [--patience WINDOWS]
+                      [--server-pid PID] [--processes N]
 Prints one line per window: players, requests per second, p50 and p99 per kind of request,
 errors, the server's memory; then the last window within the bound.
 """
@@ -26,6 +27,8 @@ import urllib.parse
 
 API_KEY = "AIzaSyTopTenQuizLocalStandInKey00000000"
 SIGN_UP_BODY = '{"returnSecureToken":true }'
+LANGUAGES = ("English", "Danish", "French", "German", "Russian", "Spanish", "Swedish", "Turkey",
+             "Polish", "Portuguese", "Italian", "Dutch")
 KINDS = ("signUp", "document", "languages", "recordPut", "ratingGet", "ratingPut")
 
 
@@ -74,14 +77,20 @@ class Player:
         self.token = json.loads(data)["idToken"]
         await self.request("document", "GET", self.at(f"GameQuestionsData/{language}LanguageData"))
         await self.request("languages", "GET", self.at("LanguageManager"))
-        record = {"emailId": f"player{self.index}@example.org", "coins": 0,
-                  "levels": [random.randrange(3) for _ in range(200)]}
+        # A record as the game keeps it: coins and, per language, where the player stands.
+        record = {"coins": 0, "currentLanguageIndex": 0, "emailId": "guest@example.com",
+                  "userLanguageUnlockDatas": [
+                      {"currentGamePackIndex": 0, "currentLevelIndex": i % 10,
+                       "currentPackIndex": 0, "languageName": name,
+                       "UnlockedLettersIndexList": [4, 0, 11]}
+                      for i, name in enumerate(LANGUAGES)]}
         rounds = 0
         # Players start their rounds spread over a round, as they would.
         await asyncio.sleep(random.uniform(0, self.play))
         while True:
             rounds += 1
             record["coins"] += 10
+            record["userLanguageUnlockDatas"][0]["currentLevelIndex"] = rounds % 10
             await self.request("recordPut", "PUT", self.at(f"UserData/Android_player{self.index}"),
                                json.dumps(record).encode())
             if rounds % 2 == 0:
@@ -171,6 +180,8 @@ def main():
     parser.add_argument("--play", type=float, default=30, help="seconds of play between uploads")
     parser.add_argument("--window", type=float, default=10)
     parser.add_argument("--bound-ms", type=float, default=100)
+    parser.add_argument("--patience", type=int, default=1,
+                        help="windows in a row beyond the bound that end the run")
     parser.add_argument("--server-pid", type=int, default=0)
     parser.add_argument("--processes", type=int, default=4)
     parser.add_argument("--language", default="English")
@@ -193,6 +204,7 @@ def main():
           "  errors  RSS MiB", flush=True)
     last_good = None
     peak_memory = 0.0
+    beyond = 0
     try:
         while True:
             reports = [out.get() for _ in workers]
@@ -211,8 +223,14 @@ def main():
                   flush=True)
             if samples:
                 print("  errors such as: " + "; ".join(samples), flush=True)
-            if worst > args.bound_ms or errors:
+            if errors:
                 break
+            if worst > args.bound_ms:
+                beyond += 1
+                if beyond >= args.patience:
+                    break
+                continue
+            beyond = 0
             last_good = (players, requests / args.window, worst, memory)
             if players >= args.max_players:
                 break

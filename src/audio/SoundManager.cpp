@@ -8,7 +8,7 @@
 namespace topten {
 
 void SoundManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 // Touches the source only when the switch or the wanted track changed.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "backend/BackendAddresses.h"
+#include "backend/OwnedRecord.h"
 #include "backend/ServiceRefusal.h"
 #include "backend/StoredIdentity.h"
 #include "data/GameDataManager.h"
@@ -33,6 +34,8 @@ constexpr int kMaxRatingAttempts = 5;
 constexpr long kPreconditionFailed = 412;
 
 constexpr long kUnauthorized = 401;
+constexpr long kBadRequest = 400;
+constexpr long kForbidden = 403;
 
 // A request the services find too frequent waits and goes again, this many times at most.
 constexpr int kMaxBusyRefusals = 5;
@@ -68,14 +71,6 @@ struct FirebaseManager::DatabaseCall {
     RestError refusal;  // what the caller hears when the call is given up
 };
 
-struct FirebaseManager::RatingTarget {
-    bool isPositive;
-    int gamePack;
-    int levelPack;
-    int levelNumber;
-    std::string languageName;
-};
-
 FirebaseManager::FirebaseManager() : self_(std::make_shared<FirebaseManager*>(this)) {}
 
 FirebaseManager::~FirebaseManager() {
@@ -87,6 +82,8 @@ FirebaseManager::~FirebaseManager() {
 
 void FirebaseManager::Start() {
     unsent_ = engine().prefs().GetInt(kUnsentKey, 0) != 0;
+    retry_.Reseed(engine().seed());
+    ratings_.Load(engine());
     networkReported_ = GameDataManager::CheckInternetConnection();
     StartUpSequence();
 }
@@ -98,13 +95,8 @@ void FirebaseManager::Update() {
     if (!idToken.empty() && tokenKeeper_.DueForRenewal(engine().clock().time())) {
         RenewToken();
     }
-    if (!cameBack) {
-        return;
-    }
-    if (idToken.empty()) {
-        SignUp();  // its success sends an unsent record
-    } else if (unsent_) {
-        UpdatePlayerData();
+    if (cameBack) {
+        SendWaiting();
     }
 }
 
@@ -112,6 +104,7 @@ void FirebaseManager::OnDisable() {
     // The pending retries ended with the view.
     questionRetryScheduled_ = false;
     signInRetryScheduled_ = false;
+    retryScheduled_ = false;
 }
 
 void FirebaseManager::StartCallFromOutside() {
@@ -119,7 +112,7 @@ void FirebaseManager::StartCallFromOutside() {
 }
 
 void FirebaseManager::StartUpSequence() {
-    instance = this;
+    ClaimInstance(instance, this);
     SignUp();
     if (!GameDataManager::CheckInternetConnection() && OfflineDataManager::instance) {
         OfflineDataManager::instance->LoadOfflineQuestionData();
@@ -134,6 +127,7 @@ void FirebaseManager::Send(RestRequest request, RestSuccess onSuccess, RestFailu
         std::move(request),
         [alive, onSuccess = std::move(onSuccess)](const RestResponse& response) {
             if (auto self = alive.lock(); self && *self) {
+                (*self)->OnServiceAnswered();
                 onSuccess(response);
             }
         },
@@ -331,6 +325,7 @@ void FirebaseManager::OnSignedIn(const std::string& token, const std::string& id
     if (unsent_) {
         UpdatePlayerData();
     }
+    SendWaitingRatings();
 }
 
 // As a start without network: the cache serves, and the sign-in is tried again later.
@@ -539,11 +534,11 @@ void FirebaseManager::UpdatePlayerData() {
     if (!GameDataManager::user) {
         return;
     }
+    // Marked before it travels: a game that ends while it hangs sends it again at the next start.
+    MarkUnsent(true);
     if (accountDisabled_) {
-        MarkUnsent(true);  // kept on the device, as every change is
-        return;
+        return;  // kept on the device, as every change is
     }
-    unsent_ = true;
     // One upload at a time: two in flight could land in either order and the older record win.
     if (uploadInFlight_) {
         uploadAgain_ = true;
@@ -558,7 +553,7 @@ void FirebaseManager::SendPlayerRecord() {
     uploadAgain_ = false;
     SendToDatabase(
         [addresses, emailId = GameDataManager::user->emailId,
-         body = WriteJson(*GameDataManager::user)](const std::string& token) {
+         body = OwnedRecord(WriteJson(*GameDataManager::user), localId)](const std::string& token) {
             return RestRequest{"PUT",
                                addresses.PlayerRecord(emailId, token),
                                body,
@@ -589,7 +584,50 @@ void FirebaseManager::OnUploadFailed(const RestError& error) {
         refreshedAfterRefusal_ = true;
         idToken.clear();
         SignUp();
+        return;
     }
+    ScheduleRetry(error.retryAfter);
+}
+
+void FirebaseManager::SendWaiting() {
+    if (idToken.empty()) {
+        SignUp();  // its success sends what waits
+        return;
+    }
+    if (unsent_ && !uploadInFlight_) {
+        UpdatePlayerData();
+    }
+    SendWaitingRatings();
+}
+
+void FirebaseManager::ScheduleRetry(const std::string& retryAfter) {
+    if (retryScheduled_ || !view().activeInHierarchy()) {
+        return;
+    }
+    retryScheduled_ = true;
+    StartSequence(RetryWaitingLater(retry_.AfterFailure(retryAfter), retryGeneration_));
+}
+
+Sequence FirebaseManager::RetryWaitingLater(double delaySeconds, int generation) {
+    co_await WaitSeconds(delaySeconds);
+    if (generation != retryGeneration_) {
+        co_return;  // sent already, when the service answered again
+    }
+    retryScheduled_ = false;
+    if (GameDataManager::CheckInternetConnection()) {
+        SendWaiting();  // without a network, its return sends (Update)
+    }
+}
+
+// The service answers again: what waits for the timer goes now.
+void FirebaseManager::OnServiceAnswered() {
+    retry_.Reset();
+    if (!retryScheduled_) {
+        return;
+    }
+    retryScheduled_ = false;
+    ++retryGeneration_;
+    SendWaiting();
 }
 
 void FirebaseManager::MarkUnsent(bool unsent) {
@@ -604,73 +642,113 @@ void FirebaseManager::MarkUnsent(bool unsent) {
 
 void FirebaseManager::ApplyLevelFeedback(bool isPositive, int gamePack, int levelPack,
                                          int levelNumber) {
-    if (accountDisabled_) {
-        engine().log().Error("Unable to submit level feedback.");
-        return;
-    }
-    ReadRating(std::make_shared<const RatingTarget>(RatingTarget{
-                   isPositive, gamePack, levelPack, levelNumber, CurrentLanguageName()}),
-               1);
+    ratings_.Push(engine(), {isPositive, gamePack, levelPack, levelNumber, CurrentLanguageName()});
+    SendWaitingRatings();
 }
 
-void FirebaseManager::ReadRating(std::shared_ptr<const RatingTarget> target, int attempt) {
+// Each rating leaves the queue once its write is acknowledged; a disabled account's stay.
+void FirebaseManager::SendWaitingRatings() {
+    if (accountDisabled_) {
+        return;
+    }
+    for (const RatingQueue::Entry& entry : ratings_.entries()) {
+        if (ratingsInFlight_.insert(entry.id).second) {
+            ReadRating(entry.id, entry.rating, 1, false);
+        }
+    }
+}
+
+void FirebaseManager::RatingCounted(int id, bool counted, const std::string& why) {
+    ratingsInFlight_.erase(id);
+    if (!counted) {
+        engine().log().Error("Unable to submit level feedback: " + why);
+    }
+    ratings_.Remove(engine(), id);
+}
+
+void FirebaseManager::KeepRating(int id, const std::string& why, const std::string& retryAfter) {
+    ratingsInFlight_.erase(id);
+    engine().log().Error("Unable to submit level feedback. " + why +
+                         "; the rating is kept and sent later");
+    ScheduleRetry(retryAfter);
+}
+
+void FirebaseManager::ReadRating(int id, const PendingRating& target, int attempt,
+                                 bool tagAskedAgain) {
     const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
     SendToDatabase(
         [addresses, target](const std::string& token) {
             return RestRequest{"GET",
-                               addresses.LevelRating(target->languageName, target->gamePack,
-                                                     target->levelPack, target->levelNumber, token),
+                               addresses.LevelRating(target.languageName, target.gamePack,
+                                                     target.levelPack, target.levelNumber, token),
                                "",
                                {{"X-Firebase-ETag", "true"}}};
         },
-        [this, target, attempt](const RestResponse& response) {
-            RatingsData counters;
-            if (!ReadJson(response.body, counters).ok) {
-                engine().log().Error("Unable to submit level feedback.");
+        [this, id, target, attempt, tagAskedAgain](const RestResponse& response) {
+            const std::string etag = response.Header("etag");
+            if (etag.empty()) {
+                // A write without the tag could land on another player's vote.
+                if (!tagAskedAgain) {
+                    ReadRating(id, target, attempt, true);
+                } else {
+                    // Asking again soon would meet the same database: the next start or
+                    // rating tries.
+                    ratingsInFlight_.erase(id);
+                    engine().log().Error(
+                        "Unable to submit level feedback. The counters came without a version "
+                        "tag; the rating is kept and sent later");
+                }
                 return;
             }
-            int& counter = target->isPositive ? counters.positiveRating : counters.negativeRating;
+            RatingsData counters;
+            if (!ReadJson(response.body, counters).ok) {
+                RatingCounted(id, false, "the counters cannot be read");
+                return;
+            }
+            int& counter = target.isPositive ? counters.positiveRating : counters.negativeRating;
             if (counter == std::numeric_limits<int>::max()) {
                 // One more would wrap round to a negative count: the vote is not counted.
-                engine().log().Error("Unable to submit level feedback: the counter is full");
+                RatingCounted(id, false, "the counter is full");
                 return;
             }
             ++counter;
-            WriteRating(target, WriteJson(counters), response.Header("etag"), attempt);
+            WriteRating(id, target, WriteJson(counters), etag, attempt);
             if (attempt == 1) {
                 engine().log().Plain("Rating Submitted.");
             }
         },
-        [this](const RestError&) { engine().log().Error("Unable to submit level feedback."); });
+        [this, id](const RestError& error) {
+            KeepRating(
+                id, "The counters could not be read (status " + std::to_string(error.status) + ")",
+                error.retryAfter);
+        });
 }
 
-void FirebaseManager::WriteRating(std::shared_ptr<const RatingTarget> target,
-                                  const std::string& body, const std::string& etag, int attempt) {
+void FirebaseManager::WriteRating(int id, const PendingRating& target, const std::string& body,
+                                  const std::string& etag, int attempt) {
     const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
     SendToDatabase(
         [addresses, target, body, etag](const std::string& token) {
-            RestRequest request{
-                "PUT",
-                addresses.LevelRating(target->languageName, target->gamePack, target->levelPack,
-                                      target->levelNumber, token),
-                body,
-                {{"Content-Type", "application/json"}}};
-            // Without a tag (a database that gives none) the write is unconditional.
-            if (!etag.empty()) {
-                request.headers.emplace_back("if-match", etag);
-            }
-            return request;
+            return RestRequest{"PUT",
+                               addresses.LevelRating(target.languageName, target.gamePack,
+                                                     target.levelPack, target.levelNumber, token),
+                               body,
+                               {{"Content-Type", "application/json"}, {"if-match", etag}}};
         },
-        [](const RestResponse&) {},
-        [this, target, attempt](const RestError& error) {
+        [this, id](const RestResponse&) { RatingCounted(id, true, ""); },
+        [this, id, target, attempt](const RestError& error) {
             // Another rating landed between the read and the write: count on top of it.
-            if (error.status != kPreconditionFailed) {
-                return;
-            }
-            if (attempt < kMaxRatingAttempts) {
-                ReadRating(target, attempt + 1);
+            if (error.status == kPreconditionFailed && attempt < kMaxRatingAttempts) {
+                ReadRating(id, target, attempt + 1, false);
+            } else if (error.status == kBadRequest || error.status == kForbidden) {
+                RatingCounted(
+                    id, false,
+                    "the database refused it (status " + std::to_string(error.status) + ")");
             } else {
-                engine().log().Error("Unable to submit level feedback.");
+                KeepRating(id,
+                           "The counters could not be written (status " +
+                               std::to_string(error.status) + ")",
+                           error.retryAfter);
             }
         });
 }

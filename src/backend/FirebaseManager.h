@@ -2,17 +2,23 @@
 // identity (or signs up anonymously when there is none), downloads the current language's
 // question data and the language list, uploads the player record, and adds the player's like or
 // dislike to a level's counters. Downloads that fail and a sign-in that fails fall back to the
-// offline cache; a record whose upload failed stays marked unsent and is sent again at the next
-// upload, the next sign-in and when the network comes back. Every callback runs in the frame loop.
+// offline cache. A record is marked unsent before each upload and the mark cleared only when that
+// version is acknowledged; ratings wait in the data folder until they are counted. What failed
+// is sent again on a timer of game time (RetrySchedule.h), at the next sign-in, when the network
+// comes back, and at once when any request to the service succeeds again. Every callback runs in
+// the frame loop.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "backend/BackendAddresses.h"
+#include "backend/RatingQueue.h"
+#include "backend/RetrySchedule.h"
 #include "backend/TokenKeeper.h"
 #include "platform/Behaviour.h"
 #include "platform/Rest.h"
@@ -71,6 +77,8 @@ class FirebaseManager : public Behaviour {
     bool isPlayerRecordUnsent() const { return unsent_; }
     // Whether the identity service said the account is disabled: nothing is uploaded any more.
     bool isAccountDisabled() const { return accountDisabled_; }
+    // Ratings given and not yet counted on the server.
+    std::size_t pendingRatings() const { return ratings_.size(); }
 
     // For the e-mail account's requests (AccountClient).
     BackendAddresses Addresses() const { return {databaseRoot, identityHost, tokenHost}; }
@@ -90,7 +98,6 @@ class FirebaseManager : public Behaviour {
     bool StartAnonymousIdentity();
 
   private:
-    struct RatingTarget;
     struct DatabaseCall;
 
     void StartUpSequence();
@@ -117,8 +124,17 @@ class FirebaseManager : public Behaviour {
     void OnQuestionDataFailed();
     void OnPlayerDataFailed();
     Sequence RetryQuestionDataLater(double delaySeconds);
-    void ReadRating(std::shared_ptr<const RatingTarget> target, int attempt);
-    void WriteRating(std::shared_ptr<const RatingTarget> target, const std::string& body,
+    void SendWaiting();
+    void ScheduleRetry(const std::string& retryAfter);
+    Sequence RetryWaitingLater(double delaySeconds, int generation);
+    void OnServiceAnswered();
+    // Sends every queued rating not already on its way.
+    void SendWaitingRatings();
+    // The rating leaves the queue: counted, or refused for good (`why` logged).
+    void RatingCounted(int id, bool counted, const std::string& why);
+    void KeepRating(int id, const std::string& why, const std::string& retryAfter);
+    void ReadRating(int id, const PendingRating& target, int attempt, bool tagAskedAgain);
+    void WriteRating(int id, const PendingRating& target, const std::string& body,
                      const std::string& etag, int attempt);
     // The text with the API key and the tokens cut out, for the log.
     std::string WithoutSecrets(std::string text) const;
@@ -144,6 +160,11 @@ class FirebaseManager : public Behaviour {
     int questionFailuresInARow_ = 0;
     bool fallingBackToCache_ = false;  // inside the failure path of a question download
     bool questionRetryScheduled_ = false;
+    RetrySchedule retry_;  // of the record's upload and the ratings
+    bool retryScheduled_ = false;
+    int retryGeneration_ = 0;  // a retry of an older generation was overtaken
+    RatingQueue ratings_;
+    std::set<int> ratingsInFlight_;
     // Replies check it, so a reply that lands after the manager is gone does nothing.
     std::shared_ptr<FirebaseManager*> self_;
 };

@@ -31,7 +31,7 @@ CoinManager::~CoinManager() {
 }
 
 void CoinManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     UpdateCoinValues();
 }
 

@@ -38,7 +38,7 @@ OfflineDataManager::~OfflineDataManager() {
 }
 
 void OfflineDataManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     LoadOfflineUserData();
 }
 

@@ -67,7 +67,7 @@ GamePlayManager::~GamePlayManager() {
 }
 
 void GamePlayManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     intervalCounter = engine().prefs().GetInt(kIntervalCounterKey, 0);
 }
 

@@ -3,6 +3,8 @@
 // every other language index gets English.
 #pragma once
 
+#include <string>
+
 namespace topten {
 
 enum class AddedText {
@@ -12,6 +14,21 @@ enum class AddedText {
     TextSize,
     TextNormal,
     TextLarge,
+    // What a screen reader names and announces; %1 and %2 stand for numbers or an answer.
+    Back,
+    Close,
+    PreviousPage,
+    NextPage,
+    Like,
+    Dislike,
+    HintLetters,  // "Hint: open %1 letters, %2 coins"
+    HintRow,      // "Hint: open a row, %1 coins"
+    RowClosed,    // "Row %1, %2 letters, closed"
+    RowOpen,      // "Row %1: %2"
+    RowOpened,    // "%1: row %2 opened"
+    NotAnAnswer,
+    LevelComplete,
+    CoinsCount,  // "Coins: %1"
     // Progress saved to an e-mail and password, and restored from it.
     SaveProgress,
     RestoreProgress,
@@ -36,5 +53,8 @@ enum class AddedText {
 };
 
 const char* AddedTextFor(AddedText id, int languageIndex);
+// The text with %1 and %2 replaced by the two values.
+std::string FilledText(AddedText id, int languageIndex, const std::string& first,
+                       const std::string& second = "");
 
 }  // namespace topten

@@ -26,7 +26,7 @@ FontManager::~FontManager() {
 }
 
 void FontManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     playBtnOriginal = FontOf(playBtnText);
     collectCoinOriginal = FontOf(collectCoinText);
     title1Font = FontOf(title1Txt);

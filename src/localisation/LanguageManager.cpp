@@ -60,7 +60,7 @@ LanguageManager::~LanguageManager() {
 }
 
 void LanguageManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     ChangeLanguage(true);
     Preferences& prefs = engine().prefs();
     if (prefs.GetInt(kFirstRunKey, 0) == kFirstRunDone) {

@@ -9,6 +9,7 @@
 // view() and engine() are set once the behaviour is attached, so not yet in its constructor.
 #pragma once
 
+#include "platform/Assert.h"
 #include "platform/Sequence.h"
 
 namespace topten {
@@ -37,6 +38,8 @@ class Behaviour {
     // active in the hierarchy, because such a sequence would end at once.
     void StartSequence(Sequence sequence);
     void StopAllSequences();
+    // Attached to a view that has not been destroyed.
+    bool Alive() const;
 
   private:
     friend class View;
@@ -49,5 +52,16 @@ class Behaviour {
     bool enabled_ = false;
     bool started_ = false;
 };
+
+// Claims a manager's or screen's class-level `instance` slot for `self`. While another live one
+// of the same game holds it, that is a mistake (the other would be forgotten); a test may run two
+// games, each with its own engine, side by side. The slot is taken either way.
+template <class T>
+void ClaimInstance(T*& slot, T* self) {
+    TOPTEN_ASSERT(
+        slot == nullptr || slot == self || !slot->Alive() || &slot->engine() != &self->engine(),
+        "a second live manager of this game claims its class-level instance slot");
+    slot = self;
+}
 
 }  // namespace topten

@@ -2,14 +2,28 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <system_error>
 
+#include "platform/Assert.h"
 #include "platform/Files.h"
 
 namespace topten {
 
 namespace {
+
+// Marks the frame in progress for as long as it lives.
+class FrameGuard {
+  public:
+    explicit FrameGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FrameGuard() { flag_ = false; }
+    FrameGuard(const FrameGuard&) = delete;
+    FrameGuard& operator=(const FrameGuard&) = delete;
+
+  private:
+    bool& flag_;
+};
 
 std::unique_ptr<Analytics> DefaultAnalytics(const std::filesystem::path& dataDirectory) {
     return std::make_unique<FileAnalytics>(
@@ -71,6 +85,7 @@ Engine::Engine(EngineOptions options)
       prefs_(PreferencesFile(options.dataDirectory),
              CreateDataDirectory(log_, options.dataDirectory)),
       wallClock_(options.wallClockStart),
+      seed_(options.seed),
       random_(options.seed),
       rest_(options.rest ? std::move(options.rest) : std::make_unique<FakeRest>()),
       audio_(options.audio ? std::move(options.audio) : std::make_unique<RecordingAudio>()),
@@ -95,8 +110,16 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double dt) {
-    clock_.Advance(std::max(dt, 0.0));
-    wallClock_.Advance(std::max(dt, 0.0));
+    TOPTEN_ASSERT(!inFrame_, "Frame run from inside a frame: a step or callback ran the loop");
+    TOPTEN_ASSERT(std::isfinite(dt) && dt >= 0, "a frame's time step must be a time");
+    if (inFrame_) {
+        return;
+    }
+    const FrameGuard guard(inFrame_);
+    // A step that is no time (negative, infinite or not a number) moves nothing.
+    const double step = std::isfinite(dt) && dt > 0 ? dt : 0;
+    clock_.Advance(step);
+    wallClock_.Advance(step);
     input_.HandleQueued(*root_);
     rest_->Poll();
     analytics_->Poll();

@@ -72,6 +72,9 @@ class Engine {
     const GameClock& clock() const { return clock_; }
     WallClock& wallClock() { return wallClock_; }
     Random& random() { return random_; }
+    // The seed the random source started from, for sources of their own that must not shift
+    // the game's draws.
+    std::uint64_t seed() const { return seed_; }
     Tweens& tweens() { return tweens_; }
     Input& input() { return input_; }
     Rest& rest() { return *rest_; }
@@ -101,6 +104,7 @@ class Engine {
     Preferences prefs_;
     GameClock clock_;
     WallClock wallClock_;
+    std::uint64_t seed_;
     Random random_;
     std::unique_ptr<Rest> rest_;
     std::unique_ptr<AudioOutput> audio_;
@@ -112,6 +116,7 @@ class Engine {
     Tweens tweens_;
     SequenceRunner sequences_;
     std::vector<std::unique_ptr<View>> destroyedViews_;  // freed at the end of the frame
+    bool inFrame_ = false;
     std::unique_ptr<View> root_;
 };
 

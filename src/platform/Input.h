@@ -1,5 +1,6 @@
 // Input: pointer and keyboard events, in screen pixels (origin top-left, y down).
-//   Key       - Escape, Backspace, Enter, Space or a character (CharKey)
+//   Key       - Escape, Backspace, Enter, Space, Tab, Shift-Tab, the arrows or a character
+//               (CharKey)
 //   Input     - engine.input(): the front-end queues events; Engine::Frame handles them at the
 //               start of the next frame; the game reads this frame's state
 //   HitResult / HitTest - the topmost view under a point and the button that receives it
@@ -21,7 +22,19 @@ namespace topten {
 
 class View;
 
-enum class Key : char32_t { Backspace = 0x08, Enter = 0x0D, Escape = 0x1B, Space = 0x20 };
+enum class Key : char32_t {
+    Backspace = 0x08,
+    Tab = 0x09,
+    Enter = 0x0D,
+    Escape = 0x1B,
+    Space = 0x20,
+    // Keys without a character, outside Unicode's characters.
+    BackTab = 0x110000,  // Shift and Tab
+    Up,
+    Down,
+    Left,
+    Right,
+};
 constexpr Key CharKey(char32_t character) {
     return static_cast<Key>(character);
 }

@@ -28,10 +28,17 @@ struct RestResponse {
 };
 
 struct RestError {
-    long status = 0;      // HTTP status, 0 for a transport failure or time-out
+    RestError(long status = 0, std::string message = {}, std::string body = {},
+              std::string retryAfter = {})
+        : status(status),
+          message(std::move(message)),
+          body(std::move(body)),
+          retryAfter(std::move(retryAfter)) {}
+
+    long status;          // HTTP status, 0 for a transport failure or time-out
     std::string message;  // never holds the request URL's query
     std::string body;
-    std::string retryAfter;  // the reply's Retry-After header, or empty
+    std::string retryAfter;  // the reply's Retry-After header, when it had one
 };
 
 using RestSuccess = std::function<void(const RestResponse&)>;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/Assert.h"
 #include "platform/Clock.h"
 #include "platform/View.h"
 
@@ -85,6 +86,10 @@ bool Tweens::IsRunning(TweenId id) const {
 TweenId Tweens::Add(View& view, Property property, Vec3 to, float duration, float delay,
                     Ease ease) {
     const TweenId id = nextId_++;
+    TOPTEN_ASSERT(!view.destroyed(), "a tween started on a destroyed view");
+    if (view.destroyed()) {
+        return id;  // it would outlive the view; an id that names no tween
+    }
     tweens_.push_back(
         {id, &view, property, {}, to, clock_.time() + std::max(delay, 0.0f), duration, ease});
     return id;

@@ -58,7 +58,7 @@ void AdManager_Admob::Awake() {
         return;
     }
     // One scene lives for the whole process, so the manager's view outlives every screen.
-    instance = this;
+    ClaimInstance(instance, this);
     InitializeAds();
 }
 

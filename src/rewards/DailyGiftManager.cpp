@@ -18,7 +18,7 @@ DailyGiftManager::~DailyGiftManager() {
 }
 
 void DailyGiftManager::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     SetShown(rewardPopUpForMore, false);
     SetShown(rewardCollectedFinal, false);
 }

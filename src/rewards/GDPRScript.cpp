@@ -14,7 +14,7 @@ GDPRScript::~GDPRScript() {
 }
 
 void GDPRScript::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     Consent* consent = engine().consent();
     if (!consent) {
         return;

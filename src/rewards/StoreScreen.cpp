@@ -21,7 +21,7 @@ StoreScreen::~StoreScreen() {
 }
 
 void StoreScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     OnLanguageChangeEvent();
     StartSequence(UpdateTime());
 }

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/View.h"
 #include "scene/CanvasScaler.h"
 #include "scene/GamePlayBottomArea.h"
+#include "scene/LandscapeAreas.h"
 #include "scene/TopBarLayout.h"
 
 namespace topten {
@@ -18,31 +20,34 @@ constexpr Vec2 kReference = CanvasScaler::kReferenceSize;
 constexpr float kQuestionBandTop = 150, kQuestionBandBottom = bottom::kTop + 10;
 constexpr float kControlsBandTop = bottom::kTop, kControlsBandBottom = bottom::kScreenHeight;
 constexpr float kMargin = 30;
-
-void Stretch(View& area) {
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.pivot = {0.5f, 0.5f};
-    area.size = {0, 0};
-    area.localPosition = {0, 0, 0};
-    area.localScale = {1, 1, 1};
-}
-
-// The area at its reference size and scale `scale`, its band [bandTop, bandBottom] centred in
-// the screen's room from `roomTop` down `roomHeight`, horizontally centred on `x` (from the
-// screen's centre).
-void PlaceBand(View& area, float scale, float bandTop, float bandBottom, float x, float roomTop,
-               float roomHeight) {
-    area.anchorMin = area.anchorMax = {0.5f, 1};
-    area.pivot = {0.5f, 1};
-    area.size = kReference;
-    area.localScale = {scale, scale, 1};
-    const float bandHeight = (bandBottom - bandTop) * scale;
-    const float areaTop = roomTop + (roomHeight - bandHeight) / 2 - bandTop * scale;
-    area.localPosition = {x, -areaTop, 0};
-}
+constexpr float kLandscapeBarDp = 48;
 
 }  // namespace
+
+float GamePlayOrientation::LandscapeBarScale() const {
+    const Device& device = engine().device();
+    const float pixelsPerUnit = std::min(static_cast<float>(device.screenWidth) / kReference.x,
+                                         static_cast<float>(device.screenHeight) / kReference.y);
+    if (pixelsPerUnit <= 0) {
+        return 1;
+    }
+    return std::max(1.0f, kLandscapeBarDp * device.density / (kTopBarHeight * pixelsPerUnit));
+}
+
+// The strip spans its parent's width at any scale; the title grows about the screen's top.
+void GamePlayOrientation::ScaleBar(float scale) {
+    if (topBar && topBar->parent()) {
+        topBar->localScale = {scale, scale, 1};
+        topBar->size.x = LocalExtent(*topBar->parent()).x * (1 / scale - 1);
+    }
+    if (title) {
+        if (!titleRest_) {
+            titleRest_ = title->localPosition;
+        }
+        title->localScale = {scale, scale, 1};
+        title->localPosition = {titleRest_->x * scale, titleRest_->y * scale, 0};
+    }
+}
 
 void GamePlayOrientation::Fit() {
     if (!questionArea || !controlsArea) {
@@ -53,29 +58,38 @@ void GamePlayOrientation::Fit() {
         return;
     }
     if (extent.x <= extent.y) {
+        ScaleBar(1);
         if (extent.y >= kReference.y) {
-            Stretch(*questionArea);
-            Stretch(*controlsArea);
+            StretchArea(*questionArea);
+            StretchArea(*controlsArea);
             return;
         }
-        const float scale = std::min(extent.y / kReference.y, extent.x / kReference.x);
+        // Below the top bar, which keeps its size.
+        const float room = extent.y - kTopBarHeight;
+        const float scale =
+            std::min(room / (kReference.y - kTopBarHeight), extent.x / kReference.x);
         for (View* area : {questionArea, controlsArea}) {
-            PlaceBand(*area, scale, 0, kReference.y, 0, 0, extent.y);
+            PlaceAreaBand(*area, scale, kTopBarHeight, kReference.y, 0, kTopBarHeight, room);
         }
         return;
     }
+    const float barScale = LandscapeBarScale();
+    ScaleBar(barScale);
+    const float barHeight = kTopBarHeight * barScale;
     // The rows take the width their height lets them fill, at most half; the keyboard the rest.
-    const float roomHeight = extent.y - kTopBarHeight - kMargin;
+    const float roomHeight = extent.y - barHeight - kMargin;
     const float questionScale = roomHeight / (kQuestionBandBottom - kQuestionBandTop);
     const float left = std::min(extent.x / 2, questionScale * kReference.x + 2 * kMargin);
     const float right = extent.x - left;
     auto fitted = [&](float width, float bandTop, float bandBottom) {
         return std::min((width - 2 * kMargin) / kReference.x, roomHeight / (bandBottom - bandTop));
     };
-    PlaceBand(*questionArea, fitted(left, kQuestionBandTop, kQuestionBandBottom), kQuestionBandTop,
-              kQuestionBandBottom, (left - extent.x) / 2, kTopBarHeight, roomHeight);
-    PlaceBand(*controlsArea, fitted(right, kControlsBandTop, kControlsBandBottom), kControlsBandTop,
-              kControlsBandBottom, (extent.x - right) / 2, kTopBarHeight, roomHeight);
+    PlaceAreaBand(*questionArea, fitted(left, kQuestionBandTop, kQuestionBandBottom),
+                  kQuestionBandTop, kQuestionBandBottom, (left - extent.x) / 2, barHeight,
+                  roomHeight);
+    PlaceAreaBand(*controlsArea, fitted(right, kControlsBandTop, kControlsBandBottom),
+                  kControlsBandTop, kControlsBandBottom, (extent.x - right) / 2, barHeight,
+                  roomHeight);
 }
 
 }  // namespace topten

@@ -171,6 +171,7 @@ GamePlayScreen& BuildGamePlayScreen(View& parent, GamePlayManager& manager) {
     GamePlayOrientation& orientation = screen.AddBehaviour<GamePlayOrientation>();
     orientation.questionArea = &questionArea;
     orientation.controlsArea = &controlsArea;
+    orientation.title = &title;  // the top bar is joined when the scene has both
     orientation.Fit();
     GamePlayScreen& script = screen.AddBehaviour<GamePlayScreen>();
     script.keyboardList = keyboards;

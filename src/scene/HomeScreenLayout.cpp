@@ -1,11 +1,13 @@
 // HomeScreenLayout: title at the top, the logo badge, and the two buttons below the centre line,
-// where the entry animation lets them rise from 500 units lower.
+// where the entry animation lets them rise from 500 units lower; in landscape the title and logo
+// stand left of the buttons (HomeOrientation).
 #include "scene/HomeScreenLayout.h"
 
 #include <string>
-#include "scene/CanvasScaler.h"
 
+#include "scene/CanvasScaler.h"
 #include "scene/CollectCoinsLayout.h"
+#include "scene/HomeOrientation.h"
 #include "scene/LogoBadge.h"
 #include "scene/SceneLook.h"
 #include "screens/HomeScreen.h"
@@ -50,13 +52,22 @@ void BuildPlay(View& column, HomeScreen& home) {
 HomeScreen& BuildHomeScreen(View& parent) {
     View& screen = AddStretched(parent, "HomeScreen");
     View& column = screen.AddChild("column");
-    column.AddBehaviour<CenterColumn>().Fit();
+    CenterColumn& centred = column.AddBehaviour<CenterColumn>();
+    centred.Fit();
     HomeScreen& home = screen.AddBehaviour<HomeScreen>();
     home.screenId = ScreenManager::ScreenID::HomeScreen;
-    BuildTitle(column, home);
-    BuildLogo(column, home);
-    BuildPlay(column, home);
-    BuildCollectCoinsButton(column, home);
+    // Two areas that HomeOrientation places side by side when the screen lies on its side.
+    View& brand = AddStretched(column, "brandArea");
+    BuildTitle(brand, home);
+    BuildLogo(brand, home);
+    View& buttons = AddStretched(column, "buttonsArea");
+    BuildPlay(buttons, home);
+    BuildCollectCoinsButton(buttons, home);
+    HomeOrientation& orientation = screen.AddBehaviour<HomeOrientation>();
+    orientation.brandArea = &brand;
+    orientation.buttonsArea = &buttons;
+    orientation.column = &centred;
+    orientation.Fit();
     // Shown at load under the splash, so its start (the day check and the first entry animation)
     // is over before the splash hands over.
     return home;

@@ -16,6 +16,7 @@
 #include "rewards/DailyGiftManager.h"
 #include "rewards/GDPRScript.h"
 #include "rewards/StoreScreen.h"
+#include "screens/FocusRing.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -23,6 +24,7 @@
 #include "screens/LevelSelectionScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
+#include "screens/Semantics.h"
 #include "screens/SettingScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -61,6 +63,8 @@ inline constexpr std::array kInstanceSlots{
     SlotOf<StoreScreen>("StoreScreen"),
     SlotOf<LevelCompleteScreen>("LevelCompleteScreen"),
     SlotOf<MessagePopUp>("MessagePopUp"),
+    SlotOf<FocusRing>("FocusRing"),
+    SlotOf<Announcer>("Announcer"),
 };
 
 }  // namespace topten

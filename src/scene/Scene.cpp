@@ -24,7 +24,9 @@
 #include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
 #include "scene/DailyGiftLayout.h"
+#include "scene/FocusRingLayout.h"
 #include "scene/FontLabels.h"
+#include "scene/GamePlayOrientation.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
 #include "scene/GameSettings.h"
@@ -48,6 +50,7 @@
 #include "screens/SafeAreaDetection.h"
 #include "screens/SafeAreaPanel.h"
 #include "screens/ScreenManager.h"
+#include "screens/Semantics.h"
 #include "screens/SettingScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -76,6 +79,8 @@ Scene::Scene(Engine& engine, const GameSettings& settings) : engine_(engine) {
     AddButtonClickSounds(canvas);
     GrowHitAreas(canvas);
     accessibility::ApplyTextSize(engine);
+    BuildFocusRing(AddTopLevel("FocusRing"));
+    AddTopLevel("Announcer").AddBehaviour<Announcer>();
 }
 
 Scene::~Scene() {
@@ -176,6 +181,8 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
         &fitted(BuildLevelSelectionScreen(canvas));
     slot(ScreenID::GamePlayScreen) = languages.gamePlayScreen =
         &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
+    languages.gamePlayScreen->view().GetBehaviour<GamePlayOrientation>()->topBar =
+        topBar.Find("bar");
     SettingScreen& settings =
         fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_, languages));
     slot(ScreenID::SettingScreen) = languages.settingScreen = &settings;

@@ -132,7 +132,9 @@ void BuildAccessibilityRows(View& card, AccessibilitySettings& settings) {
     View& size = AddSettingRow(card, 5, "textSizeRow", Icon::Shape::Help);
     View& sample = *size.FindChild("textSizeRowIcon");  // letters of two sizes for a symbol
     sample.icon.reset();
-    Write(sample, "Aa", look::kDisplay, 56, look::kAccentText).bold = true;
+    TextLabel& letters = Write(sample, "Aa", look::kDisplay, 44, look::kAccentText);
+    letters.bold = true;
+    letters.singleLine = true;
     settings.textSizeText = &AddRowLabel(size, "textSizeText");
     View& choice = AddChoiceButton(size, "textSizeBtn", [&settings] { settings.ToggleTextSize(); });
     settings.textSizeValue = &choice.ChildAt(0);

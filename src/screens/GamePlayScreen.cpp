@@ -8,6 +8,7 @@
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "screens/FocusRing.h"
 
 namespace topten {
 
@@ -18,7 +19,7 @@ GamePlayScreen::~GamePlayScreen() {
 }
 
 void GamePlayScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void GamePlayScreen::SetKeyboard() {
@@ -98,7 +99,8 @@ void GamePlayScreen::Update() {
     if (input.GetKeyDown(Key::Backspace)) {
         manager->PressKey("delete");
     }
-    if (input.GetKeyDown(Key::Enter)) {
+    if (input.GetKeyDown(Key::Enter) &&
+        !(FocusRing::instance && FocusRing::instance->TakesEnter())) {
         manager->SubmitAnswer();
     }
 }

@@ -36,7 +36,7 @@ GameSelectionScreen::~GameSelectionScreen() {
 }
 
 void GameSelectionScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void GameSelectionScreen::SetUp() {

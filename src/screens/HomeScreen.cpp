@@ -49,7 +49,7 @@ HomeScreen::~HomeScreen() {
 }
 
 void HomeScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     SetUp();
     CheckForReward();
     OnLanguageChangeEvent();

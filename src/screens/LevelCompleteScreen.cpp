@@ -24,7 +24,7 @@ LevelCompleteScreen::~LevelCompleteScreen() {
 }
 
 void LevelCompleteScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     OnLanguageChangeEvent();
 }
 

@@ -55,7 +55,7 @@ LevelSelectionScreen::~LevelSelectionScreen() {
 }
 
 void LevelSelectionScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
 }
 
 void LevelSelectionScreen::SetUp() {

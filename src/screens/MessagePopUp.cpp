@@ -21,7 +21,7 @@ MessagePopUp::~MessagePopUp() {
 }
 
 void MessagePopUp::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     originY = view().localPosition.y;
 }
 

@@ -41,7 +41,7 @@ void ScreenManager::Start() {
     isSettingOn = false;
     isStoreOn = false;
     isLevelCompleteOn = false;
-    instance = this;
+    ClaimInstance(instance, this);
     if (backBtn) {
         resetPosBackBtn = {backBtn->localPosition.x, backBtn->localPosition.y};
         newPosBackBtn = {resetPosBackBtn.x - kGameplayShift, resetPosBackBtn.y + kGameplayShift};

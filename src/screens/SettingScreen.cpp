@@ -16,7 +16,7 @@ SettingScreen::~SettingScreen() {
 }
 
 void SettingScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     SetUp();
 }
 

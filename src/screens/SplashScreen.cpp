@@ -13,7 +13,7 @@ SplashScreen::~SplashScreen() {
 }
 
 void SplashScreen::Start() {
-    instance = this;
+    ClaimInstance(instance, this);
     StartSequence(Present());
 }
 

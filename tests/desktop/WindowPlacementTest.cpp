@@ -59,9 +59,10 @@ TEST(WindowPlacement, LastRunsPlacementStaysOnADisplayThatStillShowsItsMiddle) {
 }
 
 TEST(WindowPlacement, TheSmallestWindowIsASmallPhoneAtTheScaleAsFarAsTheDisplayAllows) {
-    EXPECT_EQ(MinimumSize(1, kLaptop, kFrame), (WindowSize{360, 640}));
-    EXPECT_EQ(MinimumSize(1.5, {0, 0, 3000, 2000}, {}), (WindowSize{540, 960}));
-    EXPECT_EQ(MinimumSize(2, kLaptop, kFrame), (WindowSize{720, 741}));
+    EXPECT_EQ(MinimumSize(1, false, kLaptop, kFrame), (WindowSize{360, 640}));
+    EXPECT_EQ(MinimumSize(1, true, kLaptop, kFrame), (WindowSize{640, 360}));  // on its side
+    EXPECT_EQ(MinimumSize(1.5, false, {0, 0, 3000, 2000}, {}), (WindowSize{540, 960}));
+    EXPECT_EQ(MinimumSize(2, false, kLaptop, kFrame), (WindowSize{720, 741}));
 }
 
 TEST(WindowPlacement, ThePlacementIsKeptInTheDataFolder) {

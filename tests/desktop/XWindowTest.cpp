@@ -290,10 +290,10 @@ TEST_F(XWindowTest, TheComputersKeyboardTypesOnlyWhatTheOnScreenKeyboardCarries)
     TempDirectory dir;
     std::filesystem::create_directories(dir.Path() / "data");
     std::ofstream(dir.Path() / "data" / "prefs.json") << R"({"isHelpDisplayed": 1})";
-    auto game = StartGame(dir, x.display(), {"--start-level", "0,0,0", "--quit-after", "8"});
+    auto game = StartGame(dir, x.display(), {"--start-level", "0,0,0", "--quit-after", "10"});
     const std::string window = WindowId(x.display());
     ASSERT_FALSE(window.empty());
-    std::this_thread::sleep_for(1500ms);  // the level's opening
+    std::this_thread::sleep_for(3s);  // the level's opening, on a busy machine too
     // Digits and signs are no keys of the English keyboard: what stays is "RUSSIA", an answer.
     Output({"xdotool", "type", "--window", window, "--delay", "40", "r1u2s#s4i=a6"}, x.display());
     Output({"xdotool", "key", "--window", window, "Return"}, x.display());

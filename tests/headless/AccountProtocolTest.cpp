@@ -81,7 +81,11 @@ class AccountProtocolTest : public testing::Test {
         for (auto& c : key) {
             c = c == '.' ? ',' : c;
         }
-        return api.Get(server::test::At("UserData/Android_" + key, token)).json;
+        Json record = api.Get(server::test::At("UserData/Android_" + key, token)).json;
+        // The uploads name the identity that owns the record: the account's.
+        EXPECT_EQ(record.value("ownerUid", ""), uid);
+        record.erase("ownerUid");
+        return record;
     }
 
     static std::string FileText(const std::filesystem::path& file) {

@@ -44,7 +44,7 @@ TEST_F(ProtocolTest, FailedCommandsChangeNothingAndTheSessionGoesOn) {
         {"settle nan", "SECONDS"},
         {"clock 2024-02-30T10:00:00", "YYYY"},
         {"net maybe", "on or off"},
-        {"key Tab", "unknown key"},
+        {"key Tabulator", "unknown key"},
         {"key ab", "unknown key"},
         {"state now", "unexpected argument"},
         {"view", "PATH"},

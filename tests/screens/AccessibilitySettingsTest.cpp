@@ -86,9 +86,7 @@ std::vector<Frame> PlayWithMotion(bool reduced) {
     scene.engine().prefs().SetInt("reduceMotion", reduced ? 1 : 0);
     scene.Load(NumberedQuestions(1, 1));
     scene.ToHome();
-    ScreenManager::instance->ShowGamePlayScreen();
-    scene.Run(0.1);
-    scene.Find("HowToPlayHelpPopUp").SetActive(false);
+    scene.OpenLevel();
     GamePlayManager& game = *GamePlayManager::instance;
     const float rest = scene.Find("inputPanel").localPosition.x;
     std::vector<Frame> frames;

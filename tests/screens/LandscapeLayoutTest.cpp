@@ -1,9 +1,10 @@
 // Screens on every shape. Gameplay: on a phone on its side the keys stay at least 36 pixels tall
 // (a 412-pixel-tall landscape phone at one pixel per dp), the rows lie beside the controls, and no
 // inset makes two rows, or a row and the controls, overlap. The level list: two columns in
-// landscape, rows apart and inside the screen.
+// landscape, rows apart and inside the screen. Home: the buttons right of the title and logo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
+// A run on a `width` x `height` screen (with `safeArea` when it is not empty) with one pack whose
+// frontier is `frontier`, at rest on the home screen.
+void ToHomeAt(ScreenScene& scene, int width, int height, int frontier = 0, Rect safeArea = {}) {
+    scene.screenWidth = width;
+    scene.screenHeight = height;
+    scene.Start();
+    if (safeArea.width > 0) {
+        scene.engine().device().safeArea = safeArea;
+    }
+    scene.Load(NumberedQuestions(1, 1), 0, 0, frontier);
+    scene.ToHome();
+}
+
 TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
     struct Case {
         const char* name;
@@ -33,25 +47,19 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
         Rect safeArea;  // origin bottom-left; empty: the whole screen
         bool sideBySide;
         float keysAtLeast;  // pixels
+        float backAtLeast;  // the top bar's back button, shrunk on the level
     };
     const Case cases[] = {
-        {"portrait phone", 412, 915, {}, false, 30},
-        {"landscape phone", 915, 412, {}, true, 36},
-        {"landscape phone with side insets", 844, 390, {47, 21, 750, 369}, true, 36},
-        {"landscape tablet", 2048, 1536, {}, true, 36},
-        {"portrait with tall insets", 1080, 1920, {0, 300, 1080, 1300}, false, 40},
+        {"portrait phone", 412, 915, {}, false, 30, 24},
+        {"landscape phone", 915, 412, {}, true, 36, 22},
+        {"landscape phone with side insets", 844, 390, {47, 21, 750, 369}, true, 36, 22},
+        {"landscape tablet", 2048, 1536, {}, true, 36, 50},
+        {"portrait with tall insets", 1080, 1920, {0, 300, 1080, 1300}, false, 40, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenScene scene("orientation");
-        scene.screenWidth = c.width;
-        scene.screenHeight = c.height;
-        scene.Start();
-        if (c.safeArea.width > 0) {
-            scene.engine().device().safeArea = c.safeArea;
-        }
-        scene.Load(NumberedQuestions(1, 1));
-        scene.ToHome();
+        ToHomeAt(scene, c.width, c.height, 0, c.safeArea);
         GameDataManager::GameIndex = GameDataManager::levelPackIndex = GameDataManager::levelNo = 0;
         ScreenManager::instance->ShowGamePlayScreen();
         scene.Run(0.2);
@@ -75,6 +83,9 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
         }
         const Rect question = ScreenRect(scene.Find("questionPanel"));
         EXPECT_TRUE(Inside(question, safe));
+        const Rect bar = ScreenRect(scene.Find("TopBar/bar"));
+        EXPECT_FALSE(Overlap(bar, question));
+        EXPECT_GE(ScreenRect(scene.Find("backBtn")).height, c.backAtLeast);
         for (int i = 0; i < 10; ++i) {
             const std::string name = "answersList[" + std::to_string(i) + "]";
             SCOPED_TRACE(name);
@@ -93,6 +104,11 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
                 EXPECT_LT(row.x + row.width, controls.back().x) << "rows left of the keyboard";
             }
         }
+        // Leaving the level gives the top bar back its own size.
+        ScreenManager::instance->ShowLevelSelectionScreen();
+        scene.Run(0.1);
+        EXPECT_NEAR(ScreenRect(scene.Find("TopBar/bar")).height,
+                    140 * std::min(static_cast<float>(c.width) / 1080, screenHeight / 1920), 1);
     }
 }
 
@@ -106,11 +122,7 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
          {Case{915, 412, true, 50}, Case{2048, 1536, true, 120}, Case{412, 915, false, 60}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         ScreenScene scene("level-list");
-        scene.screenWidth = c.width;
-        scene.screenHeight = c.height;
-        scene.Start();
-        scene.Load(NumberedQuestions(1, 1), 0, 0, 7);
-        scene.ToHome();
+        ToHomeAt(scene, c.width, c.height, 7);
         ScreenManager::instance->ShowLevelSelectionScreen();
         scene.Run(0.2);
         const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
@@ -127,6 +139,34 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
         }
         EXPECT_EQ(rows[5].x > rows[0].x + rows[0].width, c.twoColumns);
         EXPECT_TRUE(scene.Tap("levelRows[7]")) << "a row of the second column takes its tap";
+    }
+}
+
+TEST(LandscapeLayoutTest, HomeStandsInTwoHalvesOnAScreenOnItsSide) {
+    struct Case {
+        int width, height;
+        bool twoHalves;
+        float playAtLeast;  // pixels tall
+    };
+    for (const Case& c :
+         {Case{915, 412, true, 44}, Case{2048, 1536, true, 120}, Case{412, 915, false, 55}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ScreenScene scene("home");
+        ToHomeAt(scene, c.width, c.height);
+        const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+        const Rect play = ScreenRect(scene.Find("playBtn"));
+        const Rect collect = ScreenRect(scene.Find("collectCoinsBtn"));
+        const Rect logo = ScreenRect(scene.Find("logo"));
+        const Rect title = ScreenRect(scene.Find("title1Text"));
+        for (const Rect& rect : {play, collect, logo, title}) {
+            EXPECT_TRUE(Inside(rect, screen));
+        }
+        EXPECT_GE(play.height, c.playAtLeast);
+        EXPECT_FALSE(Overlap(play, collect));
+        EXPECT_FALSE(Overlap(play, logo));
+        EXPECT_EQ(play.x > logo.x + logo.width, c.twoHalves) << "the buttons right of the logo";
+        EXPECT_TRUE(scene.Tap("playBtn"));
+        EXPECT_EQ(ScreenManager::instance->ActiveScreenIndex(), 1);
     }
 }
 

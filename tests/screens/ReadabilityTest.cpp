@@ -26,9 +26,7 @@ void Hide(ScreenScene& scene, const char* path) {
 }
 
 void Play(ScreenScene& scene) {
-    ScreenManager::instance->ShowGamePlayScreen();
-    scene.Run(0.1);
-    Hide(scene, "HowToPlayHelpPopUp");
+    scene.OpenLevel();
     scene.Run(2.5);  // the tiles' entry is over
 }
 

@@ -6,6 +6,7 @@
 #include "data/GameDataManager.h"
 #include "data/PlayerRecord.h"
 #include "platform/Input.h"
+#include "screens/ScreenManager.h"
 #include "support/ViewPath.h"
 
 namespace topten {
@@ -111,6 +112,12 @@ void ScreenScene::Swipe(float x1, float x2, float y) {
     }
     input.PointerUp({x2, y});
     engine().Frame(kFrame);
+}
+
+void ScreenScene::OpenLevel() {
+    ScreenManager::instance->ShowGamePlayScreen();
+    Run(0.1);
+    Find("HowToPlayHelpPopUp").SetActive(false);
 }
 
 void ScreenScene::PressBack() {

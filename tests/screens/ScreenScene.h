@@ -45,6 +45,8 @@ class ScreenScene {
     // The pointer goes down at x1, moves to x2 over a few frames and goes up, at height y.
     void Swipe(float x1, float x2, float y = 1000);
     void PressBack();
+    // Shows the gameplay screen of the selected level with its how-to-play pop-up put away.
+    void OpenLevel();
 
     Engine& engine() { return run_.engine(); }
     int screenWidth = 1080, screenHeight = 1920;  // of the next Start

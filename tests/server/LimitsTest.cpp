@@ -152,14 +152,18 @@ TEST(LimitsTest, AtTheTotalCapTheLongestIdleConnectionMakesRoom) {
         kept.back()->Send(request);
         ASSERT_EQ(Statuses(kept.back()->ReadReplies(1, 10s)), std::vector<int>{401}) << i;
     }
-    // The first kept-alive connection has waited longest: it goes, the newcomer is served.
+    // A kept-alive connection goes (the one idle longest, as IdleConnectionsTest shows), and the
+    // newcomer is served; the others still are.
     RawConnection newcomer(limited.server.Port());
     newcomer.Send(request);
     EXPECT_EQ(Statuses(newcomer.ReadReplies(1, 10s)), std::vector<int>{401});
-    kept.front()->ReadFor(5s);
-    EXPECT_TRUE(kept.front()->ClosedByServer());
-    kept[1]->Send(request);
-    EXPECT_EQ(Statuses(kept[1]->ReadReplies(1, 10s)), std::vector<int>{401});
+    int closed = 0;
+    for (auto& connection : kept) {
+        connection->Send(request);
+        const auto statuses = Statuses(connection->ReadReplies(1, 5s));
+        closed += connection->ClosedByServer() && statuses.empty();
+    }
+    EXPECT_EQ(closed, 1);
 
     // Connections that are all busy with a request make no room: the next is answered 503.
     LimitedServer busy({"--max-connections", "3"});

@@ -1,5 +1,6 @@
 // Level ratings on FakeRest: the counters are read with their tag and written back conditionally,
-// re-read on a conflict a bounded number of times, and never written after a failed read.
+// re-read on a conflict a bounded number of times, never written after a failed read or without
+// a tag; a rating not counted stays queued and goes when the service answers again.
 #include <gtest/gtest.h>
 
 #include "FakeBackend.h"
@@ -70,7 +71,7 @@ TEST_F(FirebaseRating, AConflictReadsAgainAndCountsOnTopOfTheOtherVote) {
     EXPECT_EQ(put.headers.back(), (std::pair<std::string, std::string>{"if-match", "tag-2"}));
 }
 
-TEST_F(FirebaseRating, EndlessConflictsStopAfterFiveWrites) {
+TEST_F(FirebaseRating, EndlessConflictsStopAfterFiveWritesAndKeepTheRating) {
     scene_->firebase().ApplyLevelFeedback(false, 1, 0, 3);
     int writes = 0;
     for (int round = 0; round < 10 && rest().Pending() > 0; ++round) {
@@ -82,21 +83,53 @@ TEST_F(FirebaseRating, EndlessConflictsStopAfterFiveWrites) {
     }
     EXPECT_EQ(writes, 5);
     EXPECT_EQ(rest().Pending(), 0u);
-    EXPECT_TRUE(scene_->Logged(LogLevel::Error, "Unable to submit level feedback."));
+    EXPECT_EQ(scene_->firebase().pendingRatings(), 1u);
+    EXPECT_TRUE(LoggedContaining(scene_->engine().log(), LogLevel::Error,
+                                 "the rating is kept and sent later"));
 }
 
-TEST_F(FirebaseRating, AFailedOrUnreadableReadWritesNothing) {
-    const std::vector<RestResponse> replies = {{503, "unavailable", {}},
-                                               {200, "not json", {}},
-                                               {200, R"({"positiveRating":"4"})", {}},
-                                               {200, "null", {}}};
-    for (const RestResponse& reply : replies) {
-        const std::size_t errors = scene_->engine().log().All().size();
+// Without a tag a write would be blind and could land on another player's vote.
+TEST_F(FirebaseRating, AReadWithoutATagIsAskedOnceMoreThenTheRatingWaits) {
+    scene_->firebase().ApplyLevelFeedback(true, 1, 0, 3);
+    for (int read = 0; read < 2; ++read) {
+        rest().Respond({200, R"({"positiveRating":4,"negativeRating":1})", {}},
+                       *WaitingCall(rest(), "GET", kGermanLevel));
+    }
+    EXPECT_EQ(rest().Pending(), 0u) << "no write, no third read";
+    EXPECT_EQ(scene_->firebase().pendingRatings(), 1u);
+    EXPECT_TRUE(scene_->Logged(LogLevel::Error,
+                               "Unable to submit level feedback. The counters came without a "
+                               "version tag; the rating is kept and sent later"));
+}
+
+TEST_F(FirebaseRating, ARatingNotCountedIsKeptUntilTheServiceAnswersAgain) {
+    struct Case {
+        RestResponse reply;
+        std::size_t kept;
+    };
+    const Case cases[] = {{{503, "unavailable", {}}, 1},
+                          {{0, "", {}}, 1},
+                          // A tagged reply that is no counters record cannot become one.
+                          {{200, "not json", {{"etag", "t"}}}, 0},
+                          {{200, R"({"positiveRating":"4"})", {{"etag", "t"}}}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.body);
         scene_->firebase().ApplyLevelFeedback(true, 1, 0, 3);
-        rest().Respond(reply, *WaitingCall(rest(), "GET", kGermanLevel));
-        EXPECT_EQ(rest().Pending(), 0u) << reply.body;
-        ASSERT_GT(scene_->engine().log().All().size(), errors);
-        EXPECT_EQ(scene_->engine().log().All().back().text, "Unable to submit level feedback.");
+        rest().Respond(c.reply, *WaitingCall(rest(), "GET", kGermanLevel));
+        EXPECT_FALSE(WaitingCall(rest(), "PUT", kGermanLevel)) << "nothing is written";
+        EXPECT_EQ(scene_->firebase().pendingRatings(), c.kept);
+        EXPECT_NE(scene_->engine().log().All().back().text.find("Unable to submit level feedback"),
+                  std::string::npos);
+        // The timer's try, or any reply of the service, sends what waits.
+        for (int frame = 0; c.kept > 0 && frame < 200 && !WaitingCall(rest(), "GET", kGermanLevel);
+             ++frame) {
+            scene_->Frame(0.1);
+        }
+        if (c.kept > 0) {
+            AnswerRead(R"({"positiveRating":4,"negativeRating":1})", "tag-1");
+            rest().Succeed("{}", 200, *WaitingCall(rest(), "PUT", kGermanLevel));
+            EXPECT_EQ(scene_->firebase().pendingRatings(), 0u);
+        }
     }
 }
 

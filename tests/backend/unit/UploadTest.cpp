@@ -26,6 +26,17 @@ int AnswerAll(FakeRest& rest, const std::string& method, const std::string& part
     return answered;
 }
 
+// The position of the waiting upload of the player record.
+std::optional<std::size_t> UploadWaiting(FakeRest& rest) {
+    for (std::size_t i = 0; i < rest.Calls().size(); ++i) {
+        const RestRequest& request = rest.Calls()[i].request;
+        if (request.method == "PUT" && request.url.find("/UserData/") != std::string::npos) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 class UploadTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -56,6 +67,64 @@ TEST_F(UploadTest, AFailedUploadIsLoggedAndSentAgainWhenTheNetworkComesBack) {
     EXPECT_EQ(AnswerAll(rest(), "PUT", "/UserData/", 200), 1);
     EXPECT_FALSE(scene_->firebase().isPlayerRecordUnsent());
     EXPECT_FALSE(scene_->engine().prefs().HasKey("playerRecordUnsent"));
+}
+
+// Marked before it travels, so an upload still unanswered when the game ends is sent again; the
+// mark goes only with the acknowledgement of the record's newest version.
+TEST_F(UploadTest, TheRecordIsMarkedUnsentBeforeItTravelsAndClearedByItsOwnAnswer) {
+    Preferences& prefs = scene_->engine().prefs();
+    scene_->firebase().UpdatePlayerData();
+    EXPECT_EQ(prefs.GetInt("playerRecordUnsent", 0), 1) << "marked before any answer";
+    GameDataManager::user->coins = 77;
+    scene_->firebase().UpdatePlayerData();  // a newer version while the first travels
+    ASSERT_TRUE(rest().Succeed("{}", 200, *UploadWaiting(rest())));
+    EXPECT_EQ(prefs.GetInt("playerRecordUnsent", 0), 1) << "the newer version is not sent yet";
+    ASSERT_NE(rest().Calls()[*UploadWaiting(rest())].request.body.find("\"coins\":77"),
+              std::string::npos);
+    ASSERT_TRUE(rest().Succeed("{}", 200, *UploadWaiting(rest())));
+    EXPECT_FALSE(prefs.HasKey("playerRecordUnsent"));
+}
+
+// Game seconds from now until the next upload of the record, up to `limit`; -1 when none came.
+double SecondsUntilUpload(BackendScene& scene, double limit) {
+    const double start = scene.engine().clock().time();
+    for (; scene.engine().clock().time() - start < limit; scene.Frame(0.05)) {
+        if (UploadWaiting(scene.fakeRest())) {
+            return scene.engine().clock().time() - start;
+        }
+    }
+    return -1;
+}
+
+TEST_F(UploadTest, AFailedUploadIsTriedAgainOnADoublingTimerWithJitter) {
+    scene_->firebase().UpdatePlayerData();
+    std::vector<double> pauses;
+    for (int failure = 0; failure < 9; ++failure) {
+        ASSERT_EQ(AnswerAll(rest(), "PUT", "/UserData/", 503), 1);
+        pauses.push_back(SecondsUntilUpload(*scene_, 400));
+    }
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        const double planned = std::min(2.0 * (1 << i), 300.0);
+        EXPECT_GE(pauses[i], planned * 0.8 - 0.1) << i;
+        EXPECT_LE(pauses[i], std::min(planned * 1.2, 300.0) + 0.1) << i;
+    }
+}
+
+TEST_F(UploadTest, RetryAfterIsWaitedOutAndAnyAnswerOfTheServiceSendsAtOnce) {
+    scene_->firebase().UpdatePlayerData();
+    rest().Respond({503, "busy", {{"retry-after", "40"}}}, *UploadWaiting(rest()));
+    const double waited = SecondsUntilUpload(*scene_, 60);
+    EXPECT_GE(waited, 40 - 0.1);
+    EXPECT_LE(waited, 41);
+
+    ASSERT_EQ(AnswerAll(rest(), "PUT", "/UserData/", 503), 1);
+    EXPECT_EQ(SecondsUntilUpload(*scene_, 0.5), -1) << "the timer has not run out";
+    scene_->firebase().GetActiveLanguagesList();
+    ASSERT_TRUE(rest().Succeed(
+        "{}", 200,
+        *WaitingCall(rest(), "GET",
+                     kDatabaseRoot + std::string("LanguageManager/.json?auth=") + kToken)));
+    EXPECT_TRUE(UploadWaiting(rest())) << "the service answers again: the record goes at once";
 }
 
 TEST_F(UploadTest, ARefusedTokenIsRenewedOnceAndTheRecordSentWithTheNewOne) {
