@@ -26,6 +26,7 @@ constexpr float kRowsTop = 370, kRowHeight = 76;
 constexpr float kSubmitWidth = 250, kInputGap = 16;
 constexpr float kInputWidth = 1080 - 2 * bottom::kSideMargin - kSubmitWidth - kInputGap;
 constexpr Vec2 kTileSize{44, 72};
+constexpr float kTileInsetY = 6, kTileRadius = 10;
 constexpr float kRankRoom = 120;  // the rank number's side of the row, mirrored on the right
 
 constexpr const char* kHowToPlay = "How To Play";
@@ -54,7 +55,10 @@ void BuildQuestion(View& screen, GamePlayManager& manager) {
 View& BuildTemplates(View& screen, GamePlayManager& manager) {
     View& tile = screen.AddChild("letterTemplate");
     tile.size = kTileSize;
-    Write(tile, "_", look::kLetters, 48, look::kInk);
+    // A dark rounded face behind each letter, closed or open, so the row reads as tiles.
+    Paint(tile, look::kInk, kTileRadius);
+    tile.image->inset.y = kTileInsetY;
+    Write(tile, "_", look::kLetters, 48, look::kWhite);
     tile.SetActive(false);
 
     View& burst = screen.AddChild("particleBurst");
