@@ -27,17 +27,22 @@ void StoreOrientation::Fit() {
     const bool landscape = screen.x > screen.y && screen.y > 0;
     column->maxWidth = landscape ? screen.x : *columnWidth_;
     column->Fit();
-    const Vec2 room = LocalExtent(*card->parent());
+    // The column spans the screen's height moved down by half the bar, so its top is measured.
+    const Vec2 columnExtent = LocalExtent(*card->parent());
+    const float columnTop = (screen.y - columnExtent.y) / 2 - card->parent()->localPosition.y;
+    const float room = screen.y - topBarHeight;
     float scale = 1;
-    if (landscape && room.y > 0) {
-        scale = std::clamp(
-            std::min((room.y - 2 * kMargin) / cardSize.y, (room.x - 2 * kMargin) / cardSize.x),
-            1.0f, kLargestScale);
+    if (landscape && room > 0) {
+        scale = std::clamp(std::min((room - 2 * kMargin) / cardSize.y,
+                                    (columnExtent.x - 2 * kMargin) / cardSize.x),
+                           1.0f, kLargestScale);
     }
     card->localScale = {scale, scale, 1};
-    // The card keeps its portrait gap below the top bar unless the height needs it.
-    const float top = std::min(fromTop, std::max(kMargin, (room.y - cardSize.y * scale) / 2));
-    card->localPosition = {0, scale > 1 ? -top : -fromTop, 0};
+    // Centred in the room below the bar, never lower than its portrait place.
+    const float builtTop = columnTop + fromTop;
+    const float top =
+        std::min(builtTop, topBarHeight + std::max(kMargin, (room - cardSize.y * scale) / 2));
+    card->localPosition = {0, -((scale > 1 ? top : builtTop) - columnTop), 0};
 }
 
 }  // namespace topten

@@ -19,6 +19,7 @@ class StoreOrientation : public Behaviour {
     View* card = nullptr;            // anchored at the column's top, its pivot at its own top
     Vec2 cardSize{};                 // its built size, reference units
     float fromTop = 0;               // its built distance below the column's top
+    float topBarHeight = 0;          // where the column starts, from the screen's top
     CenterColumn* column = nullptr;  // the card's parent, widened in landscape to hold it
 
     void Update() override { Fit(); }

@@ -61,6 +61,7 @@ StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeInterval
     orientation.card = &card;
     orientation.cardSize = kCardSize;
     orientation.fromTop = kCardTop;
+    orientation.topBarHeight = topBarHeight;
     orientation.column = column.GetBehaviour<CenterColumn>();
     screenView.SetActive(false);
     return store;
