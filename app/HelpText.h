@@ -18,6 +18,7 @@ Options:
   --settings FILE         the settings file (default: settings/game.json beside the program)
   --database URL          the database root, ending in "/"
   --identity URL          the identity service's host
+  --token-host URL        the host that refreshes tokens (default: the identity host)
   --api-key KEY           the identity service's web API key
   --offline               the device reports no network
   --system-language NAME  the device's language as an English name (default: the system's)

@@ -15,7 +15,7 @@ constexpr const char* kRequestHeaders[] = {"content-type", "if-match", "x-fireba
 constexpr const char* kAllowedMethods = "GET, PUT, PATCH, POST, DELETE";
 constexpr const char* kAllowedHeaders = "Content-Type, If-Match, X-Firebase-ETag";
 // What the game reads from replies beyond the always-visible ones.
-constexpr const char* kExposedHeaders = "ETag";
+constexpr const char* kExposedHeaders = "ETag, Retry-After";
 constexpr const char* kPreflightCacheSeconds = "600";
 
 std::string Lower(std::string text) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/signal_set.hpp>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "HttpSession.h"
+#include "TlsPolicy.h"
 
 namespace topten::server {
 
@@ -69,6 +71,12 @@ class HttpServer::Impl {
         acceptor_.open(endpoint.protocol(), error);
         if (!error) {
             acceptor_.set_option(net::socket_base::reuse_address(true), error);
+        }
+        if (!error && address.is_v6() && address.to_v6().is_unspecified()) {
+            // "::" takes IPv4 clients too, whatever the system's default.
+            acceptor_.set_option(net::ip::v6_only(false), error);
+        }
+        if (!error) {
             acceptor_.bind(endpoint, error);
         }
         if (!error) {
@@ -119,6 +127,10 @@ class HttpServer::Impl {
         tls_->set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 |
                           net::ssl::context::no_sslv3 | net::ssl::context::no_tlsv1 |
                           net::ssl::context::no_tlsv1_1);
+        if (!ApplyTlsPolicy(*tls_)) {
+            problem = "cannot set the TLS versions and cipher suites";
+            return false;
+        }
         beast::error_code error;
         tls_->use_certificate_chain_file(settings_.tlsCert->string(), error);
         if (!error) {

@@ -14,6 +14,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <array>
 #include <chrono>
 #include <iostream>
 #include <limits>
@@ -69,18 +70,69 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     void Start() {
         SetDeadline(context_.limits.requestTimeoutSeconds);
         if constexpr (std::is_same_v<Stream, TlsStream>) {
-            stream_.async_handshake(boost::asio::ssl::stream_base::server,
-                                    [self = this->shared_from_this()](beast::error_code error) {
-                                        if (!error) {
-                                            self->Begin();
-                                        }
-                                    });
+            // The first bytes tell a TLS handshake (a record of type 22) from plain HTTP, which
+            // is answered in plain HTTP rather than with a closed connection.
+            auto first = std::make_shared<std::array<char, kFirstBytes>>();
+            beast::get_lowest_layer(stream_).async_read_some(
+                boost::asio::buffer(*first), [self = this->shared_from_this(), first](
+                                                 beast::error_code error, std::size_t size) {
+                    if (error) {
+                        return;
+                    }
+                    if ((*first)[0] != kTlsHandshakeRecord) {
+                        self->RefusePlainHttp();
+                        return;
+                    }
+                    self->stream_.async_handshake(
+                        boost::asio::ssl::stream_base::server, boost::asio::buffer(*first, size),
+                        [self, first](beast::error_code failed, std::size_t) {
+                            if (!failed) {
+                                self->Begin();
+                            }
+                        });
+                });
         } else {
             Begin();
         }
     }
 
   private:
+    static constexpr std::size_t kFirstBytes = 16;
+    static constexpr char kTlsHandshakeRecord = 0x16;
+
+    void RefusePlainHttp() {
+        static const std::string kBody =
+            R"({"error":"This port speaks HTTPS; plain HTTP is refused."})";
+        static const std::string kReply =
+            "HTTP/1.1 400 Bad Request\r\nContent-Type: application/json; charset=utf-8\r\n"
+            "Content-Length: " +
+            std::to_string(kBody.size()) + "\r\nConnection: close\r\n\r\n" + kBody;
+        boost::asio::async_write(
+            beast::get_lowest_layer(stream_), boost::asio::buffer(kReply),
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                if (error) {
+                    return;
+                }
+                auto& lowest = beast::get_lowest_layer(self->stream_);
+                beast::error_code ignored;
+                lowest.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+                lowest.expires_after(kDrainTime);
+                self->DiscardPlain(std::make_shared<std::array<char, 4096>>());
+            });
+    }
+
+    // The rest of the plain request, read and dropped until the client closes, so that closing
+    // does not reset the connection before the reply is read.
+    void DiscardPlain(std::shared_ptr<std::array<char, 4096>> sink) {
+        beast::get_lowest_layer(stream_).async_read_some(
+            boost::asio::buffer(*sink),
+            [self = this->shared_from_this(), sink](beast::error_code error, std::size_t) {
+                if (!error) {
+                    self->DiscardPlain(sink);
+                }
+            });
+    }
+
     static constexpr std::size_t kDrainBytes = 64 * 1024 * 1024;
     static constexpr auto kDrainTime = std::chrono::seconds(2);
     static constexpr std::size_t kTrimAbove = 1024 * 1024;

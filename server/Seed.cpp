@@ -2,6 +2,8 @@
 #include "Seed.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -22,7 +24,7 @@ std::optional<Json> ReadDocument(const std::filesystem::path& file, std::size_t 
                                  std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = file.string() + ": cannot be read";
+        error = file.string() + ": cannot be read (" + std::strerror(errno) + ")";
         return std::nullopt;
     }
     std::stringstream text;
@@ -68,12 +70,17 @@ void AddRatings(Json& questions) {
 std::optional<std::vector<Document>> ReadContent(const std::filesystem::path& dir,
                                                  std::string& error) {
     std::vector<Document> documents;
-    std::error_code ignored;
+    std::error_code listing;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir / "questions", ignored)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "questions", listing)) {
         if (entry.path().extension() == ".json") {
             files.push_back(entry.path());
         }
+    }
+    if (listing) {
+        // "Permission denied" says what to mend; "no files" would send the operator looking.
+        error = (dir / "questions").string() + ": " + listing.message();
+        return std::nullopt;
     }
     if (files.empty()) {
         error = (dir / "questions").string() + ": no <LanguageName>.json files";

@@ -12,9 +12,11 @@ namespace topten::server {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
+    "usage: topten-server --data DIR --backup FILE\n"
+    "       topten-server --data DIR [--host 127.0.0.1] [--port N|0] [--seed DIR]\n"
     "         [--api-key KEY] [--tls-cert FILE --tls-key FILE] [--admin-secret-file FILE]\n"
     "         [--max-body-bytes N] [--token-lifetime SECONDS] [--threads N]\n"
+    "         [--rotate-signing-secret] [--previous-secret-days N]\n"
     "         [--database-threads N] [--write-threads N]\n"
     "         [--max-header-bytes N] [--max-player-body-bytes N] [--max-leaves-per-write N]\n"
     "         [--writes-per-second N] [--reads-per-second N]\n"
@@ -99,6 +101,10 @@ ParsedSettings ParseSettings(int argc, char** argv) {
         if (name == "--help" || name == "-h") {
             return {std::nullopt, std::string(kUsage)};
         }
+        if (name == "--rotate-signing-secret") {
+            settings.rotateSigningSecret = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return fail("missing value for " + std::string(name));
         }
@@ -112,6 +118,9 @@ ParsedSettings ParseSettings(int argc, char** argv) {
             ok = ParseNumber(value, 0, 65535, settings.port);
         } else if (name == "--seed") {
             settings.seedDir = value;
+        } else if (name == "--backup") {
+            settings.backupFile = value;
+            ok = !value.empty();
         } else if (name == "--api-key") {
             settings.apiKey = value;
             ok = !value.empty();
@@ -124,6 +133,8 @@ ParsedSettings ParseSettings(int argc, char** argv) {
             adminFileGiven = true;
         } else if (name == "--max-body-bytes") {
             ok = ParseNumber<std::size_t>(value, 1, std::size_t{1} << 32, settings.maxBodyBytes);
+        } else if (name == "--previous-secret-days") {
+            ok = ParseNumber<std::int64_t>(value, 0, 3660, settings.previousSecretDays);
         } else if (name == "--token-lifetime") {
             ok = ParseNumber<std::int64_t>(value, 1, 366LL * 24 * 3600,
                                            settings.tokenLifetimeSeconds);

@@ -33,12 +33,18 @@ struct Settings {
     std::string host = "127.0.0.1";
     int port = 8080;  // 0 picks a free port
     std::optional<std::filesystem::path> seedDir;
+    // Set: write a consistent copy of the database there and end, whether a server runs or not.
+    std::optional<std::filesystem::path> backupFile;
     std::string apiKey = "AIzaSyTopTenQuizLocalStandInKey00000000";
     std::optional<std::filesystem::path> tlsCert;
     std::optional<std::filesystem::path> tlsKey;
     std::filesystem::path adminSecretFile;        // default: <data>/admin-secret
     std::size_t maxBodyBytes = 16 * 1024 * 1024;  // for the admin
     std::int64_t tokenLifetimeSeconds = 3600;
+    // At this start the signing secret becomes the previous one, which verifies and refreshes
+    // the tokens it signed for previousSecretDays after the rotation.
+    bool rotateSigningSecret = false;
+    std::int64_t previousSecretDays = 30;
     std::size_t threads = 4;           // serving sockets
     std::size_t databaseThreads = 16;  // answering reads
     std::size_t writeThreads = 64;     // answering writes; as many wait for one commit at most

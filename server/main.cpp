@@ -5,12 +5,16 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "AccountsApi.h"
+#include "Backup.h"
 #include "CorsHandler.h"
+#include "DataFolderLock.h"
 #include "DatabaseApi.h"
 #include "Http.h"
 #include "HttpServer.h"
@@ -18,8 +22,10 @@
 #include "Secrets.h"
 #include "Seed.h"
 #include "Settings.h"
+#include "SigningKeys.h"
 #include "Store.h"
 #include "Tokens.h"
+#include "UnauthorizedLog.h"
 
 namespace topten::server {
 
@@ -34,21 +40,36 @@ int Fail(const std::string& message) {
 // database.
 class Router : public RequestHandler {
   public:
-    Router(IdentityApi& identity, DatabaseApi& database)
-        : identity_(identity), database_(database) {}
+    Router(IdentityApi& identity, AccountsApi& accounts, DatabaseApi& database)
+        : identity_(identity), accounts_(accounts), database_(database) {}
 
     Admission Admit(const HttpRequest& head) override {
+        if (AccountsApi::Serves(head)) {
+            return accounts_.Admit(head);
+        }
         if (IdentityApi::Serves(head)) {
             return identity_.Admit(head);
         }
         if (!IsDatabaseMethod(head.method)) {
             return {ErrorReply(404, "Not found."), 0};
         }
-        return database_.Admit(head);
+        Admission admission = database_.Admit(head);
+        if (admission.reply) {
+            unauthorized_.Note(*admission.reply);
+        }
+        return admission;
     }
 
     HttpResponse Answer(const HttpRequest& request) override {
-        return IdentityApi::Serves(request) ? identity_.Answer(request) : database_.Answer(request);
+        if (AccountsApi::Serves(request)) {
+            return accounts_.Answer(request);
+        }
+        if (IdentityApi::Serves(request)) {
+            return identity_.Answer(request);
+        }
+        HttpResponse reply = database_.Answer(request);
+        unauthorized_.Note(reply);
+        return reply;
     }
 
     bool UsesDatabase(const HttpRequest& head) const override { return !IdentityApi::Serves(head); }
@@ -60,7 +81,9 @@ class Router : public RequestHandler {
     }
 
     IdentityApi& identity_;
+    AccountsApi& accounts_;
     DatabaseApi& database_;
+    UnauthorizedLog unauthorized_{std::cerr};
 };
 
 std::string ListeningUrl(const Settings& settings, int port) {
@@ -88,15 +111,25 @@ int Run(const Settings& settings) {
         return Fail(settings.dataDir.string() + ": " + error.message());
     }
     std::string problem;
-    const auto signingSecret = LoadOrCreateSecret(settings.dataDir / "signing-secret", problem);
+    DataFolderLock::Outcome locked = DataFolderLock::Outcome::Failed;
+    const std::optional<DataFolderLock> lock =
+        DataFolderLock::Take(settings.dataDir, locked, problem);
+    if (!lock) {
+        Fail(problem);
+        return locked == DataFolderLock::Outcome::InUse ? 2 : 1;
+    }
+    auto signingKeys = LoadSigningKeys(settings.dataDir, settings.rotateSigningSecret,
+                                       settings.previousSecretDays, problem);
     const auto adminSecret =
-        signingSecret ? LoadOrCreateSecret(settings.adminSecretFile, problem) : std::nullopt;
+        signingKeys ? LoadOrCreateSecret(settings.adminSecretFile, problem) : std::nullopt;
     if (!adminSecret) {
         return Fail(problem);
     }
     std::unique_ptr<Store> store;
+    std::unique_ptr<AccountStore> accounts;
     try {
         store = std::make_unique<Store>(settings.dataDir / "topten.sqlite3");
+        accounts = std::make_unique<AccountStore>(settings.dataDir / "accounts.sqlite3");
         if (settings.seedDir) {
             const auto seeded = SeedDatabase(*store, *settings.seedDir);
             if (!seeded.ok) {
@@ -108,12 +141,20 @@ int Run(const Settings& settings) {
         return Fail(e.what());
     }
 
-    const TokenSigner tokens(*signingSecret, settings.tokenLifetimeSeconds);
+    if (settings.rotateSigningSecret) {
+        std::cerr << "topten-server: made a new signing secret; the previous one verifies for "
+                  << settings.previousSecretDays << " days" << std::endl;
+    }
+    const TokenSigner tokens(std::move(signingKeys->current), std::move(signingKeys->previous),
+                             settings.tokenLifetimeSeconds);
     RefusalLog refusals;
     IdentityApi identity(tokens, settings.apiKey, settings.maxBodyBytes, settings.limits, refusals);
     DatabaseApi database(*store, tokens, *adminSecret, settings.maxBodyBytes, settings.limits,
                          refusals);
-    Router router(identity, database);
+    AccountsApi accountsApi(tokens, settings.apiKey, *accounts,
+                            std::min(settings.limits.maxPlayerBodyBytes, settings.maxBodyBytes),
+                            refusals);
+    Router router(identity, accountsApi, database);
     const CorsPolicy cors(settings.allowedOrigins);
     CorsHandler services(cors, router);
     HttpServer server(settings, services, refusals);
@@ -123,8 +164,13 @@ int Run(const Settings& settings) {
     if (!port) {
         return Fail(problem);
     }
-    std::cout << Json{{"listening", ListeningUrl(settings, *port)}}.dump() << std::endl;
+    const std::string url = ListeningUrl(settings, *port);
+    std::cout << Json{{"listening", url}}.dump() << std::endl;
+    // No timestamps: the journal stamps each line.
+    std::cerr << "topten-server: started on " << url << " with data in "
+              << settings.dataDir.string() << std::endl;
     server.Run();
+    std::cerr << "topten-server: stopped" << std::endl;
     return 0;
 }
 }  // namespace
@@ -136,6 +182,12 @@ int main(int argc, char** argv) {
     if (!parsed.settings) {
         std::cerr << parsed.message;
         return parsed.message.starts_with("usage") ? 0 : 2;
+    }
+    if (parsed.settings->backupFile) {
+        const auto backup =
+            topten::server::BackUp(parsed.settings->dataDir, *parsed.settings->backupFile);
+        std::cerr << "topten-server: " << backup.message << "\n";
+        return backup.ok ? 0 : 1;
     }
     return topten::server::Run(*parsed.settings);
 }

@@ -58,6 +58,7 @@ std::optional<GameSettings> LoadGameSettings(const StartOptions& options, std::s
     }
     settings->databaseRoot = options.databaseRoot.value_or(settings->databaseRoot);
     settings->identityHost = options.identityHost.value_or(settings->identityHost);
+    settings->tokenHost = options.tokenHost.value_or(settings->tokenHost);
     settings->apiKey = options.apiKey.value_or(settings->apiKey);
     settings->standInAdFill = options.ads.fill.value_or(settings->standInAdFill);
     settings->standInAdLoadDelaySeconds =

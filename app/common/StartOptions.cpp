@@ -92,6 +92,7 @@ const std::map<std::string, Reader>& ValueOptions() {
         {"--settings", Text(&StartOptions::settingsFile)},
         {"--database", Text(&StartOptions::databaseRoot)},
         {"--identity", Text(&StartOptions::identityHost)},
+        {"--token-host", Text(&StartOptions::tokenHost)},
         {"--api-key", Text(&StartOptions::apiKey)},
         {"--clock",
          [](const std::string& value, StartOptions& options) {

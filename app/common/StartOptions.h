@@ -26,7 +26,7 @@ struct AdOptions {
 struct StartOptions {
     std::optional<std::filesystem::path> dataDirectory;  // the desktop default when not given
     std::optional<std::filesystem::path> settingsFile;   // the shipped settings when not given
-    std::optional<std::string> databaseRoot, identityHost, apiKey;
+    std::optional<std::string> databaseRoot, identityHost, tokenHost, apiKey;
     bool offline = false;
     std::optional<LocalDateTime> clock;  // the real local time when not given
     std::string systemLanguage = "English";

@@ -234,7 +234,7 @@ void CurlTransfer::Finish(CURLcode result, Log* log) {
 }
 
 void CurlTransfer::Fail(std::string_view problem, Log* log) {
-    const RestError error{0, Describe(problem), {}};
+    const RestError error{0, Describe(problem), {}, {}};
     if (log != nullptr) {
         log->Error(error.message);
     }

@@ -2,7 +2,8 @@
 # The capacity run: topten-server with its default settings, pinned to two cores, seeded with the
 # full-size content, under players.py's simulated players (on the other cores) until a request's
 # 99th percentile passes 100 ms or an error appears.
-# usage: capacity.sh SERVER_BINARY CONTENT_GENERATOR [players.py options]
+# usage: [SERVER_CORES=0,1] [CLIENT_CORES=2-N] capacity.sh SERVER_BINARY CONTENT_GENERATOR
+#        [players.py options]
 set -euo pipefail
 server=$1
 generate=$2
@@ -16,8 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cores=$(nproc)
-server_cores=0,1
-client_cores=2-$((cores - 1))
+server_cores=${SERVER_CORES:-0,1}
+client_cores=${CLIENT_CORES:-2-$((cores - 1))}
 "$generate" "$work/content"
 mkfifo "$work/out"
 ulimit -n "$(ulimit -Hn)" 2>/dev/null || true

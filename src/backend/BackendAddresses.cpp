@@ -50,7 +50,21 @@ std::string BackendAddresses::SignUp(std::string_view apiKey) const {
 }
 
 std::string BackendAddresses::TokenRefresh(std::string_view apiKey) const {
-    return identityHost + "/v1/token?key=" + PercentEncodePathSegment(apiKey);
+    return (tokenHost.empty() ? identityHost : tokenHost) +
+           "/v1/token?key=" + PercentEncodePathSegment(apiKey);
+}
+
+std::string BackendAddresses::AccountUpdate(std::string_view apiKey) const {
+    return identityHost + "/v1/accounts:update?key=" + PercentEncodePathSegment(apiKey);
+}
+
+std::string BackendAddresses::PasswordSignIn(std::string_view apiKey) const {
+    return identityHost + "/v1/accounts:signInWithPassword?key=" + PercentEncodePathSegment(apiKey);
+}
+
+std::string BackendAddresses::AccountNode(std::string_view localId,
+                                          std::string_view idToken) const {
+    return databaseRoot + "UserAccounts/" + PercentEncodePathSegment(localId) + AuthQuery(idToken);
 }
 
 std::string BackendAddresses::QuestionData(std::string_view languageName,

@@ -17,9 +17,14 @@ std::string DatabaseKey(std::string_view text);
 struct BackendAddresses {
     std::string databaseRoot;  // ends in "/"
     std::string identityHost;
+    std::string tokenHost;  // empty: the identity host serves the token refresh too
 
     std::string SignUp(std::string_view apiKey) const;
     std::string TokenRefresh(std::string_view apiKey) const;
+    std::string AccountUpdate(std::string_view apiKey) const;
+    std::string PasswordSignIn(std::string_view apiKey) const;
+    // Where a linked account keeps the e-mail address its player record is filed under.
+    std::string AccountNode(std::string_view localId, std::string_view idToken) const;
     std::string QuestionData(std::string_view languageName, std::string_view idToken) const;
     std::string LanguageList(std::string_view idToken) const;
     std::string PlayerRecord(std::string_view emailId, std::string_view idToken) const;

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "backend/BackendAddresses.h"
+#include "backend/OwnedRecord.h"
+#include "backend/ServiceRefusal.h"
 #include "backend/StoredIdentity.h"
 #include "data/GameDataManager.h"
 #include "data/Languages.h"
@@ -35,6 +37,9 @@ constexpr long kUnauthorized = 401;
 constexpr long kBadRequest = 400;
 constexpr long kForbidden = 403;
 
+// A request the services find too frequent waits and goes again, this many times at most.
+constexpr int kMaxBusyRefusals = 5;
+
 constexpr double kFirstRetrySeconds = 1;
 constexpr double kLongestRetrySeconds = 60;
 
@@ -57,6 +62,15 @@ const std::string& CurrentLanguageName() {
 
 }  // namespace
 
+struct FirebaseManager::DatabaseCall {
+    TokenRequest build;
+    RestSuccess onSuccess;
+    RestFailure onFailure;
+    bool renewedOnce = false;  // sent again with a renewed token already: no second renewal
+    int busyRefusals = 0;
+    RestError refusal;  // what the caller hears when the call is given up
+};
+
 FirebaseManager::FirebaseManager() : self_(std::make_shared<FirebaseManager*>(this)) {}
 
 FirebaseManager::~FirebaseManager() {
@@ -78,6 +92,9 @@ void FirebaseManager::Update() {
     const bool reported = GameDataManager::CheckInternetConnection();
     const bool cameBack = reported && !networkReported_;
     networkReported_ = reported;
+    if (!idToken.empty() && tokenKeeper_.DueForRenewal(engine().clock().time())) {
+        RenewToken();
+    }
     if (cameBack) {
         SendWaiting();
     }
@@ -152,28 +169,28 @@ void FirebaseManager::SignUp() {
 }
 
 void FirebaseManager::SignUpAnew() {
-    const BackendAddresses addresses{databaseRoot, identityHost};
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
     Send(
         {"POST", addresses.SignUp(ApiKey), kSignUpBody, {{"Content-Type", "application/json"}}},
         [this](const RestResponse& response) {
             SignUpResponse reply;
             // No details: a damaged reply may hold a token.
             if (!ReadJson(response.body, reply).ok || reply.idToken.empty()) {
-                OnSignInFailed({response.status, "sign-up reply not understood", ""});
+                OnSignInFailed({response.status, "sign-up reply not understood", "", ""});
                 return;
             }
             refreshToken_ = reply.refreshToken;
             if (!refreshToken_.empty()) {
                 StoredIdentity::Save(engine(), {reply.localId, refreshToken_});
             }
-            OnSignedIn(reply.idToken, reply.localId);
+            OnSignedIn(reply.idToken, reply.localId, reply.expiresIn);
         },
         [this](const RestError& error) { OnSignInFailed(error); });
 }
 
 void FirebaseManager::RefreshIdentity(const std::string& refreshToken) {
     refreshToken_ = refreshToken;
-    const BackendAddresses addresses{databaseRoot, identityHost};
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
     Send(
         {"POST",
          addresses.TokenRefresh(ApiKey),
@@ -182,32 +199,127 @@ void FirebaseManager::RefreshIdentity(const std::string& refreshToken) {
         [this](const RestResponse& response) {
             TokenRefreshResponse reply;
             if (!ReadJson(response.body, reply).ok || reply.id_token.empty()) {
-                OnSignInFailed({response.status, "token refresh reply not understood", ""});
+                const RestError unread{response.status, "token refresh reply not understood", "",
+                                       ""};
+                renewing_ ? OnRenewalFailed(unread) : OnSignInFailed(unread);
                 return;
             }
             if (!reply.refresh_token.empty() && reply.refresh_token != refreshToken_) {
                 refreshToken_ = reply.refresh_token;
                 StoredIdentity::Save(engine(), {reply.user_id, refreshToken_});
             }
-            OnSignedIn(reply.id_token, reply.user_id);
-        },
-        [this](const RestError& error) {
-            if (error.status >= 400 && error.status < 500) {
-                // The identity service no longer knows this one: a new identity it is.
-                LogFailure(true, "Stored identity refused; signing up anew", error);
-                refreshToken_.clear();
-                SignUpAnew();
+            if (renewing_) {
+                renewing_ = false;
+                idToken = reply.id_token;
+                tokenKeeper_.Issued(engine().clock().time(), reply.expires_in);
+                ReleaseWaitingCalls(true);
                 return;
             }
-            OnSignInFailed(error);
+            OnSignedIn(reply.id_token, reply.user_id, reply.expires_in);
+        },
+        [this](const RestError& error) {
+            if (renewing_) {
+                OnRenewalFailed(error);
+            } else {
+                OnRefreshFailed(error);
+            }
         });
 }
 
-void FirebaseManager::OnSignedIn(const std::string& token, const std::string& id) {
+void FirebaseManager::OnRefreshFailed(const RestError& error) {
+    const ServiceRefusal refusal = ReadRefusal(error);
+    if (refusal == ServiceRefusal::UserDisabled) {
+        DisableAccount();
+        OnSignInFailed(error);
+        return;
+    }
+    if (error.status >= 400 && error.status < 500 && refusal != ServiceRefusal::TooManyAttempts) {
+        // The identity service no longer knows this one: a new identity it is.
+        LogFailure(true, "Stored identity refused; signing up anew", error);
+        refreshToken_.clear();
+        SignUpAnew();
+        return;
+    }
+    OnSignInFailed(error);
+}
+
+void FirebaseManager::RenewToken() {
+    if (renewing_ || signInInFlight_) {
+        return;  // the reply on its way brings a new token
+    }
+    if (refreshToken_.empty() || accountDisabled_) {
+        tokenKeeper_.Forget();
+        OnRenewalFailed({kUnauthorized, "no identity to renew", "", ""});
+        return;
+    }
+    renewing_ = true;
+    tokenKeeper_.Forget();  // asked once; a failed renewal is not asked again every frame
+    RefreshIdentity(refreshToken_);
+}
+
+void FirebaseManager::OnRenewalFailed(const RestError& error) {
+    renewing_ = false;
+    if (ReadRefusal(error) == ServiceRefusal::UserDisabled) {
+        DisableAccount();
+    } else if (error.status != 0) {
+        LogFailure(true, "Token not renewed", error);
+    }
+    ReleaseWaitingCalls(false);
+}
+
+void FirebaseManager::ReleaseWaitingCalls(bool sendAgain) {
+    std::vector<std::shared_ptr<DatabaseCall>> waiting;
+    waiting.swap(waitingForToken_);
+    for (std::shared_ptr<DatabaseCall>& call : waiting) {
+        if (sendAgain) {
+            SendCall(std::move(call));
+        } else if (call->onFailure) {
+            call->onFailure(call->refusal);
+        }
+    }
+}
+
+void FirebaseManager::AdoptIdentity(const std::string& id, const std::string& token,
+                                    const std::string& refresh, const std::string& expiresIn) {
+    localId = id;
+    idToken = token;
+    refreshToken_ = refresh;
+    StoredIdentity::Save(engine(), {id, refresh});
+    tokenKeeper_.Issued(engine().clock().time(), expiresIn);
+}
+
+bool FirebaseManager::StartAnonymousIdentity() {
+    if (signInInFlight_ || renewing_) {
+        return false;
+    }
+    idToken.clear();
+    localId.clear();
+    refreshToken_.clear();
+    tokenKeeper_.Forget();
+    MarkUnsent(true);
+    signInInFlight_ = true;
+    SignUpAnew();
+    return true;
+}
+
+void FirebaseManager::DisableAccount() {
+    if (accountDisabled_) {
+        return;
+    }
+    accountDisabled_ = true;
+    engine().log().Error(
+        "The identity service says this account is disabled: nothing is uploaded any more, and "
+        "the player record stays on this device");
+}
+
+void FirebaseManager::OnSignedIn(const std::string& token, const std::string& id,
+                                 const std::string& expiresIn) {
     signInInFlight_ = false;
     signInFailuresInARow_ = 0;
     idToken = token;
     localId = id;
+    tokenKeeper_.Issued(engine().clock().time(), expiresIn);
+    ReleaseWaitingCalls(true);
     GetQuestionData();
     GetActiveLanguagesList();
     if (unsent_) {
@@ -220,15 +332,17 @@ void FirebaseManager::OnSignedIn(const std::string& token, const std::string& id
 void FirebaseManager::OnSignInFailed(const RestError& error) {
     signInInFlight_ = false;
     ++signInFailuresInARow_;
+    ReleaseWaitingCalls(false);
     LogFailure(false, "Sign-up failed", error);
     if (signInFailuresInARow_ == 1 && GameDataManager::CheckInternetConnection() &&
         OfflineDataManager::instance) {
         OfflineDataManager::instance->LoadOfflineQuestionData();
         OfflineDataManager::instance->LoadOfflineUserData();
     }
-    if (!signInRetryScheduled_ && view().activeInHierarchy()) {
+    if (!signInRetryScheduled_ && !accountDisabled_ && view().activeInHierarchy()) {
         signInRetryScheduled_ = true;
-        StartSequence(RetrySignInLater(RetryDelay(signInFailuresInARow_)));
+        StartSequence(
+            RetrySignInLater(RetryAfterSeconds(error).value_or(RetryDelay(signInFailuresInARow_))));
     }
 }
 
@@ -238,6 +352,49 @@ Sequence FirebaseManager::RetrySignInLater(double delaySeconds) {
     if (idToken.empty()) {
         SignUp();
     }
+}
+
+void FirebaseManager::SendToDatabase(TokenRequest build, RestSuccess onSuccess,
+                                     RestFailure onFailure) {
+    auto call = std::make_shared<DatabaseCall>();
+    call->build = std::move(build);
+    call->onSuccess = std::move(onSuccess);
+    call->onFailure = std::move(onFailure);
+    SendCall(std::move(call));
+}
+
+void FirebaseManager::SendCall(std::shared_ptr<DatabaseCall> call) {
+    RestRequest request = call->build(idToken);
+    RestSuccess onSuccess = call->onSuccess;
+    Send(std::move(request), std::move(onSuccess),
+         [this, call](const RestError& error) { OnDatabaseRefusal(call, error); });
+}
+
+void FirebaseManager::OnDatabaseRefusal(std::shared_ptr<DatabaseCall> call,
+                                        const RestError& error) {
+    const ServiceRefusal refusal = ReadRefusal(error);
+    if (refusal == ServiceRefusal::TokenExpired && !call->renewedOnce) {
+        call->renewedOnce = true;
+        call->refusal = error;
+        waitingForToken_.push_back(std::move(call));
+        RenewToken();
+        return;
+    }
+    if (refusal == ServiceRefusal::TooManyAttempts && call->busyRefusals < kMaxBusyRefusals &&
+        view().activeInHierarchy()) {
+        ++call->busyRefusals;
+        const double delay = RetryAfterSeconds(error).value_or(RetryDelay(call->busyRefusals));
+        StartSequence(SendCallLater(std::move(call), delay));
+        return;
+    }
+    if (call->onFailure) {
+        call->onFailure(error);
+    }
+}
+
+Sequence FirebaseManager::SendCallLater(std::shared_ptr<DatabaseCall> call, double delaySeconds) {
+    co_await WaitSeconds(delaySeconds);
+    SendCall(std::move(call));
 }
 
 void FirebaseManager::GetQuestionData() {
@@ -268,9 +425,12 @@ Sequence FirebaseManager::RetryQuestionDataLater(double delaySeconds) {
 }
 
 void FirebaseManager::SendQuestionDataRequest() {
-    const BackendAddresses addresses{databaseRoot, identityHost};
-    Send(
-        {"GET", addresses.QuestionData(CurrentLanguageName(), idToken), "", {}},
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
+    const std::string languageName = CurrentLanguageName();
+    SendToDatabase(
+        [addresses, languageName](const std::string& token) {
+            return RestRequest{"GET", addresses.QuestionData(languageName, token), "", {}};
+        },
         [this](const RestResponse& response) {
             QuestionsData downloaded;
             if (!ReadJson(response.body, downloaded).ok) {
@@ -307,9 +467,11 @@ void FirebaseManager::OnQuestionDataFailed() {
 }
 
 void FirebaseManager::GetActiveLanguagesList() {
-    const BackendAddresses addresses{databaseRoot, identityHost};
-    Send(
-        {"GET", addresses.LanguageList(idToken), "", {}},
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
+    SendToDatabase(
+        [addresses](const std::string& token) {
+            return RestRequest{"GET", addresses.LanguageList(token), "", {}};
+        },
         [this](const RestResponse& response) {
             LanguagesActive list;
             if (!ReadJson(response.body, list).ok) {
@@ -331,9 +493,11 @@ void FirebaseManager::GetPlayerData() {
     if (!GameDataManager::user) {
         return;
     }
-    const BackendAddresses addresses{databaseRoot, identityHost};
-    Send(
-        {"GET", addresses.PlayerRecord(GameDataManager::user->emailId, idToken), "", {}},
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
+    SendToDatabase(
+        [addresses, emailId = GameDataManager::user->emailId](const std::string& token) {
+            return RestRequest{"GET", addresses.PlayerRecord(emailId, token), "", {}};
+        },
         [this](const RestResponse& response) {
             if (!GameDataManager::user) {
                 return;  // the state was reset while the request ran
@@ -372,6 +536,9 @@ void FirebaseManager::UpdatePlayerData() {
     }
     // Marked before it travels: a game that ends while it hangs sends it again at the next start.
     MarkUnsent(true);
+    if (accountDisabled_) {
+        return;  // kept on the device, as every change is
+    }
     // One upload at a time: two in flight could land in either order and the older record win.
     if (uploadInFlight_) {
         uploadAgain_ = true;
@@ -381,14 +548,17 @@ void FirebaseManager::UpdatePlayerData() {
 }
 
 void FirebaseManager::SendPlayerRecord() {
-    const BackendAddresses addresses{databaseRoot, identityHost};
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
     uploadInFlight_ = true;
     uploadAgain_ = false;
-    Send(
-        {"PUT",
-         addresses.PlayerRecord(GameDataManager::user->emailId, idToken),
-         WriteJson(*GameDataManager::user),
-         {{"Content-Type", "application/json"}}},
+    SendToDatabase(
+        [addresses, emailId = GameDataManager::user->emailId,
+         body = OwnedRecord(WriteJson(*GameDataManager::user), localId)](const std::string& token) {
+            return RestRequest{"PUT",
+                               addresses.PlayerRecord(emailId, token),
+                               body,
+                               {{"Content-Type", "application/json"}}};
+        },
         [this](const RestResponse&) {
             uploadInFlight_ = false;
             refreshedAfterRefusal_ = false;
@@ -409,7 +579,8 @@ void FirebaseManager::OnUploadFailed(const RestError& error) {
     LogFailure(true, "Player record not uploaded; it is sent again later", error);
     MarkUnsent(true);
     // An id token lives an hour: a refusal asks for a new one, whose arrival sends the record.
-    if (error.status == kUnauthorized && !idToken.empty() && !refreshedAfterRefusal_) {
+    if (error.status == kUnauthorized && !idToken.empty() && !refreshedAfterRefusal_ &&
+        !accountDisabled_) {
         refreshedAfterRefusal_ = true;
         idToken.clear();
         SignUp();
@@ -475,8 +646,11 @@ void FirebaseManager::ApplyLevelFeedback(bool isPositive, int gamePack, int leve
     SendWaitingRatings();
 }
 
-// Each rating leaves the queue once its write is acknowledged.
+// Each rating leaves the queue once its write is acknowledged; a disabled account's stay.
 void FirebaseManager::SendWaitingRatings() {
+    if (accountDisabled_) {
+        return;
+    }
     for (const RatingQueue::Entry& entry : ratings_.entries()) {
         if (ratingsInFlight_.insert(entry.id).second) {
             ReadRating(entry.id, entry.rating, 1, false);
@@ -501,11 +675,15 @@ void FirebaseManager::KeepRating(int id, const std::string& why, const std::stri
 
 void FirebaseManager::ReadRating(int id, const PendingRating& target, int attempt,
                                  bool tagAskedAgain) {
-    const BackendAddresses addresses{databaseRoot, identityHost};
-    const std::string url = addresses.LevelRating(target.languageName, target.gamePack,
-                                                  target.levelPack, target.levelNumber, idToken);
-    Send(
-        {"GET", url, "", {{"X-Firebase-ETag", "true"}}},
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
+    SendToDatabase(
+        [addresses, target](const std::string& token) {
+            return RestRequest{"GET",
+                               addresses.LevelRating(target.languageName, target.gamePack,
+                                                     target.levelPack, target.levelNumber, token),
+                               "",
+                               {{"X-Firebase-ETag", "true"}}};
+        },
         [this, id, target, attempt, tagAskedAgain](const RestResponse& response) {
             const std::string etag = response.Header("etag");
             if (etag.empty()) {
@@ -548,13 +726,15 @@ void FirebaseManager::ReadRating(int id, const PendingRating& target, int attemp
 
 void FirebaseManager::WriteRating(int id, const PendingRating& target, const std::string& body,
                                   const std::string& etag, int attempt) {
-    const BackendAddresses addresses{databaseRoot, identityHost};
-    Send(
-        {"PUT",
-         addresses.LevelRating(target.languageName, target.gamePack, target.levelPack,
-                               target.levelNumber, idToken),
-         body,
-         {{"Content-Type", "application/json"}, {"if-match", etag}}},
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
+    SendToDatabase(
+        [addresses, target, body, etag](const std::string& token) {
+            return RestRequest{"PUT",
+                               addresses.LevelRating(target.languageName, target.gamePack,
+                                                     target.levelPack, target.levelNumber, token),
+                               body,
+                               {{"Content-Type", "application/json"}, {"if-match", etag}}};
+        },
         [this, id](const RestResponse&) { RatingCounted(id, true, ""); },
         [this, id, target, attempt](const RestError& error) {
             // Another rating landed between the read and the write: count on top of it.
@@ -574,7 +754,7 @@ void FirebaseManager::WriteRating(int id, const PendingRating& target, const std
 }
 
 void FirebaseManager::UpdateLevels() {
-    const BackendAddresses addresses{databaseRoot, identityHost};
+    const BackendAddresses addresses{databaseRoot, identityHost, tokenHost};
     const std::string zeroed = WriteJson(RatingsData{});
     for (int gamePack = 0; gamePack <= 1; ++gamePack) {
         for (int levelPack = 0; levelPack <= 19; ++levelPack) {

@@ -9,14 +9,17 @@
 // the frame loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "backend/BackendAddresses.h"
 #include "backend/RatingQueue.h"
 #include "backend/RetrySchedule.h"
+#include "backend/TokenKeeper.h"
 #include "platform/Behaviour.h"
 #include "platform/Rest.h"
 
@@ -33,7 +36,8 @@ class FirebaseManager : public Behaviour {
     bool isAllLanguageUnlocked = false;
     bool isAllLevelUnlocked = false;
     std::string databaseRoot;  // ends in "/"
-    std::string identityHost;  // the identity paths are appended
+    std::string identityHost;  // the sign-up path is appended
+    std::string tokenHost;     // the token refresh path is appended; empty: the identity host
 
     FirebaseManager();
     ~FirebaseManager() override;
@@ -71,15 +75,47 @@ class FirebaseManager : public Behaviour {
     }
     // Whether the player record has changes the server has not acknowledged.
     bool isPlayerRecordUnsent() const { return unsent_; }
+    // Whether the identity service said the account is disabled: nothing is uploaded any more.
+    bool isAccountDisabled() const { return accountDisabled_; }
     // Ratings given and not yet counted on the server.
     std::size_t pendingRatings() const { return ratings_.size(); }
 
+    // For the e-mail account's requests (AccountClient).
+    BackendAddresses Addresses() const { return {databaseRoot, identityHost, tokenHost}; }
+    const std::string& apiKey() const { return ApiKey; }
+    const std::string& signedInId() const { return localId; }
+    bool isSignedIn() const { return !idToken.empty(); }
+    // A database request made with the id token of the moment, so it can be sent again.
+    using TokenRequest = std::function<RestRequest(const std::string& idToken)>;
+    void SendToDatabase(TokenRequest build, RestSuccess onSuccess, RestFailure onFailure);
+    // Sent as it is; the callbacks run only while the manager lives.
+    void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure);
+    // From now on the installation is this identity, kept in the identity file.
+    void AdoptIdentity(const std::string& id, const std::string& token, const std::string& refresh,
+                       const std::string& expiresIn);
+    // Forgets the identity of the moment and signs up anonymously; the record goes up once the
+    // new identity is there. False while a sign-in is in flight.
+    bool StartAnonymousIdentity();
+
   private:
+    struct DatabaseCall;
+
     void StartUpSequence();
     void SignUpAnew();
     void RefreshIdentity(const std::string& refreshToken);
-    void OnSignedIn(const std::string& token, const std::string& id);
+    void OnRefreshFailed(const RestError& error);
+    void OnSignedIn(const std::string& token, const std::string& id, const std::string& expiresIn);
     void OnSignInFailed(const RestError& error);
+    // A new id token for the identity of the moment, without the sign-in's downloads; the
+    // database calls waiting for it are sent again when it comes.
+    void RenewToken();
+    void OnRenewalFailed(const RestError& error);
+    // The database calls waiting for a token: sent again with the new one, or given up.
+    void ReleaseWaitingCalls(bool sendAgain);
+    void DisableAccount();
+    void SendCall(std::shared_ptr<DatabaseCall> call);
+    void OnDatabaseRefusal(std::shared_ptr<DatabaseCall> call, const RestError& error);
+    Sequence SendCallLater(std::shared_ptr<DatabaseCall> call, double delaySeconds);
     Sequence RetrySignInLater(double delaySeconds);
     void SendPlayerRecord();
     void OnUploadFailed(const RestError& error);
@@ -100,7 +136,6 @@ class FirebaseManager : public Behaviour {
     void ReadRating(int id, const PendingRating& target, int attempt, bool tagAskedAgain);
     void WriteRating(int id, const PendingRating& target, const std::string& body,
                      const std::string& etag, int attempt);
-    void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure);
     // The text with the API key and the tokens cut out, for the log.
     std::string WithoutSecrets(std::string text) const;
     void LogFailure(bool asError, const std::string& what, const RestError& error);
@@ -109,6 +144,10 @@ class FirebaseManager : public Behaviour {
     std::string idToken;
     std::string localId;
     std::string refreshToken_;
+    TokenKeeper tokenKeeper_;
+    bool renewing_ = false;  // the refresh in flight renews the token of a signed-in identity
+    std::vector<std::shared_ptr<DatabaseCall>> waitingForToken_;
+    bool accountDisabled_ = false;
 
     bool signInInFlight_ = false;
     int signInFailuresInARow_ = 0;

@@ -57,7 +57,7 @@ bool FakeRest::Fail(long status, const std::string& message, std::size_t index) 
         return false;
     }
     if (call->onFailure) {
-        call->onFailure({status, message, {}});
+        call->onFailure({status, message, {}, {}});
     }
     return true;
 }

@@ -70,6 +70,7 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, const Gam
     GameSettings s = base;
     bool ok = ReadField(doc, "databaseRoot", s.databaseRoot, error) &&
               ReadField(doc, "identityHost", s.identityHost, error) &&
+              ReadField(doc, "tokenHost", s.tokenHost, error) &&
               ReadField(doc, "apiKey", s.apiKey, error) &&
               ReadField(doc, "guestEmailAddress", s.guestEmailAddress, error) &&
               ReadField(doc, "caFile", s.caFile, error) &&
@@ -100,6 +101,7 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, const Gam
 void ApplyBackendSettings(const GameSettings& settings, FirebaseManager& backend) {
     backend.databaseRoot = settings.databaseRoot;
     backend.identityHost = settings.identityHost;
+    backend.tokenHost = settings.tokenHost;
     backend.SetApiKey(settings.apiKey);
     backend.isAllLanguageUnlocked = settings.isAllLanguageUnlocked;
     backend.isAllLevelUnlocked = settings.isAllLevelUnlocked;

@@ -17,6 +17,8 @@ struct GameSettings {
     // Services.
     std::string databaseRoot;  // ends in "/"
     std::string identityHost;  // the sign-up path is appended
+    // Where tokens are refreshed (the "/v1/token" path is appended); empty: the identity host.
+    std::string tokenHost;
     std::string apiKey;
     std::string guestEmailAddress = "guest@toptenquiz.example";
     std::string caFile;  // empty: the system's CA store

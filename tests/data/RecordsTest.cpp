@@ -244,7 +244,7 @@ TEST(SmallRecords, ReadTheirDocuments) {
                          R"("refreshToken":"r","expiresIn":"3600","localId":"u1"})",
                          signUp)
                     .ok);
-    EXPECT_EQ(signUp, (SignUpResponse{"t0k", "r", "u1"}));
+    EXPECT_EQ(signUp, (SignUpResponse{"t0k", "r", "u1", "3600"}));
 }
 
 }  // namespace

@@ -71,5 +71,20 @@ TEST(SeedTest, BrokenContentStopsTheStartAndStoresNothing) {
     EXPECT_EQ(Api(server.Url()).Get(At("", server.AdminSecret())).body, "null");
 }
 
+TEST(SeedTest, AQuestionsFolderThatCannotBeListedIsNamedWithTheReason) {
+    TempDirectory dir;
+    const auto seed = dir.Path() / "seed";
+    std::filesystem::create_directories(seed);
+    std::ofstream(seed / "questions") << "not a folder";
+    const auto log = dir.Path() / "server.log";
+    {
+        ServerProcess refused(dir.Path() / "data", {"--seed", seed.string()}, log);
+        EXPECT_EQ(refused.WaitExit(), 1);
+    }
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("questions: Not a directory"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace topten::server::test

@@ -176,7 +176,7 @@ void FetchRest::Poll() {
 
 void FetchRest::Deliver(Request& request) {
     if (!request.problem.empty()) {
-        const RestError error{0, Describe(request.request, request.problem), {}};
+        const RestError error{0, Describe(request.request, request.problem), {}, {}};
         if (options_.log != nullptr) {
             options_.log->Error(error.message);
         }

@@ -5,7 +5,17 @@
 
 namespace topten::test {
 
-ContentServer::ContentServer() : process_(data_.Path(), {"--seed", TOPTEN_CONTENT_DIR}) {}
+namespace {
+
+std::vector<std::string> Seeded(std::vector<std::string> extraArgs) {
+    extraArgs.insert(extraArgs.begin(), {"--seed", TOPTEN_CONTENT_DIR});
+    return extraArgs;
+}
+
+}  // namespace
+
+ContentServer::ContentServer(std::vector<std::string> extraArgs)
+    : process_(data_.Path(), Seeded(std::move(extraArgs))) {}
 
 server::test::Json ContentServer::Read(const std::string& encodedPath) {
     server::test::Api api(Url());

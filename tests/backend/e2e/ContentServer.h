@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ServerHarness.h"
 #include "support/TempDirectory.h"
@@ -11,7 +12,8 @@ namespace topten::test {
 
 class ContentServer {
   public:
-    ContentServer();
+    // `extraArgs` are further server options.
+    explicit ContentServer(std::vector<std::string> extraArgs = {});
 
     bool Started() const { return process_.Started(); }
     const std::string& Url() const { return process_.Url(); }

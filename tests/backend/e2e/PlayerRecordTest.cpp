@@ -31,6 +31,13 @@ void DropEmptyArrays(server::test::Json& value) {
     }
 }
 
+// The server's node without the owner's id, which the upload adds to the record.
+server::test::Json WithoutOwner(server::test::Json node) {
+    EXPECT_TRUE(node.contains("ownerUid") && node["ownerUid"].is_string()) << node.dump();
+    node.erase("ownerUid");
+    return node;
+}
+
 // The player file as the server would hold it.
 server::test::Json LocalRecord(const std::filesystem::path& directory) {
     server::test::Json record =
@@ -64,7 +71,7 @@ TEST_F(BackendEndToEnd, EveryStartOfOneInstallationWritesItsNode) {
     EXPECT_EQ(again.traffic().Count("POST", "/v1/token"), 1u);
     EXPECT_FALSE(again.firebase().isPlayerRecordUnsent()) << again.LogText();
     const server::test::Json node = server_.Read(RecordNode(emailId));
-    EXPECT_EQ(node, LocalRecord(home));
+    EXPECT_EQ(WithoutOwner(node), LocalRecord(home));
     EXPECT_FALSE(LoggedContaining(again.engine().log(), LogLevel::Error, "not uploaded"));
 }
 
@@ -90,7 +97,7 @@ TEST_F(BackendEndToEnd, ARecordThatFailedToUploadReachesTheServerAtTheNextStart)
         restored.RunUntil([&] { return restored.traffic().Count("PUT", "/UserData/") > 0; }));
     ASSERT_TRUE(restored.Settle());
     EXPECT_FALSE(restored.firebase().isPlayerRecordUnsent()) << restored.LogText();
-    EXPECT_EQ(server_.Read(RecordNode(emailId)), LocalRecord(home));
+    EXPECT_EQ(WithoutOwner(server_.Read(RecordNode(emailId))), LocalRecord(home));
 }
 
 }  // namespace

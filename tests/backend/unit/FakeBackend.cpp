@@ -18,6 +18,7 @@ std::unique_ptr<BackendScene> StartFakeScene(FakeSceneOptions options) {
     setup.dataDirectory = options.dataDirectory;
     setup.settings = FakeSettings();
     setup.settings.isAllLanguageUnlocked = options.isAllLanguageUnlocked;
+    setup.settings.tokenHost = options.tokenHost;
     setup.languageIndex = options.languageIndex;
     setup.networkReported = options.networkReported;
     auto scene = std::make_unique<BackendScene>(std::move(setup));

@@ -22,6 +22,7 @@ struct FakeSceneOptions {
     int languageIndex = 0;
     bool networkReported = true;
     bool isAllLanguageUnlocked = false;
+    std::string tokenHost = {};
 };
 std::unique_ptr<BackendScene> StartFakeScene(FakeSceneOptions options);
 

@@ -218,7 +218,10 @@ TEST(FirebasePlayerRecord, AFailedOrUnreadableDownloadLoadsTheCacheAndUploadsIt)
         const RestRequest& upload = rest.History().back();
         EXPECT_EQ(upload.method, "PUT");
         EXPECT_EQ(upload.url, read.url);
-        EXPECT_EQ(upload.body, WriteJson(*GameDataManager::user));
+        // The record as cached, its owner's id added for the access rules.
+        std::string expected = WriteJson(*GameDataManager::user);
+        expected.insert(expected.size() - 1, R"(,"ownerUid":"player-1")");
+        EXPECT_EQ(upload.body, expected);
     }
 }
 
