@@ -1,6 +1,7 @@
-// SettingScreenLayout: a card of four rows (five in a desktop window, the last one quitting), each
-// a symbol, a label and its control. The language
-// button opens the language pop-up (LanguagePopUpLayout).
+// SettingScreenLayout: a card of rows - music, sound, language, how to play, reduce motion, text
+// size, the account's two, and in a desktop window a last one quitting - each a symbol, a label
+// and its control; on a screen on its side they stand in two columns (SettingsOrientation). The
+// language button opens the language pop-up (LanguagePopUpLayout).
 #include "scene/SettingScreenLayout.h"
 
 #include <string>
@@ -8,9 +9,12 @@
 #include "gameplay/GamePlayManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/Engine.h"
+#include "scene/CanvasScaler.h"
+#include "scene/CardOrientation.h"
 #include "scene/LanguagePopUpLayout.h"
 #include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
+#include "scene/SettingsOrientation.h"
 #include "screens/AccessibilitySettings.h"
 #include "screens/AccountSettings.h"
 #include "screens/MusicButtonScript.h"
@@ -21,6 +25,9 @@ namespace topten {
 namespace {
 
 constexpr float kRowHeight = 150, kRowsTop = 190;
+constexpr float kCardTop = 80;
+// Two columns of rows make a wide card: the width, not a fixed bound, keeps it from crowding.
+constexpr float kLargestLandscapeScale = 2.4f;
 constexpr Vec2 kTrack{170, 90};
 constexpr float kKnob = 72, kKnobOnX = 40;
 constexpr int kAccountRow = 6;
@@ -160,6 +167,25 @@ void BuildQuitRow(View& card, SettingScreen& screen) {
     screen.quitText = &AddRowLabel(quit, "quitText");
 }
 
+// On a screen on its side the rows stand in two columns and the card is scaled to the height.
+void FitToTheScreensShape(View& screenView, View& column, View& card, float topBarHeight) {
+    SettingsOrientation& rows = screenView.AddBehaviour<SettingsOrientation>();
+    rows.card = &card;
+    for (View* child : card.Children()) {
+        if (child->name != "settingsTitleText") {
+            rows.rows.push_back(child);
+        }
+    }
+    CardOrientation& fit = screenView.AddBehaviour<CardOrientation>();
+    fit.card = &card;
+    fit.cardSize = card.size;
+    fit.fromTop = kCardTop;
+    fit.topBarHeight = topBarHeight;
+    fit.column = column.GetBehaviour<CenterColumn>();
+    fit.largestScale = kLargestLandscapeScale;
+    rows.fit = &fit;
+}
+
 }  // namespace
 
 SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayManager& gamePlay,
@@ -170,7 +196,7 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     screen.screenId = ScreenManager::ScreenID::SettingScreen;
     MusicButtonScript& switches = screenView.AddBehaviour<MusicButtonScript>();
 
-    View& card = AddTopAnchored(column, "card", 80, {900, 1160});
+    View& card = AddTopAnchored(column, "card", kCardTop, {900, 1160});
     Paint(card, look::kPanel, look::kCardRadius, true);
     View& title = AddTopAnchored(card, "settingsTitleText", 50, {800, 100});
     Write(title, "", look::kDisplay, look::kHeadingSize, look::kInk).bold = true;
@@ -199,6 +225,7 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     if (parent.engine().device().offersQuit) {
         BuildQuitRow(card, screen);
     }
+    FitToTheScreensShape(screenView, column, card, topBarHeight);
     screenView.SetActive(false);
     return screen;
 }

@@ -1,11 +1,11 @@
 // StoreScreenLayout: the dimmed screen below the top bar and the store's card with its offer,
-// scaled up in landscape (StoreOrientation).
+// scaled up in landscape (CardOrientation).
 #include "scene/StoreScreenLayout.h"
 
 #include "rewards/StoreScreen.h"
 #include "scene/CanvasScaler.h"
+#include "scene/CardOrientation.h"
 #include "scene/SceneLook.h"
-#include "scene/StoreOrientation.h"
 
 namespace topten {
 
@@ -57,7 +57,7 @@ StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeInterval
     store.timerBtn = &timer;
     store.playText = timer.FindChild("playText");
     store.playText->text->fontSize = look::kHeadingSize;
-    StoreOrientation& orientation = screenView.AddBehaviour<StoreOrientation>();
+    CardOrientation& orientation = screenView.AddBehaviour<CardOrientation>();
     orientation.card = &card;
     orientation.cardSize = kCardSize;
     orientation.fromTop = kCardTop;

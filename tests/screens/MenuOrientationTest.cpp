@@ -105,5 +105,37 @@ TEST(MenuOrientationTest, TheStoreCardGrowsToTheHeightOnAScreenOnItsSide) {
     }
 }
 
+TEST(MenuOrientationTest, SettingsRowsStandInTwoColumnsAFingertipTallOnAScreenOnItsSide) {
+    const char* rows[] = {"musicRow",        "soundRow",          "languageRow",
+                          "howToPlayBtn",    "reduceMotionRow",   "textSizeRow",
+                          "saveProgressBtn", "restoreProgressBtn"};
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Name(shape));
+        ScreenScene scene("settings");
+        StartAt(scene, shape);
+        ScreenManager::instance->ShowSettingScreen();
+        scene.Run(0.5);
+        const Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        const Rect bar = ScreenRect(scene.Find("TopBar/bar"));
+        const Rect card = ScreenRect(scene.Find("SettingScreen/card"));
+        EXPECT_TRUE(Inside(card, screen));
+        EXPECT_FALSE(Overlap(card, bar));
+        std::vector<Rect> placed;
+        for (const char* name : rows) {
+            SCOPED_TRACE(name);
+            const Rect row = ScreenRect(scene.Find(std::string("SettingScreen/card/") + name));
+            EXPECT_GE(row.height, 48 * shape.density);
+            EXPECT_TRUE(Inside(row, card));
+            for (const Rect& earlier : placed) {
+                EXPECT_FALSE(Overlap(row, earlier));
+            }
+            placed.push_back(row);
+        }
+        // The fifth row heads the second column on a screen on its side, follows the fourth
+        // upright.
+        EXPECT_EQ(placed[4].y == placed[0].y, shape.landscape);
+    }
+}
+
 }  // namespace
 }  // namespace topten

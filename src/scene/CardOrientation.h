@@ -1,7 +1,7 @@
-// StoreOrientation: the store's card for the screen's shape, every frame. In portrait it stands
-// at its built size below the top bar; in landscape, where it would shrink to a small card in the
-// middle of the width, it is scaled up as a whole to use the height below the top bar, so its
-// button keeps a thumb's size on a phone on its side.
+// CardOrientation: an overlay's card (the store's, the settings') for the screen's shape, every
+// frame. In portrait it stands at its built size below the top bar; in landscape, where it would
+// shrink to a small card in the middle of the width, it is scaled up as a whole to use the height
+// below the top bar, so its controls keep a thumb's size on a phone on its side.
 #pragma once
 
 #include <optional>
@@ -14,13 +14,15 @@ namespace topten {
 class CenterColumn;
 class View;
 
-class StoreOrientation : public Behaviour {
+class CardOrientation : public Behaviour {
   public:
     View* card = nullptr;            // anchored at the column's top, its pivot at its own top
-    Vec2 cardSize{};                 // its built size, reference units
+    Vec2 cardSize{};                 // its size before scaling, reference units
     float fromTop = 0;               // its built distance below the column's top
     float topBarHeight = 0;          // where the column starts, from the screen's top
     CenterColumn* column = nullptr;  // the card's parent, widened in landscape to hold it
+    // Larger, a small card would crowd the width it stands in on a square-ish tablet.
+    float largestScale = 1.6f;
 
     void Update() override { Fit(); }
     void Fit();

@@ -1,5 +1,5 @@
-// StoreOrientation: the card's scale and place in its column.
-#include "scene/StoreOrientation.h"
+// CardOrientation: the card's scale and place in its column.
+#include "scene/CardOrientation.h"
 
 #include <algorithm>
 
@@ -11,12 +11,10 @@ namespace topten {
 namespace {
 
 constexpr float kMargin = 20;
-// Larger, the card would crowd the width it stands in on a square-ish tablet.
-constexpr float kLargestScale = 1.6f;
 
 }  // namespace
 
-void StoreOrientation::Fit() {
+void CardOrientation::Fit() {
     if (!card || !card->parent() || !column || cardSize.y <= 0) {
         return;
     }
@@ -35,7 +33,7 @@ void StoreOrientation::Fit() {
     if (landscape && room > 0) {
         scale = std::clamp(std::min((room - 2 * kMargin) / cardSize.y,
                                     (columnExtent.x - 2 * kMargin) / cardSize.x),
-                           1.0f, kLargestScale);
+                           1.0f, largestScale);
     }
     card->localScale = {scale, scale, 1};
     // Centred in the room below the bar, never lower than its portrait place.
