@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kQuestions = "GameQuestionsData";
 constexpr std::string_view kLanguages = "LanguageManager";
 constexpr std::string_view kPlayers = "UserData";
+constexpr std::string_view kAccounts = "UserAccounts";
 
 bool IsIndexKey(const std::string& key) {
     return !key.empty() && key.size() <= 9 && (key == "0" || key[0] != '0') &&
@@ -80,6 +81,11 @@ std::string PlayerNodePath(const NodeKeys& keys) {
     return std::string(kPlayers) + "/" + keys[1];
 }
 
+// UserAccounts/<uid>/...: where an account keeps the name of its player node, for that uid only.
+bool IsOwnAccountNode(const Identity& who, const NodeKeys& keys) {
+    return keys.size() >= 2 && keys[0] == kAccounts && keys[1] == who.uid;
+}
+
 bool IsPlayerNode(const NodeKeys& keys) {
     return keys.size() >= 2 && keys[0] == kPlayers;
 }
@@ -109,6 +115,9 @@ bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx) {
         return false;
     }
     if (keys[0] == kQuestions || keys[0] == kLanguages) {
+        return true;
+    }
+    if (IsOwnAccountNode(who, keys)) {
         return true;
     }
     if (!IsPlayerNode(keys)) {
@@ -144,6 +153,9 @@ bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value
     }
     if (IsRatingsPath(keys)) {
         return IsSingleVote(tx.Get(JoinKeys(keys)), value);
+    }
+    if (IsOwnAccountNode(who, keys)) {
+        return true;
     }
     if (!IsPlayerNode(keys)) {
         return false;

@@ -108,6 +108,18 @@ BackupResult BackUp(const std::filesystem::path& dataDir, const std::filesystem:
             return result;
         }
     }
+    // The e-mail accounts, when there are any, as FILE.accounts: restored as accounts.sqlite3.
+    const std::filesystem::path accounts = dataDir / "accounts.sqlite3";
+    if (std::filesystem::is_regular_file(accounts, error)) {
+        std::filesystem::path accountsCopy = file;
+        accountsCopy += ".accounts";
+        umask(077);
+        result = CopyDatabase(accounts, accountsCopy);
+        umask(previous);
+        if (!result.ok) {
+            return result;
+        }
+    }
     return {true, "backed up " + database.string() + " to " + file.string() +
                       ", its signing "
                       "secret to " +

@@ -2,7 +2,8 @@
 // it. The copy is read from one snapshot on a read-only connection of its own (VACUUM INTO), so
 // it finishes however fast writes land, never holds half a write, and never blocks the server.
 // The signing secret, without which no stored sign-in survives a restore, is copied beside it as
-// FILE.signing-secret. Everything is written owner-only; nothing existing is overwritten.
+// FILE.signing-secret, and the e-mail accounts as FILE.accounts. Everything is written
+// owner-only; nothing existing is overwritten.
 #pragma once
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "Crypto.h"
 #include "Http.h"
+#include "IdentityReplies.h"
 #include "TreePath.h"
 
 namespace topten::server {
@@ -15,34 +16,6 @@ namespace {
 constexpr std::string_view kSignUpPath = "/v1/accounts:signUp";
 constexpr std::string_view kRefreshPath = "/v1/token";
 constexpr const char* kBadKey = "API key not valid. Please pass a valid API key.";
-
-HttpResponse Error(const std::string& message, const std::string& reason = "invalid") {
-    const Json error = {
-        {"error",
-         {{"code", 400},
-          {"message", message},
-          {"errors",
-           Json::array({{{"message", message}, {"domain", "global"}, {"reason", reason}}})},
-          {"status", "INVALID_ARGUMENT"}}}};
-    return JsonReply(400, error);
-}
-
-// An empty body counts as an empty object; anything else must be a JSON object.
-std::optional<Json> JsonBody(const std::string& text) {
-    if (text.empty()) {
-        return Json::object();
-    }
-    auto body = Json::parse(text, nullptr, false);
-    if (!body.is_object()) {
-        return std::nullopt;
-    }
-    return body;
-}
-
-std::string StringMember(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
-}
 
 // One field of an application/x-www-form-urlencoded body; empty when absent or malformed.
 std::string FormValue(std::string_view form, std::string_view name) {
@@ -81,7 +54,7 @@ Admission IdentityApi::Admit(const HttpRequest& head) {
     const auto now = std::chrono::steady_clock::now();
     if (head.Path() == kSignUpPath && !signUps_.Allow(head.client, now)) {
         refusals_.Note(head.client, "sign-ups over the rate", now);
-        return {Error("TOO_MANY_ATTEMPTS_TRY_LATER", "invalid"), 0};
+        return {IdentityError("TOO_MANY_ATTEMPTS_TRY_LATER", "invalid"), 0};
     }
     return {std::nullopt, std::min(limits_.maxPlayerBodyBytes, maxBodyBytes_)};
 }
@@ -96,15 +69,15 @@ bool IdentityApi::HasValidKey(const HttpRequest& request) const {
 
 HttpResponse IdentityApi::SignUp(const HttpRequest& request) const {
     if (!HasValidKey(request)) {
-        return Error(kBadKey, "badRequest");
+        return IdentityError(kBadKey, "badRequest");
     }
-    const auto body = JsonBody(request.body);
+    const auto body = JsonObjectBody(request.body);
     if (!body) {
-        return Error("Invalid JSON payload received.");
+        return IdentityError("Invalid JSON payload received.");
     }
     const auto returnSecureToken = body->find("returnSecureToken");
     if (returnSecureToken != body->end() && !returnSecureToken->is_boolean()) {
-        return Error("Invalid value at 'return_secure_token' (TYPE_BOOL)");
+        return IdentityError("Invalid value at 'return_secure_token' (TYPE_BOOL)");
     }
     const std::string id = RandomBytes(21);
     if (id.empty()) {
@@ -121,30 +94,30 @@ HttpResponse IdentityApi::SignUp(const HttpRequest& request) const {
 
 HttpResponse IdentityApi::Refresh(const HttpRequest& request) const {
     if (!HasValidKey(request)) {
-        return Error(kBadKey, "badRequest");
+        return IdentityError(kBadKey, "badRequest");
     }
     const std::string& text = request.body;
     // The hosted service takes a form body; a JSON body is accepted as well.
     std::string grantType = FormValue(text, "grant_type");
     std::string refreshToken = FormValue(text, "refresh_token");
     if (request.Header("Content-Type").value_or("").starts_with("application/json")) {
-        const auto body = JsonBody(text);
+        const auto body = JsonObjectBody(text);
         if (!body) {
-            return Error("Invalid JSON payload received.");
+            return IdentityError("Invalid JSON payload received.");
         }
         grantType = StringMember(*body, "grant_type");
         refreshToken = StringMember(*body, "refresh_token");
     }
     if (grantType != "refresh_token") {
-        return Error("INVALID_GRANT_TYPE");
+        return IdentityError("INVALID_GRANT_TYPE");
     }
     if (refreshToken.empty()) {
-        return Error("MISSING_REFRESH_TOKEN");
+        return IdentityError("MISSING_REFRESH_TOKEN");
     }
     const auto now = NowMilliseconds();
     const auto verified = tokens_.Verify(TokenKind::Refresh, refreshToken, now);
     if (verified.check != TokenCheck::Valid) {
-        return Error("INVALID_REFRESH_TOKEN");
+        return IdentityError("INVALID_REFRESH_TOKEN");
     }
     const auto idToken = tokens_.Issue(TokenKind::Id, verified.uid, now);
     // A refresh token of the previous signing secret is swapped for one of the current secret, so

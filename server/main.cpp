@@ -5,11 +5,13 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "AccountsApi.h"
 #include "Backup.h"
 #include "CorsHandler.h"
 #include "DataFolderLock.h"
@@ -38,10 +40,13 @@ int Fail(const std::string& message) {
 // database.
 class Router : public RequestHandler {
   public:
-    Router(IdentityApi& identity, DatabaseApi& database)
-        : identity_(identity), database_(database) {}
+    Router(IdentityApi& identity, AccountsApi& accounts, DatabaseApi& database)
+        : identity_(identity), accounts_(accounts), database_(database) {}
 
     Admission Admit(const HttpRequest& head) override {
+        if (AccountsApi::Serves(head)) {
+            return accounts_.Admit(head);
+        }
         if (IdentityApi::Serves(head)) {
             return identity_.Admit(head);
         }
@@ -56,6 +61,9 @@ class Router : public RequestHandler {
     }
 
     HttpResponse Answer(const HttpRequest& request) override {
+        if (AccountsApi::Serves(request)) {
+            return accounts_.Answer(request);
+        }
         if (IdentityApi::Serves(request)) {
             return identity_.Answer(request);
         }
@@ -73,6 +81,7 @@ class Router : public RequestHandler {
     }
 
     IdentityApi& identity_;
+    AccountsApi& accounts_;
     DatabaseApi& database_;
     UnauthorizedLog unauthorized_{std::cerr};
 };
@@ -117,8 +126,10 @@ int Run(const Settings& settings) {
         return Fail(problem);
     }
     std::unique_ptr<Store> store;
+    std::unique_ptr<AccountStore> accounts;
     try {
         store = std::make_unique<Store>(settings.dataDir / "topten.sqlite3");
+        accounts = std::make_unique<AccountStore>(settings.dataDir / "accounts.sqlite3");
         if (settings.seedDir) {
             const auto seeded = SeedDatabase(*store, *settings.seedDir);
             if (!seeded.ok) {
@@ -140,7 +151,10 @@ int Run(const Settings& settings) {
     IdentityApi identity(tokens, settings.apiKey, settings.maxBodyBytes, settings.limits, refusals);
     DatabaseApi database(*store, tokens, *adminSecret, settings.maxBodyBytes, settings.limits,
                          refusals);
-    Router router(identity, database);
+    AccountsApi accountsApi(tokens, settings.apiKey, *accounts,
+                            std::min(settings.limits.maxPlayerBodyBytes, settings.maxBodyBytes),
+                            refusals);
+    Router router(identity, accountsApi, database);
     const CorsPolicy cors(settings.allowedOrigins);
     CorsHandler services(cors, router);
     HttpServer server(settings, services, refusals);

@@ -55,6 +55,7 @@ int DesktopGame::Run() {
             session_.Frame(FixedStep::kStepSeconds);
         }
         last = frameStart;
+        FollowTextInput();
         if (session_.engine().device().quitRequested) {
             break;
         }
@@ -76,6 +77,21 @@ int DesktopGame::Run() {
     // Gone from the screen at once; closing the audio device behind it takes a while.
     window_.Hide();
     return 0;
+}
+
+// SDL delivers typed text to a desktop window all along; a focused field asks it to place the
+// input method's window there and, where SDL keeps one, to bring up the on-screen keyboard.
+void DesktopGame::FollowTextInput() {
+    const Device& device = session_.engine().device();
+    if (device.textInputWanted && !textInputShown_) {
+        SDL_Rect area{static_cast<int>(device.textInputArea.x),
+                      static_cast<int>(device.textInputArea.y),
+                      static_cast<int>(device.textInputArea.width),
+                      static_cast<int>(device.textInputArea.height)};
+        SDL_SetTextInputRect(&area);
+        SDL_StartTextInput();
+    }
+    textInputShown_ = device.textInputWanted;
 }
 
 bool DesktopGame::HandleEvents() {

@@ -39,6 +39,8 @@ class DesktopGame {
     void DrawWhenChanged();
     void DrawAndPresent();
     void SaveScreenshot(const std::filesystem::path& file);
+    // A focused text field's keyboard and input method window.
+    void FollowTextInput();
 
     GameSession& session_;
     DesktopWindow& window_;
@@ -52,6 +54,7 @@ class DesktopGame {
     Uint64 opened_ = 0;
     int presents_ = 0;
     double lastPresentSeconds_ = 0;  // after the window opened
+    bool textInputShown_ = false;
 };
 
 }  // namespace topten

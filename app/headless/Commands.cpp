@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "AccountCommand.h"
 #include "GameStateJson.h"
 #include "HeadlessGame.h"
 #include "InputCommands.h"
@@ -245,6 +246,8 @@ const std::map<std::string, Handler>& Table() {
         {"type", [](HeadlessGame& game, const std::string& argument,
                     bool&) { return RunTypeCommand(game, argument); }},
         {"ads", Ads},
+        {"account", [](HeadlessGame& game, const std::string& argument,
+                       bool&) { return RunAccountCommand(game, argument); }},
     };
     return table;
 }

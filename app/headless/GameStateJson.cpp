@@ -1,6 +1,7 @@
 // GameStateJson: screen and overlays, selection, wallet, record, level in play, network, time.
 #include "GameStateJson.h"
 
+#include "AccountCommand.h"
 #include "audio/SoundManager.h"
 #include "data/CoinManager.h"
 #include "data/GameDataManager.h"
@@ -70,6 +71,7 @@ Answer GameStateObject(Engine& engine) {
     state["time"] = engine.clock().time();
     state["density"] = engine.device().density;
     state["music"] = MusicObject();
+    state["account"] = AccountValue(engine);
     return state;
 }
 

@@ -9,6 +9,7 @@
 
 #include "BrowserHistory.h"
 #include "BrowserPage.h"
+#include "BrowserTextInput.h"
 #include "GameStateJson.h"
 #include "JsonLine.h"
 #include "SceneSignature.h"
@@ -47,6 +48,7 @@ void WebGame::Frame() {
     }
     audio_.Update();
     FollowViewport();
+    FollowTextInput(session_->engine());
     const double now = emscripten_get_now();
     for (int step = fixedStep_.StepsFor((now - lastFrameMs_) / 1000.0); step > 0; --step) {
         session_->Frame(FixedStep::kStepSeconds);

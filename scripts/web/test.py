@@ -307,6 +307,47 @@ def check_landscape(browser, shoot):
     shoot("landscape-915x412-level")
 
 
+def check_text_field(browser, page, shoot):
+    """Save progress's fields bring up a real input element of the page over them (a password
+    input for the password), and what is typed into it, Backspace too, reaches the field."""
+    start_page(browser, page, "the page did not start for the text fields")
+    on_screen(browser, HOME_SCREEN, "no home screen for the text fields")
+    time.sleep(4)  # the splash screen goes
+    tap_view(browser, "settingBtn")
+    tap_view(browser, "saveProgressBtn")
+    focused = "document.activeElement && document.activeElement.id"
+    wait_until(lambda: browser.evaluate(focused) == "toptenTextInput",
+               "the page's input element did not take the focus", 10)
+    field = view(browser, "accountEmailField")["rect"]
+    box = browser.evaluate("(() => { const r = document.activeElement.getBoundingClientRect();"
+                           " return [r.x, r.y, r.width, r.height]; })()")
+    inside = [max(0, min(field[0] + field[2], box[0] + box[2]) - max(field[0], box[0])),
+              max(0, min(field[1] + field[3], box[1] + box[3]) - max(field[1], box[1]))]
+    check(inside[0] * inside[1] > 0.9 * field[2] * field[3],
+          f"the input element {box} lies over the e-mail field {field}")
+    browser.send("Input.insertText", text="ab@c.de")
+    shown = lambda: (view(browser, "accountEmailFieldText") or {}).get("text")
+    wait_until(lambda: shown() == "ab@c.de|", "typed text did not reach the field", 10)
+    for kind in ("keyDown", "keyUp"):
+        browser.send("Input.dispatchKeyEvent", type=kind, key="Backspace", code="Backspace",
+                     windowsVirtualKeyCode=8)
+    wait_until(lambda: shown() == "ab@c.d|", "Backspace did not reach the field", 10)
+    check(True, "typed text and Backspace reach the e-mail field")
+    tap_view(browser, "accountPasswordField")
+    wait_until(lambda: browser.evaluate("document.activeElement.type") == "password",
+               "the password's input element is not a password input", 10)
+    browser.send("Input.insertText", text="secret")
+    wait_until(lambda: (view(browser, "accountPasswordFieldText") or {}).get("text") ==
+               "•" * 6 + "|", "the password does not show as dots", 10)
+    check(True, "the password field takes text through a password input and shows dots")
+    shoot("account-form")
+    tap_view(browser, "accountCancelBtn")
+    wait_until(lambda: browser.evaluate(
+        "document.getElementById('toptenTextInput').style.display") == "none",
+        "the input element stayed after the pop-up closed", 10)
+    check(True, "the input element goes with the pop-up")
+
+
 def check_refused_storage_and_no_server(browser, site_url, shoot):
     """IndexedDB refused, the server unreachable: the page and the game say so."""
     dead = "http://127.0.0.1:9/"
@@ -531,6 +572,7 @@ def main():
                       f"({game_bytes / max(1, bare_bytes):.1f}x the bytes, "
                       f"{game_ready / max(1, bare_ready):.1f}x the time; loopback)")
                 check_manifest(browser)
+                check_text_field(browser, page, lambda name: shoot(f"phone-412x915-{name}"))
                 after = reload_to_first_level(browser, "after the reload")
                 check(after["revealed"][0], "after a reload the row is still open")
                 second_tab(browser, page)

@@ -54,6 +54,19 @@ std::string BackendAddresses::TokenRefresh(std::string_view apiKey) const {
            "/v1/token?key=" + PercentEncodePathSegment(apiKey);
 }
 
+std::string BackendAddresses::AccountUpdate(std::string_view apiKey) const {
+    return identityHost + "/v1/accounts:update?key=" + PercentEncodePathSegment(apiKey);
+}
+
+std::string BackendAddresses::PasswordSignIn(std::string_view apiKey) const {
+    return identityHost + "/v1/accounts:signInWithPassword?key=" + PercentEncodePathSegment(apiKey);
+}
+
+std::string BackendAddresses::AccountNode(std::string_view localId,
+                                          std::string_view idToken) const {
+    return databaseRoot + "UserAccounts/" + PercentEncodePathSegment(localId) + AuthQuery(idToken);
+}
+
 std::string BackendAddresses::QuestionData(std::string_view languageName,
                                            std::string_view idToken) const {
     return databaseRoot + "GameQuestionsData/" + std::string(languageName) + "LanguageData/" +

@@ -21,6 +21,10 @@ struct BackendAddresses {
 
     std::string SignUp(std::string_view apiKey) const;
     std::string TokenRefresh(std::string_view apiKey) const;
+    std::string AccountUpdate(std::string_view apiKey) const;
+    std::string PasswordSignIn(std::string_view apiKey) const;
+    // Where a linked account keeps the e-mail address its player record is filed under.
+    std::string AccountNode(std::string_view localId, std::string_view idToken) const;
     std::string QuestionData(std::string_view languageName, std::string_view idToken) const;
     std::string LanguageList(std::string_view idToken) const;
     std::string PlayerRecord(std::string_view emailId, std::string_view idToken) const;

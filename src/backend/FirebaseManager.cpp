@@ -279,6 +279,29 @@ void FirebaseManager::ReleaseWaitingCalls(bool sendAgain) {
     }
 }
 
+void FirebaseManager::AdoptIdentity(const std::string& id, const std::string& token,
+                                    const std::string& refresh, const std::string& expiresIn) {
+    localId = id;
+    idToken = token;
+    refreshToken_ = refresh;
+    StoredIdentity::Save(engine(), {id, refresh});
+    tokenKeeper_.Issued(engine().clock().time(), expiresIn);
+}
+
+bool FirebaseManager::StartAnonymousIdentity() {
+    if (signInInFlight_ || renewing_) {
+        return false;
+    }
+    idToken.clear();
+    localId.clear();
+    refreshToken_.clear();
+    tokenKeeper_.Forget();
+    MarkUnsent(true);
+    signInInFlight_ = true;
+    SignUpAnew();
+    return true;
+}
+
 void FirebaseManager::DisableAccount() {
     if (accountDisabled_) {
         return;

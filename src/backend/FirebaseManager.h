@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/BackendAddresses.h"
 #include "backend/RatingQueue.h"
 #include "backend/RetrySchedule.h"
 #include "backend/TokenKeeper.h"
@@ -79,10 +80,25 @@ class FirebaseManager : public Behaviour {
     // Ratings given and not yet counted on the server.
     std::size_t pendingRatings() const { return ratings_.size(); }
 
-  private:
-    struct DatabaseCall;
+    // For the e-mail account's requests (AccountClient).
+    BackendAddresses Addresses() const { return {databaseRoot, identityHost, tokenHost}; }
+    const std::string& apiKey() const { return ApiKey; }
+    const std::string& signedInId() const { return localId; }
+    bool isSignedIn() const { return !idToken.empty(); }
     // A database request made with the id token of the moment, so it can be sent again.
     using TokenRequest = std::function<RestRequest(const std::string& idToken)>;
+    void SendToDatabase(TokenRequest build, RestSuccess onSuccess, RestFailure onFailure);
+    // Sent as it is; the callbacks run only while the manager lives.
+    void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure);
+    // From now on the installation is this identity, kept in the identity file.
+    void AdoptIdentity(const std::string& id, const std::string& token, const std::string& refresh,
+                       const std::string& expiresIn);
+    // Forgets the identity of the moment and signs up anonymously; the record goes up once the
+    // new identity is there. False while a sign-in is in flight.
+    bool StartAnonymousIdentity();
+
+  private:
+    struct DatabaseCall;
 
     void StartUpSequence();
     void SignUpAnew();
@@ -97,7 +113,6 @@ class FirebaseManager : public Behaviour {
     // The database calls waiting for a token: sent again with the new one, or given up.
     void ReleaseWaitingCalls(bool sendAgain);
     void DisableAccount();
-    void SendToDatabase(TokenRequest build, RestSuccess onSuccess, RestFailure onFailure);
     void SendCall(std::shared_ptr<DatabaseCall> call);
     void OnDatabaseRefusal(std::shared_ptr<DatabaseCall> call, const RestError& error);
     Sequence SendCallLater(std::shared_ptr<DatabaseCall> call, double delaySeconds);
@@ -121,7 +136,6 @@ class FirebaseManager : public Behaviour {
     void ReadRating(int id, const PendingRating& target, int attempt, bool tagAskedAgain);
     void WriteRating(int id, const PendingRating& target, const std::string& body,
                      const std::string& etag, int attempt);
-    void Send(RestRequest request, RestSuccess onSuccess, RestFailure onFailure);
     // The text with the API key and the tokens cut out, for the log.
     std::string WithoutSecrets(std::string text) const;
     void LogFailure(bool asError, const std::string& what, const RestError& error);

@@ -48,6 +48,12 @@ User NewPlayerRecord(Engine& engine, const std::string& guestEmailAddress) {
     return User(id ? GuestAddressWithId(guestEmailAddress, *id) : guestEmailAddress, balance);
 }
 
+std::string NewGuestAddress(Engine& engine, const std::string& guestEmailAddress) {
+    engine.prefs().DeleteKey(kInstallationIdKey);
+    const std::optional<std::string> id = InstallationId(engine);
+    return id ? GuestAddressWithId(guestEmailAddress, *id) : guestEmailAddress;
+}
+
 std::string GuestAddressWithId(const std::string& guestEmailAddress,
                                const std::string& installationId) {
     const std::size_t at = guestEmailAddress.rfind('@');

@@ -15,6 +15,10 @@ class Engine;
 // not share one database node; the id is created once and kept in the preferences.
 User NewPlayerRecord(Engine& engine, const std::string& guestEmailAddress);
 
+// The guest address with a new installation id, which replaces the stored one: a record that
+// leaves an account's node starts a node of its own.
+std::string NewGuestAddress(Engine& engine, const std::string& guestEmailAddress);
+
 // "guest@host" with id "ab12" gives "guest+ab12@host"; an address without "@" gets "+ab12" at
 // the end.
 std::string GuestAddressWithId(const std::string& guestEmailAddress,

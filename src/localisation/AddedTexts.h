@@ -29,6 +29,27 @@ enum class AddedText {
     NotAnAnswer,
     LevelComplete,
     CoinsCount,  // "Coins: %1"
+    // Progress saved to an e-mail and password, and restored from it.
+    SaveProgress,
+    RestoreProgress,
+    SignOut,
+    Email,
+    Password,
+    RepeatPassword,
+    PasswordsDiffer,
+    PasswordTooShort,
+    WrongLogin,
+    EmailTaken,
+    NotAnEmail,
+    TryLater,
+    NoConnection,
+    NoSavedProgress,
+    ProgressSaved,
+    ProgressRestored,
+    KeepWhichQuestion,
+    KeepSaved,
+    KeepThisDevice,
+    Cancel,
 };
 
 const char* AddedTextFor(AddedText id, int languageIndex);

@@ -30,6 +30,11 @@ struct Device {
     // the front-end before the scene is built. The game asks for the close with quitRequested.
     bool offersQuit = false;
     bool quitRequested = false;
+    // A text field has the focus: the front-end brings up the device's own keyboard (or an
+    // input element of the page) for it, over `textInputArea` (screen pixels, origin top-left).
+    bool textInputWanted = false;
+    Rect textInputArea;
+    bool textInputSecret = false;  // a password: the page's input element hides what is typed
 
     std::filesystem::path DataFile(const std::string& name) const { return dataDirectory / name; }
 };

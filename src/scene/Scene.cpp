@@ -20,6 +20,7 @@
 #include "rewards/DailyGiftManager.h"
 #include "rewards/GDPRScript.h"
 #include "rewards/StoreScreen.h"
+#include "scene/AccountPopUpLayout.h"
 #include "scene/ButtonSounds.h"
 #include "scene/CanvasScaler.h"
 #include "scene/DailyGiftLayout.h"
@@ -39,6 +40,7 @@
 #include "scene/SplashScreenLayout.h"
 #include "scene/StoreScreenLayout.h"
 #include "scene/TopBarLayout.h"
+#include "screens/AccountSettings.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -194,6 +196,7 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
     BuildHowToPlayPopUp(popUps, *gamePlayManager_);
     BuildDailyGiftPopUps(popUps, gift);
     BuildLanguagePopUp(popUps, languages, *firebaseManager_);
+    BuildAccountPopUps(popUps, *settings.view().GetBehaviour<AccountSettings>());
     // The settings fill the pop-ups' texts with the language's.
     settings.howToPlayTextPopUp = popUps.Find("howToPlayTextPopUp");
     settings.howToPlayMsgText = popUps.Find("howToPlayMsgText");

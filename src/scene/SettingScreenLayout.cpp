@@ -12,6 +12,7 @@
 #include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
 #include "screens/AccessibilitySettings.h"
+#include "screens/AccountSettings.h"
 #include "screens/MusicButtonScript.h"
 #include "screens/SettingScreen.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr float kRowHeight = 150, kRowsTop = 190;
 constexpr Vec2 kTrack{170, 90};
 constexpr float kKnob = 72, kKnobOnX = 40;
+constexpr int kAccountRow = 6;
 
 // A switch's track is green while its knob sits on the on side.
 class SwitchTrackLook : public Behaviour {
@@ -138,12 +140,23 @@ void BuildAccessibilityRows(View& card, AccessibilitySettings& settings) {
     settings.textSizeValue = &choice.ChildAt(0);
 }
 
+// Progress saved to and restored from an e-mail account; the card grows by two rows for them.
+void BuildAccountRows(View& card, AccountSettings& account) {
+    card.size.y += 2 * kRowHeight;
+    View& save = AddPressableRow(card, kAccountRow, "saveProgressBtn", Icon::Shape::Star,
+                                 [&account] { account.OnFirstRow(); });
+    account.firstRowText = &AddRowLabel(save, "saveProgressText");
+    View& restore = AddPressableRow(card, kAccountRow + 1, "restoreProgressBtn", Icon::Shape::Back,
+                                    [&account] { account.OnSecondRow(); });
+    account.secondRowText = &AddRowLabel(restore, "restoreProgressText");
+}
+
 // The desktop window's way out, as desktop games have one; the card grows by a row for it.
 void BuildQuitRow(View& card, SettingScreen& screen) {
     card.size.y += kRowHeight;
-    View& quit = AddPressableRow(card, 6, "quitBtn", Icon::Shape::Close, [&engine = card.engine()] {
-        engine.device().quitRequested = true;
-    });
+    View& quit =
+        AddPressableRow(card, kAccountRow + 2, "quitBtn", Icon::Shape::Close,
+                        [&engine = card.engine()] { engine.device().quitRequested = true; });
     screen.quitText = &AddRowLabel(quit, "quitText");
 }
 
@@ -182,6 +195,7 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     arrow.anchorMin = arrow.anchorMax = {1, 0.5f};
     arrow.localPosition = {-70, 0, 0};
     BuildAccessibilityRows(card, screenView.AddBehaviour<AccessibilitySettings>());
+    BuildAccountRows(card, screenView.AddBehaviour<AccountSettings>());
     if (parent.engine().device().offersQuit) {
         BuildQuitRow(card, screen);
     }

@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -72,28 +71,24 @@ std::string Output(const std::vector<std::string>& arguments, const std::string&
     return text;
 }
 
-// Xvfb on a display number no other server holds, with openbox as its window manager if asked.
+// Xvfb on a display of its own, with openbox as its window manager if asked.
 class XServer {
   public:
     XServer(const std::string& screen, int dpi, bool windowManager) {
-        for (int number = 200 + getpid() % 500, tries = 0; tries < 50; ++number, ++tries) {
-            const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-            if (std::filesystem::exists(lock)) {
-                continue;
-            }
-            display_ = ":" + std::to_string(number);
-            ChildSetup setup;
-            setup.arguments = {
-                "/usr/bin/Xvfb",     display_,    "-screen", "0", screen + "x24", "-dpi",
-                std::to_string(dpi), "-nolisten", "tcp"};
-            setup.errorFile = "/dev/null";
-            server_ = std::make_unique<ChildProcess>(setup);
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (WaitUntil([&] { return std::filesystem::exists(socket); }, 10s, 10ms)) {
-                break;
-            }
+        // Xvfb picks a display number no other server holds and writes it on its stdout, so tests
+        // running side by side never share one.
+        ChildSetup setup;
+        setup.arguments = {
+            "/usr/bin/Xvfb", "-displayfd",        "1",         "-screen", "0", screen + "x24",
+            "-dpi",          std::to_string(dpi), "-nolisten", "tcp"};
+        setup.errorFile = "/dev/null";
+        server_ = std::make_unique<ChildProcess>(setup);
+        const std::optional<std::string> number = server_->ReadLine(20s);
+        if (!number || number->empty()) {
             server_.reset();
+            return;
         }
+        display_ = ":" + *number;
         if (server_ && windowManager) {
             ChildSetup setup;
             setup.arguments = {"/usr/bin/openbox"};

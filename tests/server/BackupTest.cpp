@@ -38,6 +38,13 @@ TEST(BackupTest, ABackupUnderAWriteStormIsConsistentOwnerOnlyAndRestoresWithItsS
         ASSERT_TRUE(server.Started());
         token = Api(server.Url()).SignUp();
         ASSERT_FALSE(token.empty());
+        const auto linked = Api(server.Url())
+                                .Send("POST", std::string("/v1/accounts:update?key=") + kApiKey,
+                                      Json{{"idToken", token},
+                                           {"email", "kept@example.com"},
+                                           {"password", "kept password"}}
+                                          .dump());
+        ASSERT_EQ(linked.status, 200) << linked.body;
         // Each write replaces a record whose two members always agree.
         std::vector<std::thread> writers;
         for (int w = 0; w < kWriters; ++w) {
@@ -70,12 +77,16 @@ TEST(BackupTest, ABackupUnderAWriteStormIsConsistentOwnerOnlyAndRestoresWithItsS
     const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     EXPECT_EQ(Mode(file), ownerOnly);
     EXPECT_EQ(Mode(secretCopy), ownerOnly);
+    auto accountsCopy = file;
+    accountsCopy += ".accounts";
+    EXPECT_EQ(Mode(accountsCopy), ownerOnly);
 
     const auto restored = dir.Path() / "restored";
     std::filesystem::create_directories(restored);
     std::filesystem::permissions(restored, std::filesystem::perms::owner_all);
     std::filesystem::copy_file(file, restored / "topten.sqlite3");
     std::filesystem::copy_file(secretCopy, restored / "signing-secret");
+    std::filesystem::copy_file(accountsCopy, restored / "accounts.sqlite3");
     ServerProcess server(restored);
     ASSERT_TRUE(server.Started());
     Api api(server.Url());
@@ -86,6 +97,11 @@ TEST(BackupTest, ABackupUnderAWriteStormIsConsistentOwnerOnlyAndRestoresWithItsS
     }
     EXPECT_EQ(api.Get(At("LanguageManager", token)).status, 200)
         << "a token of the backed-up server serves";
+    EXPECT_EQ(api.Send("POST", std::string("/v1/accounts:signInWithPassword?key=") + kApiKey,
+                       Json{{"email", "kept@example.com"}, {"password", "kept password"}}.dump())
+                  .status,
+              200)
+        << "the accounts come back with the backup";
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// TextField: a line of text the player types with the device's own keyboard. Tapping the field
+// gives it the focus (one field at a time) and asks the front-end for the keyboard; typed text
+// and Backspace then edit it. A secret field shows a dot per character.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/View.h"
+
+namespace topten {
+
+class TextField : public Behaviour {
+  public:
+    static inline TextField* focused = nullptr;
+
+    // Scene settings.
+    View* label = nullptr;  // shows the text, or the placeholder while it is empty
+    bool secret = false;
+    std::size_t maxCharacters = 128;
+    Color textColor{0, 0, 0, 1};
+    Color placeholderColor{0.5f, 0.5f, 0.5f, 1};
+
+    ~TextField() override;
+
+    void Update() override;
+    void OnDisable() override;
+
+    const std::string& value() const { return value_; }
+    void SetValue(std::string value);
+    void SetPlaceholder(std::string placeholder);
+    void Focus();
+    static void Blur();
+
+  private:
+    void Show();
+
+    std::string value_;
+    std::string placeholder_;
+};
+
+}  // namespace topten
