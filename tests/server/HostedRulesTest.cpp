@@ -1,6 +1,6 @@
 // The hosted database's rules file against this server: each case the rules decide (reads and
-// writes of question data, the language list, ratings and player nodes) is answered here the same
-// way, so that moving to the hosted database changes no one's access.
+// writes of question data, the language list, ratings, player nodes and account nodes) is answered
+// here the same way, so that moving to the hosted database changes no one's access.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,9 +23,12 @@ TEST(HostedRulesTest, TheRulesFileHoldsTheRulesTheTableDecides) {
     const auto rules = HostedRules();
     ASSERT_TRUE(rules.is_object());
     const auto& tree = rules["rules"];
-    EXPECT_EQ(tree.size(), 3u);
+    EXPECT_EQ(tree.size(), 4u);
     EXPECT_EQ(tree["GameQuestionsData"][".read"], "auth != null");
     EXPECT_EQ(tree["LanguageManager"], Json({{".read", "auth != null"}}));
+    EXPECT_EQ(tree["UserAccounts"]["$uid"],
+              Json({{".read", "auth != null && auth.uid === $uid"},
+                    {".write", "auth != null && auth.uid === $uid"}}));
     EXPECT_EQ(tree["UserData"]["$node"][".read"],
               "auth != null && (!data.exists() || data.child('ownerUid').val() === auth.uid)");
     EXPECT_EQ(tree["UserData"]["$node"][".write"],
@@ -102,6 +105,13 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
         {"owner dropped", alice, "PUT", aliceRecord, R"({"coins":5})", false},
         {"own record removed", alice, "DELETE", aliceRecord, "", false},
         {"the player list read", alice, "GET", "UserData", "", false},
+        // Account nodes: each under its own uid.
+        {"own account written", alice, "PUT", "UserAccounts/" + UidOf(alice), R"({"node":"n"})",
+         true},
+        {"own account read", alice, "GET", "UserAccounts/" + UidOf(alice), "", true},
+        {"other's account read", bob, "GET", "UserAccounts/" + UidOf(alice), "", false},
+        {"other's account written", bob, "PUT", "UserAccounts/" + UidOf(alice), "{}", false},
+        {"the account list read", alice, "GET", "UserAccounts", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
