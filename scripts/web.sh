@@ -44,10 +44,12 @@ if [ "$(cat "$build/.deps-prefix" 2>/dev/null)" != "$prefix" ]; then
 fi
 mkdir -p "$build"
 echo "$prefix" >"$build/.deps-prefix"
+# The game's own code is optimised across its files as it is linked (-flto): the code is most of
+# the first download, and this takes ~17 KB off it.
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_FIND_ROOT_PATH="$prefix;$headers" \
   -DCMAKE_PREFIX_PATH="$prefix;$headers" \
-  -DICU_ROOT="$prefix" -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
+  -DICU_ROOT="$prefix" -DCMAKE_CXX_FLAGS="-fexceptions -flto" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions -flto" \
   -DTOPTEN_WARNINGS_AS_ERRORS="${TOPTEN_WARNINGS_AS_ERRORS:-OFF}" \
   >"$build.configure.log" 2>&1 || { cat "$build.configure.log" >&2; exit 1; }
 PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" cmake --build "$build" -j "${TOPTEN_WEB_JOBS:-8}"

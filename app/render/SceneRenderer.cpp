@@ -111,7 +111,7 @@ void SceneRenderer::DrawImage(const View& view, Vec3 scale, float alpha) {
         return;
     }
     const float radius = view.image->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
-    const SDL_FRect rect = ToSdl(ScreenRect(view));
+    const SDL_FRect rect = ToSdl(FaceRect(view));
     const SDL_Color color =
         ToSdl(&view == hovered_ ? HoverFace(view.image->color) : view.image->color, alpha);
     // An opaque background over the whole target hides all drawn before it, just as a clear to

@@ -63,6 +63,8 @@ void AddView(Hash& hash, const View& view, float alpha, double time) {
     if (view.image) {
         hash.Add(view.image->color);
         hash.Add(view.image->cornerRadius);
+        hash.Add(view.image->inset.x);
+        hash.Add(view.image->inset.y);
     }
     if (view.icon) {
         hash.Add(static_cast<int>(view.icon->shape));

@@ -54,7 +54,8 @@ def main():
     settings = subset.Options()
     settings.hinting = False  # drawn at the device's density, where hints change little
     settings.desubroutinize = True
-    settings.layout_features = ["*"]
+    # fontTools keeps the usual layout features by default (kerning, ligatures, marks, local forms),
+    # all the twelve languages' Latin and Cyrillic need; the rest is a tenth of each face's bytes.
     settings.name_IDs = ["*"]
     settings.notdef_outline = True
     for font_file in options.fonts:

@@ -22,6 +22,9 @@ constexpr std::size_t kLongAnswer = 24;
 // The visible gap between two tiles' glyph boxes, in font sizes: at the tightest spacing the
 // underscores of closed tiles stay apart, and they spread out no further than the widest.
 constexpr float kTightGap = 0.22f, kLooseGap = 0.35f;
+// A tile's face reaches past its glyph box into this share of the gap to its neighbours, so
+// neighbouring faces stay apart however tight the row.
+constexpr float kFaceShare = 0.3f;
 // A closed tile is somewhat wider than its underscore, whose ink fills its own advance.
 constexpr float kClosedWidth = 1.25f;
 // Pixels. The content linter keeps answers short enough that real ones stay well above it;
@@ -57,6 +60,9 @@ void AnswerGrid::SetAnswer(const std::string& answerValue) {
         Letter& letter = tile.AddBehaviour<Letter>();
         letterList.push_back(&letter);
         letter.SetLetter(characters[k]);
+        if (characters[k] == " ") {
+            tile.image.reset();  // the gap between words shows as a gap
+        }
         if (baseLanguage && fonts) {
             letter.myText->font = fonts->fontStyleOther;
         }
@@ -100,7 +106,11 @@ void AnswerGrid::FitTiles(const std::vector<std::string>& characters, int fontSi
     }
     for (std::size_t k = 0; k < letterList.size(); ++k) {
         letterList[k]->myText->fontSize = pixels;
-        letterList[k]->view().size.x = glyphs[k] + padding;
+        View& tile = letterList[k]->view();
+        tile.size.x = glyphs[k] + padding;
+        if (tile.image) {
+            tile.image->inset.x = std::max(0.0f, padding - kFaceShare * gap) / 2;
+        }
     }
     answerLayout->layout->spacing = gap - padding;
 }

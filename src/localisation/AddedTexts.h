@@ -21,8 +21,10 @@ enum class AddedText {
     NextPage,
     Like,
     Dislike,
-    HintLetters,  // "Hint: open %1 letters, %2 coins"
-    HintRow,      // "Hint: open a row, %1 coins"
+    HintLetters,  // "Hint: open %1 letters, %2" with the price
+    HintRow,      // "Hint: open a row, %1" with the price
+    OneCoin,      // "1 coin"
+    CoinPrice,    // "%1 coins", any other number
     RowClosed,    // "Row %1, %2 letters, closed"
     RowOpen,      // "Row %1: %2"
     RowOpened,    // "%1: row %2 opened"

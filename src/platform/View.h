@@ -48,6 +48,9 @@ struct Image {
     std::string sprite;  // empty: a plain rectangle
     float cornerRadius = 0;
     bool raycastTarget = true;
+    // The face is drawn this many of the view's units inside its rect on each side, so views
+    // that a layout packs closely can still show apart.
+    Vec2 inset{0, 0};
 };
 
 // A symbol drawn from vector shapes, filling the view's rectangle (square, centred).
@@ -217,6 +220,8 @@ class View {
 
 // In screen pixels, origin top-left, y down, with every scale applied.
 Rect ScreenRect(const View& view);
+// Where the view's image is drawn: its screen rect less the image's inset.
+Rect FaceRect(const View& view);
 // Where a pointer reaches the view: its screen rect grown by its button's hit padding.
 Rect HitRect(const View& view);
 // The view's width and height in its own units (before its scale): its size plus what its

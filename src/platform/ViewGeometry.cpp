@@ -69,6 +69,17 @@ Rect ScreenRect(const View& view) {
             std::abs(y1 - y0)};
 }
 
+Rect FaceRect(const View& view) {
+    Rect rect = ScreenRect(view);
+    if (!view.image) {
+        return rect;
+    }
+    const Placement p = Place(view);
+    const float inX = std::min(view.image->inset.x * std::abs(p.scaleX), rect.width / 2);
+    const float inY = std::min(view.image->inset.y * std::abs(p.scaleY), rect.height / 2);
+    return {rect.x + inX, rect.y + inY, rect.width - 2 * inX, rect.height - 2 * inY};
+}
+
 Rect HitRect(const View& view) {
     Rect rect = ScreenRect(view);
     if (!view.button) {

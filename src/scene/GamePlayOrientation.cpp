@@ -9,6 +9,7 @@
 #include "scene/GamePlayBottomArea.h"
 #include "scene/LandscapeAreas.h"
 #include "scene/TopBarLayout.h"
+#include "scene/TopBarOrientation.h"
 
 namespace topten {
 
@@ -20,26 +21,11 @@ constexpr Vec2 kReference = CanvasScaler::kReferenceSize;
 constexpr float kQuestionBandTop = 150, kQuestionBandBottom = bottom::kTop + 10;
 constexpr float kControlsBandTop = bottom::kTop, kControlsBandBottom = bottom::kScreenHeight;
 constexpr float kMargin = 30;
-constexpr float kLandscapeBarDp = 48;
 
 }  // namespace
 
-float GamePlayOrientation::LandscapeBarScale() const {
-    const Device& device = engine().device();
-    const float pixelsPerUnit = std::min(static_cast<float>(device.screenWidth) / kReference.x,
-                                         static_cast<float>(device.screenHeight) / kReference.y);
-    if (pixelsPerUnit <= 0) {
-        return 1;
-    }
-    return std::max(1.0f, kLandscapeBarDp * device.density / (kTopBarHeight * pixelsPerUnit));
-}
-
-// The strip spans its parent's width at any scale; the title grows about the screen's top.
-void GamePlayOrientation::ScaleBar(float scale) {
-    if (topBar && topBar->parent()) {
-        topBar->localScale = {scale, scale, 1};
-        topBar->size.x = LocalExtent(*topBar->parent()).x * (1 / scale - 1);
-    }
+// The title grows with the strip (TopBarOrientation), about the screen's top.
+void GamePlayOrientation::ScaleTitle(float scale) {
     if (title) {
         if (!titleRest_) {
             titleRest_ = title->localPosition;
@@ -58,7 +44,7 @@ void GamePlayOrientation::Fit() {
         return;
     }
     if (extent.x <= extent.y) {
-        ScaleBar(1);
+        ScaleTitle(1);
         if (extent.y >= kReference.y) {
             StretchArea(*questionArea);
             StretchArea(*controlsArea);
@@ -73,8 +59,8 @@ void GamePlayOrientation::Fit() {
         }
         return;
     }
-    const float barScale = LandscapeBarScale();
-    ScaleBar(barScale);
+    const float barScale = LandscapeTopBarScale(engine().device());
+    ScaleTitle(barScale);
     const float barHeight = kTopBarHeight * barScale;
     // The rows take the width their height lets them fill, at most half; the keyboard the rest.
     const float roomHeight = extent.y - barHeight - kMargin;

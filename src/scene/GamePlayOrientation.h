@@ -6,8 +6,8 @@
 //   landscape  the question and rows on the left, as wide as the height lets them grow (at most
 //              half), the controls on the right in the rest, each scaled up to fill its part
 //              below the top bar: on a 412-pixel-tall phone the keys are about 50 pixels tall
-//              and the rows keep their spacing; the top bar grows to 48 dp while the level
-//              shows, so its shrunk back and shop buttons stay a fingertip wide
+//              and the rows keep their spacing; the game's name grows with the top bar
+//              (TopBarOrientation)
 #pragma once
 
 #include <optional>
@@ -24,17 +24,14 @@ class GamePlayOrientation : public Behaviour {
     // Each area is a reference-sized (1080 x 1920) box of the screen's children.
     View* questionArea = nullptr;
     View* controlsArea = nullptr;
-    View* topBar = nullptr;  // the top bar's strip, enlarged in landscape while this screen shows
-    View* title = nullptr;   // the game's name, in the strip's middle
+    View* title = nullptr;  // the game's name, in the strip's middle
 
     void Update() override { Fit(); }
-    void OnDisable() override { ScaleBar(1); }
+    void OnDisable() override { ScaleTitle(1); }
     void Fit();
 
   private:
-    // The top bar's scale in landscape: at least 48 dp tall at the device's density.
-    float LandscapeBarScale() const;
-    void ScaleBar(float scale);
+    void ScaleTitle(float scale);
 
     std::optional<Vec3> titleRest_;
 };

@@ -26,6 +26,7 @@ constexpr float kRowsTop = 370, kRowHeight = 76;
 constexpr float kSubmitWidth = 250, kInputGap = 16;
 constexpr float kInputWidth = 1080 - 2 * bottom::kSideMargin - kSubmitWidth - kInputGap;
 constexpr Vec2 kTileSize{44, 72};
+constexpr float kTileInsetY = 6, kTileRadius = 10;
 constexpr float kRankRoom = 120;  // the rank number's side of the row, mirrored on the right
 
 constexpr const char* kHowToPlay = "How To Play";
@@ -39,7 +40,7 @@ constexpr const char* kHowToPlayMsg =
 View& AddLabelledPanel(View& screen, const char* panelName, float top, float height,
                        const char* labelName, Vec2 inset) {
     View& panel = AddTopAnchored(screen, panelName, top, {kWidth, height});
-    Paint(panel, look::kPanel, 24);
+    Paint(panel, look::kPanel, look::kCardRadius);
     return AddStretched(panel, labelName, inset);
 }
 
@@ -54,7 +55,10 @@ void BuildQuestion(View& screen, GamePlayManager& manager) {
 View& BuildTemplates(View& screen, GamePlayManager& manager) {
     View& tile = screen.AddChild("letterTemplate");
     tile.size = kTileSize;
-    Write(tile, "_", look::kLetters, 48, look::kInk);
+    // A dark rounded face behind each letter, closed or open, so the row reads as tiles.
+    Paint(tile, look::kInk, kTileRadius);
+    tile.image->inset.y = kTileInsetY;
+    Write(tile, "_", look::kLetters, 48, look::kWhite);
     tile.SetActive(false);
 
     View& burst = screen.AddChild("particleBurst");
@@ -78,7 +82,7 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         View& row = AddTopAnchored(screen, "answersList[" + std::to_string(i) + "]",
                                    kRowsTop - tenth * (kRowsTop + lowerPart), {kWidth, kRowHeight});
         row.anchorMin.y = row.anchorMax.y = 1 - tenth;
-        Paint(row, look::kRow, 16);
+        Paint(row, look::kRow, look::kRowRadius);
         View& rank = row.AddChild("rankText");
         rank.anchorMin = rank.anchorMax = {0, 0.5f};
         rank.localPosition = {34, 0, 0};
@@ -89,7 +93,8 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         layout.layout.emplace();
         View& choice = AddStretched(row, "button");
         // A light wash, so the tiles and the rank still read through it.
-        Paint(choice, Color{look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.12f}, 16, true);
+        Paint(choice, Color{look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.12f},
+              look::kRowRadius, true);
         choice.button.emplace();
         choice.SetActive(false);
 
@@ -110,7 +115,7 @@ void BuildInput(View& screen, GamePlayManager& manager) {
     View& panel = screen.AddChild("inputPanel");
     bottom::PlaceFromBottom(panel, bottom::kInputTop, left + kInputWidth / 2);
     panel.size = {kInputWidth, bottom::kInputHeight};
-    Paint(panel, look::kPanel, 24);
+    Paint(panel, look::kPanel, look::kRowRadius);
     View& input = AddStretched(panel, "newInputText", {40, 0});
     // A long input shrinks, then scrolls to keep its end and the caret in view.
     TextLabel& typed = Write(input, "|", look::kRegular, 56, look::kInk);
@@ -134,7 +139,7 @@ void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager) {
     Paint(popUp, look::kShade, 0, true);  // the shade keeps taps off the screen below
     View& panel = popUp.AddChild("helpPanel");
     panel.size = {920, 1150};
-    Paint(panel, look::kPanel, 32);
+    Paint(panel, look::kPanel, look::kCardRadius);
     View& title = AddTopAnchored(panel, "howToPlayTextPopUp", 50, {820, 90});
     Write(title, kHowToPlay, look::kBold, 60, look::kInk);
     View& message = AddTopAnchored(panel, "howToPlayMsgText", 170, {820, 760});

@@ -1,11 +1,13 @@
 // GameSelectionScreenLayout: six pages of a card with the game's number and a 4 x 5 grid of pack
-// buttons; a pack reads passed (green, tick), current (orange, play) or locked (faded, padlock).
+// buttons (five columns of four in landscape: GameSelectionOrientation); a pack reads passed
+// (green, tick), current (orange, play) or locked (faded, padlock).
 #include "scene/GameSelectionScreenLayout.h"
 
 #include <string>
 
 #include "platform/ScrollView.h"
 #include "scene/CanvasScaler.h"
+#include "scene/GameSelectionOrientation.h"
 #include "scene/SceneLook.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/PackUi.h"
@@ -113,7 +115,8 @@ PageIndicator& BuildDots(View& controls) {
 GameSelectionScreen& BuildGameSelectionScreen(View& parent) {
     View& screen = AddStretched(parent, "GameSelectionScreen");
     View& column = screen.AddChild("column");
-    column.AddBehaviour<CenterColumn>().Fit();
+    CenterColumn& centred = column.AddBehaviour<CenterColumn>();
+    centred.Fit();
     GameSelectionScreen& games = screen.AddBehaviour<GameSelectionScreen>();
     games.screenId = ScreenManager::ScreenID::GameSelectScreen;
 
@@ -141,6 +144,10 @@ GameSelectionScreen& BuildGameSelectionScreen(View& parent) {
                                [&menu] { menu.MoveNext(); });
     next.anchorMin = next.anchorMax = {1, 0.5f};
     next.localPosition = {-70, 0, 0};
+    GameSelectionOrientation& orientation = screen.AddBehaviour<GameSelectionOrientation>();
+    orientation.packGroups = games.packGroups;
+    orientation.column = &centred;
+    orientation.packSize = kPackSize;
     screen.SetActive(false);
     return games;
 }

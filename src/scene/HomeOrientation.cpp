@@ -2,6 +2,7 @@
 #include "scene/HomeOrientation.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/View.h"
 #include "scene/CanvasScaler.h"
@@ -20,6 +21,26 @@ constexpr float kMargin = 30;
 // Larger, the buttons would outgrow the thumb they are for.
 constexpr float kLargestScale = 1.6f;
 
+// The free lengths above, between and below the areas after a taller screen's `extra` length
+// has gone to the shortest of them first, raising them to one level: no band stays far wider
+// than the others, and a screen a little taller than the reference looks as it does.
+std::array<float, 3> Levelled(std::array<float, 3> gaps, float extra) {
+    std::array<float, 3> sorted = gaps;
+    std::sort(sorted.begin(), sorted.end());
+    float level = 0, sum = 0;
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        sum += sorted[k];
+        level = (extra + sum) / static_cast<float>(k + 1);
+        if (k + 1 == sorted.size() || level <= sorted[k + 1]) {
+            break;
+        }
+    }
+    for (float& gap : gaps) {
+        gap = std::max(gap, level);
+    }
+    return gaps;
+}
+
 }  // namespace
 
 void HomeOrientation::Fit() {
@@ -32,8 +53,22 @@ void HomeOrientation::Fit() {
     const Vec2 extent = LocalExtent(view());
     if (extent.x <= extent.y || extent.y <= 0) {
         column->maxWidth = *columnWidth_;
-        StretchArea(*brandArea);
-        StretchArea(*buttonsArea);
+        const float extra = extent.y - CanvasScaler::kReferenceSize.y;
+        if (extra <= 0) {
+            StretchArea(*brandArea);
+            StretchArea(*buttonsArea);
+            return;
+        }
+        const std::array<float, 3> gaps =
+            Levelled({kBrandTop - kTopBarHeight, kButtonsTop - kBrandBottom,
+                      CanvasScaler::kReferenceSize.y - kButtonsBottom},
+                     extra);
+        const float brandTop = kTopBarHeight + gaps[0];
+        const float buttonsTop = brandTop + (kBrandBottom - kBrandTop) + gaps[1];
+        PlaceAreaBand(*brandArea, 1, kBrandTop, kBrandBottom, 0, brandTop,
+                      kBrandBottom - kBrandTop);
+        PlaceAreaBand(*buttonsArea, 1, kButtonsTop, kButtonsBottom, 0, buttonsTop,
+                      kButtonsBottom - kButtonsTop);
         return;
     }
     // The column spans the screen, so taps reach both halves.

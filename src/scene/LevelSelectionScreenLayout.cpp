@@ -19,7 +19,6 @@ namespace {
 constexpr int kRows = 10;
 constexpr int kAnswerLabels = 10;
 constexpr float kListTop = 330, kListBottom = 30;
-constexpr float kRowRadius = 28;
 constexpr float kSign = 92;
 
 std::string Indexed(const char* name, int i) {
@@ -43,14 +42,14 @@ void BuildRow(View& list, int i, LevelSelectionScreen& screen) {
     row.anchorMin = {0, bottom};
     row.anchorMax = {1, top};
     row.size = {-40, -18};
-    Paint(row, look::kPanel, kRowRadius, true);
+    Paint(row, look::kPanel, look::kRowRadius, true);
     row.button.emplace();
     row.button->onClick = [&screen, i] { screen.PlaySelectedLevel(i); };
     row.AddBehaviour<PressFeedback>();
     row.AddBehaviour<LevelUi>();
 
     View& current = AddStretched(row, "currentLevel");
-    Paint(current, look::kAccent, kRowRadius);
+    Paint(current, look::kAccent, look::kRowRadius);
 
     View& badge = row.AddChild("levelNumber");
     badge.anchorMin = badge.anchorMax = {0, 0.5f};
@@ -87,7 +86,7 @@ void BuildPopUp(View& screenView, LevelSelectionScreen& screen) {
     for (int k = 0; k < kAnswerLabels; ++k) {
         View& line = AddTopAnchored(card, Indexed("answerLine", k),
                                     340 + 96 * static_cast<float>(k), {820, 84});
-        Paint(line, look::kRow, 20);
+        Paint(line, look::kRow, look::kRowRadius);
         View& rank = line.AddChild("rank");
         rank.anchorMin = rank.anchorMax = {0, 0.5f};
         rank.localPosition = {44, 0, 0};

@@ -26,7 +26,6 @@
 #include "scene/DailyGiftLayout.h"
 #include "scene/FocusRingLayout.h"
 #include "scene/FontLabels.h"
-#include "scene/GamePlayOrientation.h"
 #include "scene/GamePlayScreenLayout.h"
 #include "scene/GameSelectionScreenLayout.h"
 #include "scene/GameSettings.h"
@@ -40,6 +39,7 @@
 #include "scene/SplashScreenLayout.h"
 #include "scene/StoreScreenLayout.h"
 #include "scene/TopBarLayout.h"
+#include "scene/TopBarOrientation.h"
 #include "screens/AccountSettings.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
@@ -181,8 +181,6 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
         &fitted(BuildLevelSelectionScreen(canvas));
     slot(ScreenID::GamePlayScreen) = languages.gamePlayScreen =
         &fitted(BuildGamePlayScreen(canvas, *gamePlayManager_));
-    languages.gamePlayScreen->view().GetBehaviour<GamePlayOrientation>()->topBar =
-        topBar.Find("bar");
     SettingScreen& settings =
         fitted(BuildSettingScreen(canvas, kTopBarHeight, *gamePlayManager_, languages));
     slot(ScreenID::SettingScreen) = languages.settingScreen = &settings;
@@ -191,6 +189,13 @@ void Scene::BuildScreens(View& canvas, const GameSettings& gameSettings) {
     slot(ScreenID::StoreScreen) = languages.storeScreen = &store;
     slot(ScreenID::LevelComplete) = languages.levelCompleteScreen =
         &fitted(BuildLevelCompleteScreen(canvas));
+    TopBarOrientation& bar = topBar.AddBehaviour<TopBarOrientation>();
+    bar.bar = topBar.Find("bar");
+    for (ScreenScript* menu : list) {
+        if (menu && menu != languages.gamePlayScreen) {
+            bar.menus.push_back(&menu->view());
+        }
+    }
     View& popUps = AddStretched(canvas, "PopUps");
     popUps.AddBehaviour<SafeAreaPanel>();
     BuildHowToPlayPopUp(popUps, *gamePlayManager_);

@@ -50,7 +50,9 @@ inline constexpr int kCaptionSize = 40;
 // The smallest control a finger hits reliably: 48 dp on a 360 dp wide phone.
 inline constexpr float kTargetSize = 144;
 
+// Two corner radii for all that is not round: cards and panels, and the rows and fields on them.
 inline constexpr float kCardRadius = 36;
+inline constexpr float kRowRadius = 24;
 
 // Screen pixels per unit of the answer rows' font sizes and spacing: the rows are specified in
 // small layout units (a letter of size 12, a spacing of -1.8) that this scales to the 1080-wide

@@ -39,8 +39,8 @@ class SwitchTrackLook : public Behaviour {
 View& AddSettingRow(View& card, int index, const char* name, Icon::Shape shape) {
     View& row = AddTopAnchored(card, name, kRowsTop + kRowHeight * static_cast<float>(index),
                                {780, kRowHeight - 20});
-    Paint(row, look::kRow, 28);
-    AddEdge(row, 28);
+    Paint(row, look::kRow, look::kRowRadius);
+    AddEdge(row, look::kRowRadius);
     View& icon = AddIcon(row, std::string(name) + "Icon", shape, look::kAccentText, 70);
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.localPosition = {70, 0, 0};

@@ -1,14 +1,19 @@
-// StoreScreenLayout: the dimmed screen below the top bar and the store's card with its offer.
+// StoreScreenLayout: the dimmed screen below the top bar and the store's card with its offer,
+// scaled up in landscape (StoreOrientation).
 #include "scene/StoreScreenLayout.h"
 
 #include "rewards/StoreScreen.h"
+#include "scene/CanvasScaler.h"
 #include "scene/SceneLook.h"
+#include "scene/StoreOrientation.h"
 
 namespace topten {
 
 namespace {
 
 constexpr Color kOfferCard{0.90f, 0.93f, 1.00f, 1};
+constexpr float kCardTop = 80;
+constexpr Vec2 kCardSize{900, 1080};
 
 View& AddCaption(View& parent, const char* name, float fromTop, float height, const char* font,
                  int fontSize) {
@@ -26,7 +31,7 @@ StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeInterval
     store.screenId = ScreenManager::ScreenID::StoreScreen;
     store.timeIntervalForRewardAd = timeIntervalForRewardAd;
 
-    View& card = AddTopAnchored(column, "card", 80, {900, 1080});
+    View& card = AddTopAnchored(column, "card", kCardTop, kCardSize);
     Paint(card, look::kPanel, look::kCardRadius, true);
     store.storeText = &AddCaption(card, "storeText", 50, 100, look::kDisplay, look::kHeadingSize);
     store.storeText->text->bold = true;
@@ -52,6 +57,12 @@ StoreScreen& BuildStoreScreen(View& parent, float topBarHeight, int timeInterval
     store.timerBtn = &timer;
     store.playText = timer.FindChild("playText");
     store.playText->text->fontSize = look::kHeadingSize;
+    StoreOrientation& orientation = screenView.AddBehaviour<StoreOrientation>();
+    orientation.card = &card;
+    orientation.cardSize = kCardSize;
+    orientation.fromTop = kCardTop;
+    orientation.topBarHeight = topBarHeight;
+    orientation.column = column.GetBehaviour<CenterColumn>();
     screenView.SetActive(false);
     return store;
 }

@@ -77,6 +77,11 @@ std::optional<std::string> SymbolName(Icon::Shape shape) {
 }
 
 // The hint buttons and the rows to choose from are named by what they do.
+std::string Price(int coins) {
+    return coins == 1 ? AddedTextFor(AddedText::OneCoin, Language())
+                      : FilledText(AddedText::CoinPrice, Language(), std::to_string(coins));
+}
+
 std::optional<std::string> PlaceName(const View& view) {
     const GamePlayManager* game = GamePlayManager::instance;
     if (!game) {
@@ -86,11 +91,10 @@ std::optional<std::string> PlaceName(const View& view) {
         const bool first = view.name == "power1Btn";
         return FilledText(
             AddedText::HintLetters, Language(), first ? "3" : "6",
-            std::to_string(first ? GamePlayManager::kPower1Cost : GamePlayManager::kPower2Cost));
+            Price(first ? GamePlayManager::kPower1Cost : GamePlayManager::kPower2Cost));
     }
     if (view.name == "power3Btn") {
-        return FilledText(AddedText::HintRow, Language(),
-                          std::to_string(GamePlayManager::kPower3Cost));
+        return FilledText(AddedText::HintRow, Language(), Price(GamePlayManager::kPower3Cost));
     }
     for (std::size_t i = 0; i < game->answersList.size(); ++i) {
         const AnswerGrid& row = *game->answersList[i];

@@ -9,6 +9,7 @@
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/Letter.h"
+#include "scene/SceneLook.h"
 
 namespace topten {
 namespace {
@@ -76,6 +77,34 @@ TEST_F(AnswerGridTest, TilesSpreadOverTheRowAndShrinkOnlyPastTheTightestSpacing)
         scene_.Run(2.05);  // then the tiles stay where they were laid out
         EXPECT_FALSE(Row(0).answerLayout->layout->enabled);
     }
+}
+
+// Every letter, closed or open, sits on its own face that stands out from the row; the faces
+// stay apart at the tightest packing, and the gap between two words has none.
+TEST_F(AnswerGridTest, EveryLetterHasAFaceOfItsOwnAndWordGapsHaveNone) {
+    Start(0);
+    scene_.Run(0.1);
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        const Color rowFace = Row(row).view().image->color;
+        const std::vector<Letter*>& tiles = Row(row).letterList;
+        for (std::size_t k = 0; k < tiles.size(); ++k) {
+            const View& tile = tiles[k]->view();
+            if (Row(row).answer[k] == ' ') {
+                EXPECT_FALSE(tile.image) << k;
+                continue;
+            }
+            ASSERT_TRUE(tile.image) << k;
+            EXPECT_GE(look::ContrastRatio(tile.image->color, rowFace), 3.0f);
+            const Rect face = FaceRect(tile);
+            EXPECT_GE(face.width, 0.6f * static_cast<float>(FontOf(row))) << k;  // holds its "_"
+            if (k > 0 && tiles[k - 1]->view().image) {
+                const Rect before = FaceRect(tiles[k - 1]->view());
+                EXPECT_GT(face.x - (before.x + before.width), 1.0f) << k;
+            }
+        }
+    }
+    EXPECT_EQ(Row(2).letterList[3]->GetLetter(), " ");
 }
 
 TEST_F(AnswerGridTest, RevealingAPartlyOpenRowRecordsOnlyTheClosedTiles) {

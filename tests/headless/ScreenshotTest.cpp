@@ -38,10 +38,11 @@ SDL_Color PixelAt(SDL_Surface* picture, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-// The colour at the centre of the view's screen rectangle.
-SDL_Color CentreOf(HeadlessProcess& game, SDL_Surface* picture, const std::string& path) {
+// The colour on the view's screen rectangle at `across` of its width, half-way down.
+SDL_Color ColourAt(HeadlessProcess& game, SDL_Surface* picture, const std::string& path,
+                   double across = 0.5) {
     const Json rect = game.Send("view " + path)["view"]["rect"];
-    const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    const double x = rect[0].get<double>() + rect[2].get<double>() * across;
     const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
     return PixelAt(picture, static_cast<int>(x), static_cast<int>(y));
 }
@@ -65,11 +66,12 @@ TEST(ScreenshotTest, APngOfTheScreenSizeShowingTheGameplayScreen) {
     // The scene, laid out for 1080 x 1920, shows at half size between two bands 30 pixels wide.
     EXPECT_EQ(picture->w, 600);
     EXPECT_EQ(picture->h, 960);
-    // The submit button is green, the question panel near white, the background dark blue.
-    const SDL_Color submit = CentreOf(game, picture.get(), "submitBtn");
+    // The submit button is green, an answer row beside its tiles near white, the background
+    // dark blue.
+    const SDL_Color submit = ColourAt(game, picture.get(), "submitBtn");
     EXPECT_GT(submit.g, 110);
     EXPECT_LT(submit.r, 100);
-    const SDL_Color panel = CentreOf(game, picture.get(), "answersList[9]");
+    const SDL_Color panel = ColourAt(game, picture.get(), "answersList[9]", 0.95);
     EXPECT_GT(panel.r + panel.g + panel.b, 3 * 200);
     for (const int x : {10, 300, 590}) {
         const SDL_Color background = PixelAt(picture.get(), x, 950);

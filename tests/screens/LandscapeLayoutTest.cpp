@@ -104,11 +104,14 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
                 EXPECT_LT(row.x + row.width, controls.back().x) << "rows left of the keyboard";
             }
         }
-        // Leaving the level gives the top bar back its own size.
+        // Leaving the level keeps the top bar's size: 48 dp on a screen on its side.
+        const float builtBar =
+            140 * std::min(static_cast<float>(c.width) / 1080, screenHeight / 1920);
+        const float barHeight = ScreenRect(scene.Find("TopBar/bar")).height;
         ScreenManager::instance->ShowLevelSelectionScreen();
         scene.Run(0.1);
-        EXPECT_NEAR(ScreenRect(scene.Find("TopBar/bar")).height,
-                    140 * std::min(static_cast<float>(c.width) / 1080, screenHeight / 1920), 1);
+        EXPECT_NEAR(ScreenRect(scene.Find("TopBar/bar")).height, barHeight, 1);
+        EXPECT_NEAR(barHeight, c.sideBySide ? std::max(builtBar, 48.0f) : builtBar, 1);
     }
 }
 

@@ -3,6 +3,9 @@
 // modal shades cover the whole screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "ScreenScene.h"
 #include "data/GameDataManager.h"
 #include "screens/ScreenManager.h"
@@ -46,6 +49,33 @@ TEST(LayoutTest, EveryScreenShapeIsFilledEdgeToEdge) {
         EXPECT_LE(shade.y, 0);
         EXPECT_GE(shade.x + shade.width, static_cast<float>(c.width));
         EXPECT_GE(shade.y + shade.height, height);
+    }
+}
+
+// On a phone taller than the reference the free length is shared out above the title,
+// between the logo and the buttons and below them, not left in one or two wide bands.
+TEST(LayoutTest, TheHomeScreenSharesATallPhonesFreeLengthEvenly) {
+    for (const auto& [width, height] : {std::pair{1080, 2340}, std::pair{1170, 2532}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ScreenScene scene("home-tall");
+        scene.screenWidth = width;
+        scene.screenHeight = height;
+        scene.Start();
+        scene.Load(NumberedQuestions(1, 1));
+        scene.ToHome();
+        scene.Run(2);  // the buttons have risen
+        ASSERT_TRUE(scene.Find("collectCoinsBtn").activeSelf());
+        const Rect bar = ScreenRect(scene.Find("TopBar/bar"));
+        const Rect title = ScreenRect(scene.Find("title1Text"));
+        const Rect logo = ScreenRect(scene.Find("logo"));
+        const Rect play = ScreenRect(scene.Find("playBtn"));
+        const Rect collect = ScreenRect(scene.Find("collectCoinsBtn"));
+        const float above = title.y - (bar.y + bar.height);
+        const float between = play.y - (logo.y + logo.height);
+        const float below = static_cast<float>(height) - (collect.y + collect.height);
+        const auto [least, most] = std::minmax({above, between, below});
+        EXPECT_GT(least, 0);
+        EXPECT_LT(most, 1.6f * least) << above << " " << between << " " << below;
     }
 }
 

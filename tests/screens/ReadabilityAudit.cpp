@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -52,7 +53,7 @@ void Flatten(const View& view, float alpha, DrawOrder& order) {
         if (view.image) {
             Color color = view.image->color;
             color.a *= alpha;
-            order.images.push_back({&view, ScreenRect(view), color});
+            order.images.push_back({&view, FaceRect(view), color});
         }
         if (view.icon) {
             Color color = view.icon->color;
@@ -259,16 +260,20 @@ void AuditControl(View& root, const DrawOrder& order, const Item& item, float de
     if (!view.image || view.image->color.a <= 0) {
         return;
     }
-    // The face against the best of its four surroundings: one clear edge marks the control.
-    const Color face =
-        Over(Behind(order, item.layersBefore, Centre(rect)), order.images[item.layersBefore].color);
+    // The face just inside each edge against what lies just outside it, at the best of the four
+    // sides: one clear edge marks the control. (Its middle may carry other drawings.)
+    const Color own = order.images[item.layersBefore].color;
     const float out = 3;
+    const float midX = rect.x + rect.width / 2, midY = rect.y + rect.height / 2;
+    const float left = rect.x, right = rect.x + rect.width;
+    const float top = rect.y, bottom = rect.y + rect.height;
     float best = 0;
-    for (Vec2 point : {Vec2{rect.x - out, rect.y + rect.height / 2},
-                       Vec2{rect.x + rect.width + out, rect.y + rect.height / 2},
-                       Vec2{rect.x + rect.width / 2, rect.y - out},
-                       Vec2{rect.x + rect.width / 2, rect.y + rect.height + out}}) {
-        best = std::max(best, ContrastRatio(face, Behind(order, item.layersBefore, point)));
+    for (auto [inside, outside] : {std::pair{Vec2{left + out, midY}, Vec2{left - out, midY}},
+                                   std::pair{Vec2{right - out, midY}, Vec2{right + out, midY}},
+                                   std::pair{Vec2{midX, top + out}, Vec2{midX, top - out}},
+                                   std::pair{Vec2{midX, bottom - out}, Vec2{midX, bottom + out}}}) {
+        const Color face = Over(Behind(order, item.layersBefore, inside), own);
+        best = std::max(best, ContrastRatio(face, Behind(order, item.layersBefore, outside)));
     }
     if (best < kGraphicRatio) {
         findings.push_back({view.Path(), "edge contrast " + Number(best)});

@@ -34,11 +34,11 @@ TEST(SemanticsTest, EveryPressableViewHasANameInTheLanguageShown) {
     const Case cases[] = {
         {"English",
          {"Settings", "Store", "Play"},
-         {"Back", "Store", "Hint: open 3 letters, 1 coins", "Hint: open a row, 3 coins", "SUBMIT",
+         {"Back", "Store", "Hint: open 3 letters, 1 coin", "Hint: open a row, 3 coins", "SUBMIT",
           "Q", "delete"}},
         {"German",
          {"Einstellungen", "Store", "Spielen"},
-         {"Zurück", "Tipp: 3 Buchstaben öffnen, 1 Münzen", "Tipp: eine Zeile öffnen, 3 Münzen"}},
+         {"Zurück", "Tipp: 3 Buchstaben öffnen, 1 Münze", "Tipp: eine Zeile öffnen, 3 Münzen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
