@@ -90,6 +90,21 @@ bool IsPlayerNode(const NodeKeys& keys) {
     return keys.size() >= 2 && keys[0] == kPlayers;
 }
 
+constexpr const char* kOwnerKey = "ownerUid";
+
+// The owner a player node names in its record, if it names one.
+std::optional<std::string> StoredOwner(const Transaction& tx, const std::string& node) {
+    const auto owner = tx.Get(node + "/" + kOwnerKey);
+    if (!owner.is_string()) {
+        return std::nullopt;
+    }
+    return owner.get<std::string>();
+}
+
+bool IsUid(const Json& value, const std::string& uid) {
+    return value.is_string() && value.get<std::string>() == uid;
+}
+
 }  // namespace
 
 bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx) {
@@ -109,13 +124,24 @@ bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx) {
         return false;
     }
     const auto node = PlayerNodePath(keys);
-    const auto owner = tx.Owner(node);
+    const auto owner = StoredOwner(tx, node);
     // A node nobody owns yet reads as empty; one an admin filled stays closed until claimed.
     return owner ? *owner == who.uid : !tx.HasData(node);
 }
 
 bool JudgesValue(const Identity& who, const NodeKeys& keys) {
-    return who.kind == Identity::Kind::Player && IsRatingsPath(keys);
+    return who.kind == Identity::Kind::Player &&
+           (IsRatingsPath(keys) || (IsPlayerNode(keys) && keys.size() > 2));
+}
+
+Json JudgedPart(const std::string& text) {
+    // Every member but a record's own ownerUid is dropped as it is parsed.
+    return Json::parse(
+        text,
+        [](int depth, Json::parse_event_t event, Json& parsed) {
+            return !(event == Json::parse_event_t::key && depth == 1 && parsed != kOwnerKey);
+        },
+        false);
 }
 
 bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value, Transaction& tx) {
@@ -135,12 +161,21 @@ bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value
         return false;
     }
     const auto node = PlayerNodePath(keys);
-    const auto owner = tx.Owner(node);
-    if (!owner) {
-        tx.SetOwner(node, who.uid);
-        return true;
+    const auto owner = StoredOwner(tx, node);
+    if (keys.size() == 2) {
+        // The whole record: it names its writer as owner, and a node that has one keeps it. Nor
+        // may a player remove the node, since nothing would then name the owner.
+        const auto named = value.is_object() ? value.find(kOwnerKey) : value.end();
+        if (!value.is_object() || named == value.end() || !IsUid(*named, who.uid)) {
+            return false;
+        }
+        return owner ? *owner == who.uid : !tx.HasData(node);
     }
-    return *owner == who.uid;
+    // A part of the record: only its owner writes it, and the owner stays who it is.
+    if (!owner || *owner != who.uid) {
+        return false;
+    }
+    return keys[2] != kOwnerKey || (keys.size() == 3 && IsUid(value, who.uid));
 }
 
 }  // namespace topten::server

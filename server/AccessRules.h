@@ -1,6 +1,6 @@
 // Who may read and write which part of the tree. Question data and the language list are read by
 // any signed-in player; a level's Ratings take single-vote steps from players; a player record
-// belongs to the player who first wrote it; the admin secret opens everything.
+// belongs to the player its stored `ownerUid` names; the admin secret opens everything.
 #pragma once
 
 #include <string>
@@ -19,11 +19,15 @@ struct Identity {
 bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx);
 
 // Whether the rules judge a write of `who` to the node at `keys` by the value it stores, so that
-// the value must be built; AuthorizeWrite ignores the value of any other write.
+// the value must be built. Any other write is judged by JudgedPart of its text alone.
 bool JudgesValue(const Identity& who, const NodeKeys& keys);
 
-// May `who` replace the node at `keys` with `value` (null removes it)? A player's first write to a
-// player record node makes that player its owner.
+// What the rules read of a write they do not judge by its value: a whole player record's
+// `ownerUid`, without building the rest.
+Json JudgedPart(const std::string& text);
+
+// May `who` replace the node at `keys` with `value` (null removes it)? A player record must
+// name its writer in `ownerUid`, and a stored record's `ownerUid` never changes.
 bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value, Transaction& tx);
 
 }  // namespace topten::server

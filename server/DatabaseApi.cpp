@@ -297,8 +297,10 @@ HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::stri
     const auto path = JoinKeys(keys);
     WritePlan plan;
     plan.adds = survey.adds;
-    // The rules judge this write by its node alone; a PATCH streamed is the admin's.
-    plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, keys, nullptr, tx); };
+    // The rules judge this write by its node and the owner it names; a PATCH streamed is the
+    // admin's.
+    const Json judged = node.who.kind == Identity::Kind::Player ? JudgedPart(body) : Json();
+    plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, keys, judged, tx); };
     plan.apply = [&](Transaction& tx) {
         TransactionSink sink(tx);
         StreamBody(body, path, shape, sink);

@@ -36,8 +36,6 @@ enum Sql : std::size_t {
     kLastObjectId,
     kSelectNextObjectId,
     kSaveNextObjectId,
-    kSelectOwner,
-    kInsertOwner,
     kBegin,
     kBeginImmediate,
     kCommit,
@@ -71,8 +69,6 @@ constexpr std::array<const char*, kSqlCount> kSqlText = {
     "SELECT max(id) FROM tree",
     "SELECT value FROM counters WHERE name = 'nextObjectId'",
     "INSERT OR REPLACE INTO counters(name, value) VALUES('nextObjectId', ?1)",
-    "SELECT uid FROM owners WHERE path = ?1",
-    "INSERT INTO owners(path, uid) VALUES(?1, ?2)",
     "BEGIN",
     "BEGIN IMMEDIATE",
     "COMMIT",
@@ -99,6 +95,14 @@ constexpr const char* kSchema =
 constexpr const char* kHasPathRows =
     "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'nodes'";
 constexpr const char* kSelectPathRows = "SELECT path, value FROM nodes";
+
+// Player nodes' owners were once kept in a table of their own; they now live in each record's
+// ownerUid. The table stays as it was, moved once and then no longer read.
+constexpr const char* kSelectUnmovedOwners =
+    "SELECT path, uid FROM owners WHERE NOT EXISTS (SELECT 1 FROM counters WHERE name = "
+    "'ownersMovedIntoRecords')";
+constexpr const char* kMarkOwnersMoved =
+    "INSERT OR REPLACE INTO counters(name, value) VALUES('ownersMovedIntoRecords', 1)";
 
 std::vector<std::string_view> SplitKeys(std::string_view path) {
     std::vector<std::string_view> keys;
@@ -396,14 +400,6 @@ bool Transaction::IsEmpty() const {
     return !any.Next();
 }
 
-std::optional<std::string> Transaction::Owner(const std::string& path) const {
-    Query owner(connection_, kSelectOwner, {std::string_view(path)});
-    if (!owner.Next()) {
-        return std::nullopt;
-    }
-    return std::string(owner.Text(0));
-}
-
 void Transaction::Put(const std::string& path, const Json& value) {
     BeginNode(path);
     ForEachLeaf(value, path, [&](auto leafPath, auto text) { AddLeaf(leafPath, text); });
@@ -590,10 +586,6 @@ std::uint64_t Transaction::DatabaseBytes() const {
     return static_cast<std::uint64_t>(pages.Integer(0) * pageSize.Integer(0));
 }
 
-void Transaction::SetOwner(const std::string& path, const std::string& uid) {
-    Run(connection_, kInsertOwner, {std::string_view(path), std::string_view(uid)});
-}
-
 namespace {
 
 // Off before the first connection opens: the statistics take a global lock on every allocation.
@@ -607,6 +599,7 @@ bool ConfigureLibrary() {
 Store::Store(const std::filesystem::path& file)
     : file_((ConfigureLibrary(), file)), writer_(std::make_unique<Connection>(file, false)) {
     MovePathRows();
+    MoveOwnersIntoRecords();
 }
 
 Store::~Store() = default;
@@ -629,6 +622,31 @@ void Store::MovePathRows() {
     });
     // The old rows' pages go back to the file system.
     writer_->Exec("VACUUM");
+}
+
+void Store::MoveOwnersIntoRecords() {
+    std::vector<std::pair<std::string, std::string>> owners;
+    {
+        const Statement select(*writer_, kSelectUnmovedOwners);
+        Query rows(*writer_, select.get(), {});
+        while (rows.Next()) {
+            owners.emplace_back(rows.Text(0), rows.Text(1));
+        }
+    }
+    if (owners.empty()) {
+        return;
+    }
+    Write([&](Transaction& tx) {
+        for (const auto& [path, uid] : owners) {
+            const auto ownerPath = path + "/ownerUid";
+            // A node its owner never filled, or that already names its owner, has nothing to take.
+            if (tx.Get(path).is_object() && tx.Get(ownerPath).is_null()) {
+                tx.Put(ownerPath, uid);
+            }
+        }
+        writer_->Exec(kMarkOwnersMoved);
+        return true;
+    });
 }
 
 std::unique_ptr<Connection> Store::TakeReader() {

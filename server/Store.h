@@ -1,7 +1,6 @@
 // The JSON tree in SQLite (WAL): one row per key of each object, filed under its parent object's
-// id, and the owner of each player-record node. Reads run in parallel on pooled connections, each
-// in one snapshot; writes are serialised on one connection, each in one transaction that has
-// committed before Write returns.
+// id. Reads run in parallel on pooled connections, each in one snapshot; writes are serialised on
+// one connection, each in one transaction that has committed before Write returns.
 #pragma once
 
 #include <condition_variable>
@@ -40,7 +39,6 @@ class Transaction {
     std::string Text(const std::string& path) const;
     bool HasData(const std::string& path) const;
     bool IsEmpty() const;
-    std::optional<std::string> Owner(const std::string& path) const;
     std::uint64_t DatabaseBytes() const;  // the size of the database file's pages
 
     void Put(const std::string& path, const Json& value);  // replaces the node; null removes it
@@ -50,7 +48,6 @@ class Transaction {
     void BeginNode(const std::string& path);
     void AddLeaf(std::string_view path, std::string_view valueText);
     void Remove(const std::string& path);
-    void SetOwner(const std::string& path, const std::string& uid);
 
   private:
     // The id of the object at `key` of `parent`, made when missing or a scalar.
@@ -118,6 +115,7 @@ class Store {
     void CommitGroup(const std::vector<PendingWrite*>& group);
     // Moves a database kept in the earlier one-row-per-path layout into the tree table.
     void MovePathRows();
+    void MoveOwnersIntoRecords();
     std::unique_ptr<Connection> TakeReader();
 
     std::filesystem::path file_;

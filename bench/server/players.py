@@ -74,16 +74,19 @@ class Player:
             "signUp", "POST", f"/v1/accounts:signUp?key={API_KEY}", SIGN_UP_BODY.encode())
         if status != 200:
             return
-        self.token = json.loads(data)["idToken"]
+        identity = json.loads(data)
+        self.token = identity["idToken"]
         await self.request("document", "GET", self.at(f"GameQuestionsData/{language}LanguageData"))
         await self.request("languages", "GET", self.at("LanguageManager"))
-        # A record as the game keeps it: coins and, per language, where the player stands.
+        # A record as the game uploads it: coins and, per language, where the player stands, and its
+        # owner.
         record = {"coins": 0, "currentLanguageIndex": 0, "emailId": "guest@example.com",
                   "userLanguageUnlockDatas": [
                       {"currentGamePackIndex": 0, "currentLevelIndex": i % 10,
                        "currentPackIndex": 0, "languageName": name,
                        "UnlockedLettersIndexList": [4, 0, 11]}
-                      for i, name in enumerate(LANGUAGES)]}
+                      for i, name in enumerate(LANGUAGES)],
+                  "ownerUid": identity["localId"]}
         rounds = 0
         # Players start their rounds spread over a round, as they would.
         await asyncio.sleep(random.uniform(0, self.play))

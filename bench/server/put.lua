@@ -9,4 +9,5 @@ for i, name in ipairs(languages) do
     '"currentPackIndex":0,"languageName":"%s","UnlockedLettersIndexList":[4,0,11]}', i % 10, name)
 end
 wrk.body = '{"coins":12,"currentLanguageIndex":0,"emailId":"guest@example.com",' ..
-  '"userLanguageUnlockDatas":[' .. table.concat(entries, ",") .. ']}'
+  '"userLanguageUnlockDatas":[' .. table.concat(entries, ",") .. '],' ..
+  string.format('"ownerUid":"%s"}', os.getenv("OWNER_UID") or "")

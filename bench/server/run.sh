@@ -31,13 +31,15 @@ exec 3< "$work/out"
 read -r listening <&3
 url=$(jq -r .listening <<< "$listening")
 key=AIzaSyTopTenQuizLocalStandInKey00000000
-token=$(curl -sf -X POST "${url}v1/accounts:signUp?key=$key" -d '{"returnSecureToken":true }' |
-  jq -r .idToken)
+identity=$(curl -sf -X POST "${url}v1/accounts:signUp?key=$key" -d '{"returnSecureToken":true }')
+token=$(jq -r .idToken <<< "$identity")
+# The record names its owner, as the game's uploads do; put.lua reads it from here.
+export OWNER_UID=$(jq -r .localId <<< "$identity")
 
 document="${url}GameQuestionsData/EnglishLanguageData/.json?auth=$token"
 ratings="${url}GameQuestionsData/EnglishLanguageData/GamePacks/3/Packs/7/Levels/4/Ratings.json?auth=$token"
 record="${url}UserData/Android_bench-player.json?auth=$token"
-curl -sf -X PUT "$record" -d '{"coins":0}' > /dev/null
+curl -sf -X PUT "$record" -d "{\"coins\":0,\"ownerUid\":\"$OWNER_UID\"}" > /dev/null
 
 # nginx serves the very bytes the server answers with.
 mkdir -p "$work/www" "$work/nginx"

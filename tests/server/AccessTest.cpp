@@ -46,7 +46,9 @@ class AccessTest : public testing::Test {
         alice = api.SignUp();
         bob = api.SignUp();
         ASSERT_FALSE(alice.empty());
-        ASSERT_EQ(api.Put(At("UserData/Android_alice", alice), {{"coins", 5}}).status, 200);
+        ASSERT_EQ(
+            api.Put(At("UserData/Android_alice", alice), OwnedBy({{"coins", 5}}, alice)).status,
+            200);
     }
 
     std::string Everything() { return api.Get(At("", admin)).body; }
@@ -105,6 +107,23 @@ TEST_F(AccessTest, RefusedWritesStoreNothing) {
         {"other's delete", "DELETE", At("UserData/Android_alice", bob), "", 401},
         {"other's post", "POST", At("UserData/Android_alice", bob), "1", 401},
         {"player record list", "PUT", At("UserData", alice), "{\"Android_x\":1}", 401},
+        // A record names its writer as owner, and a stored record keeps the owner it names.
+        {"record naming no owner", "PUT", At("UserData/Android_alice", alice), "{\"coins\":6}",
+         401},
+        {"record naming another", "PUT", At("UserData/Android_alice", alice),
+         OwnedBy({{"coins", 6}}, bob).dump(), 401},
+        {"other's record naming itself", "PUT", At("UserData/Android_alice", bob),
+         OwnedBy({{"coins", 6}}, bob).dump(), 401},
+        {"new record naming another", "PUT", At("UserData/Android_new", bob),
+         OwnedBy({{"coins", 6}}, alice).dump(), 401},
+        {"owner changed", "PUT", At("UserData/Android_alice/ownerUid", alice),
+         Json(UidOf(bob)).dump(), 401},
+        {"owner patched", "PATCH", At("UserData/Android_alice", alice),
+         Json{{"ownerUid", UidOf(bob)}}.dump(), 401},
+        {"owner made a tree", "PUT", At("UserData/Android_alice/ownerUid/x", alice), "1", 401},
+        {"own deletion", "DELETE", At("UserData/Android_alice", alice), "", 401},
+        {"child of a record naming no owner", "PUT", At("UserData/Android_new/coins", bob), "1",
+         401},
         {"question text", "PUT", At(std::string(kLevel) + "/Question", alice), "\"x\"", 401},
         {"language list", "PUT", At("LanguageManager", alice), "{}", 401},
         {"elsewhere", "PUT", At("Elsewhere", alice), "1", 401},
@@ -175,26 +194,33 @@ TEST_F(AccessTest, AllowedWritesFollowTheRules) {
     EXPECT_EQ(api.Put(At(kRatings, admin), next(40, 2)).status, 200);
     EXPECT_EQ(api.Put(At(kRatings, admin), next(0, 0)).status, 200);
 
-    // A player owns the record it wrote first, its children and its deletion included.
-    EXPECT_EQ(api.Put(At("UserData/Android_bob", bob), {{"coins", 1}}).status, 200);
+    // A player owns the record that names it, and its children; not its deletion, which would
+    // leave the node naming no owner.
+    EXPECT_EQ(api.Put(At("UserData/Android_bob", bob), OwnedBy({{"coins", 1}}, bob)).status, 200);
     EXPECT_EQ(api.Send("PATCH", At("UserData/Android_bob", bob), R"({"coins":2})").status, 200);
     EXPECT_EQ(api.Send("POST", At("UserData/Android_bob/log", bob), "1").status, 200);
-    EXPECT_EQ(api.Send("DELETE", At("UserData/Android_bob", bob), "").status, 200);
-    EXPECT_EQ(api.Put(At("UserData/Android_bob", alice), {{"coins", 1}}).status, 401);
-    EXPECT_EQ(api.Put(At("UserData/Android_bob", bob), {{"coins", 3}}).status, 200);
+    EXPECT_EQ(api.Send("DELETE", At("UserData/Android_bob", bob), "").status, 401);
+    EXPECT_EQ(api.Put(At("UserData/Android_bob", alice), OwnedBy({{"coins", 1}}, alice)).status,
+              401);
+    EXPECT_EQ(api.Put(At("UserData/Android_bob", bob), OwnedBy({{"coins", 3}}, bob)).status, 200);
 
     // Keys that look like SQL are plain keys: stored as written, touching nothing else.
     const std::string sqlKey = "Android_x'); DROP TABLE nodes;--";
     const std::string encoded = "Android_x%27%29%3B%20DROP%20TABLE%20nodes%3B--";
     EXPECT_EQ(
-        api.Put("/UserData/" + encoded + ".json?auth=" + bob, Json{{"' OR 1=1 --", 1}}).status,
+        api.Put("/UserData/" + encoded + ".json?auth=" + bob, OwnedBy({{"' OR 1=1 --", 1}}, bob))
+            .status,
         200);
     const auto players = api.Get(At("UserData", admin)).json;
-    EXPECT_EQ(players[sqlKey], Json({{"' OR 1=1 --", 1}}));
-    EXPECT_EQ(players["Android_alice"], Json({{"coins", 5}}));
+    EXPECT_EQ(players[sqlKey], OwnedBy({{"' OR 1=1 --", 1}}, bob));
+    EXPECT_EQ(players["Android_alice"], OwnedBy({{"coins", 5}}, alice));
     // The deepest and longest allowed.
-    EXPECT_EQ(api.Send("PUT", At("UserData/Android_bob", bob), Nested(30)).status, 200);
-    EXPECT_EQ(api.Put(At("UserData/Android_bob", bob), {{std::string(768, 'k'), 1}}).status, 200);
+    EXPECT_EQ(
+        api.Put(At("UserData/Android_bob", bob), OwnedBy(Json::parse(Nested(30)), bob)).status,
+        200);
+    EXPECT_EQ(
+        api.Put(At("UserData/Android_bob", bob), OwnedBy({{std::string(768, 'k'), 1}}, bob)).status,
+        200);
 }
 
 TEST_F(AccessTest, OversizedChunkedBodiesAreRefused) {
@@ -215,7 +241,7 @@ TEST_F(AccessTest, OversizedChunkedBodiesAreRefused) {
     if (reply) {
         EXPECT_EQ(reply->status, 400);
     }
-    EXPECT_EQ(api.Get(At("UserData/Android_alice", alice)).json, Json({{"coins", 5}}));
+    EXPECT_EQ(api.Get(At("UserData/Android_alice", alice)).json, OwnedBy({{"coins", 5}}, alice));
 }
 
 TEST(AccessSecrets, SecretFilesAreForTheOwnerOnly) {

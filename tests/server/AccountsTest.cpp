@@ -53,7 +53,8 @@ TEST_F(AccountsTest, LinkedAccountSignsInAsTheSameIdentityAndReachesItsRecords) 
         api.Send("POST", std::string("/v1/accounts:signUp?key=") + kApiKey, kSignUpBody);
     const auto uid = anonymous.json["localId"].get<std::string>();
     const auto idToken = anonymous.json["idToken"].get<std::string>();
-    ASSERT_EQ(api.Put(At("UserData/guest1", idToken), Json{{"coins", 33}}).status, 200);
+    ASSERT_EQ(api.Put(At("UserData/guest1", idToken), OwnedBy({{"coins", 33}}, idToken)).status,
+              200);
     ASSERT_EQ(api.Put(At("UserAccounts/" + uid, idToken), Json{{"node", "guest1"}}).status, 200);
 
     const auto linked = Link(idToken, " Player.One@Example.com ");
@@ -70,7 +71,7 @@ TEST_F(AccountsTest, LinkedAccountSignsInAsTheSameIdentityAndReachesItsRecords) 
     EXPECT_TRUE(signedIn.json["refreshToken"].is_string());
     const auto token = signedIn.json["idToken"].get<std::string>();
     EXPECT_EQ(api.Get(At("UserAccounts/" + uid, token)).json, (Json{{"node", "guest1"}}));
-    EXPECT_EQ(api.Get(At("UserData/guest1", token)).json, (Json{{"coins", 33}}));
+    EXPECT_EQ(api.Get(At("UserData/guest1", token)).json, OwnedBy({{"coins", 33}}, idToken));
 
     // Neither the password nor its hash leaves the server; the log names the e-mail masked.
     for (const auto* reply : {&linked, &signedIn}) {

@@ -79,7 +79,8 @@ TEST_F(ConcurrencyTest, ParallelWritersAndReadersSeeEveryAcknowledgedWrite) {
         const auto token = api.SignUp();
         const auto node = "UserData/Android_player" + std::to_string(id);
         for (int round = 0; round < kRounds; ++round) {
-            const Json record = {{"coins", round}, {"owner", id}, {"list", {round, id}}};
+            const Json record =
+                OwnedBy({{"coins", round}, {"owner", id}, {"list", {round, id}}}, token);
             if (api.Put(At(node, token), record).status != 200 ||
                 api.Get(At(node, token)).json != record ||
                 api.Get(At("GameQuestionsData/EnglishLanguageData/languageName", token)).json !=

@@ -94,15 +94,15 @@ TEST_F(ConformanceTest, TheDatabaseAnswersTheGamesRequestsInTheHostedShapes) {
          [](const Reply& r) { EXPECT_TRUE(r.json["LanguageDetails"].is_array()) << r.body; }},
         {"player record write",
          [&] {
-             return api.Put(At(record, token), {{"coins", 3}}, kJson);
+             return api.Put(At(record, token), OwnedBy({{"coins", 3}}, token), kJson);
          },
          200,
-         [](const Reply& r) {
-             EXPECT_EQ(r.json, (Json{{"coins", 3}}));
+         [&](const Reply& r) {
+             EXPECT_EQ(r.json, OwnedBy({{"coins", 3}}, token));
          }},
         {"player record read", [&] { return api.Get(At(record, token)); }, 200,
-         [](const Reply& r) {
-             EXPECT_EQ(r.json, (Json{{"coins", 3}}));
+         [&](const Reply& r) {
+             EXPECT_EQ(r.json, OwnedBy({{"coins", 3}}, token));
          }},
         {"rating read with its tag",
          [&] {
@@ -115,7 +115,8 @@ TEST_F(ConformanceTest, TheDatabaseAnswersTheGamesRequestsInTheHostedShapes) {
          }},
         {"quiet write",
          [&] {
-             return api.Put(At(record, token, "&print=silent"), {{"coins", 4}}, kJson);
+             return api.Put(At(record, token, "&print=silent"), OwnedBy({{"coins", 4}}, token),
+                            kJson);
          },
          204, [](const Reply& r) { EXPECT_EQ(r.body, ""); }},
         {"shallow read", [&] { return api.Get(At("GameQuestionsData", admin, "&shallow=true")); },

@@ -93,8 +93,10 @@ TEST(DatabaseWorkersTest, AKeptReplyIsAnsweredWhileTheDatabaseThreadIsHeld) {
     // A write takes the only database thread and is held there.
     gated.Set(false);
     RawConnection held(*port);
+    const std::string record = R"({"ownerUid":"player"})";
     held.Send("PUT " + test::At("UserData/Android_held", player) +
-              " HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\n\r\n7");
+              " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(record.size()) +
+              "\r\n\r\n" + record);
     gated.WaitUntilHolding(1);
     // The kept reply is answered all the same, on a connection old or new.
     RawConnection fresh(*port);
@@ -108,7 +110,7 @@ TEST(DatabaseWorkersTest, AKeptReplyIsAnsweredWhileTheDatabaseThreadIsHeld) {
     gated.Set(true);
     const auto written = held.ReadReplies(1, 10s);
     EXPECT_EQ(Statuses(written), std::vector<int>{200});
-    EXPECT_TRUE(written.ends_with("\r\n\r\n7")) << written;
+    EXPECT_TRUE(written.ends_with("\r\n\r\n" + record)) << written;
 
     server.Stop();
     serving.join();

@@ -33,7 +33,13 @@ TEST(DurabilityTest, AcknowledgedWritesSurviveSigkill) {
         writers.emplace_back([&, w] {
             Api api(server->Url());
             tokens[static_cast<std::size_t>(w)] = api.SignUp();
-            const auto node = "UserData/Android_writer" + std::to_string(w) + "/items/";
+            const auto& token = tokens[static_cast<std::size_t>(w)];
+            const auto record = "UserData/Android_writer" + std::to_string(w);
+            // The record names its owner before the items go into it.
+            if (api.Put(At(record, token), OwnedBy(Json::object(), token)).status != 200) {
+                return;
+            }
+            const auto node = record + "/items/";
             for (int i = 0; i < kMaxWrites; ++i) {
                 const auto target =
                     At(node + std::to_string(i), tokens[static_cast<std::size_t>(w)]);

@@ -113,10 +113,10 @@ TEST_F(HardeningTest, BigBodiesAndFloodsLeaveMemoryBounded) {
     EXPECT_EQ(stored, 0);
     // Players' records of as many values as a write may hold, many at once.
     std::string record = "{";
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < 9999; ++i) {
         record += (i ? ",\"v" : "\"v") + std::to_string(i) + "\":" + std::to_string(i);
     }
-    record += "}";
+    record += ",\"ownerUid\":\"" + UidOf(player) + "\"}";
     uploads.clear();
     for (int i = 0; i < 12; ++i) {
         uploads.emplace_back([&] {
@@ -181,7 +181,9 @@ TEST_F(HardeningTest, SmuggledRequestsNeverRun) {
 }
 
 TEST_F(HardeningTest, PipelinedRequestsAreAllAnsweredInOrder) {
-    ASSERT_EQ(api.Put(At("UserData/Android_pipe", player), {{"a", 1}, {"b", 2}}).status, 200);
+    ASSERT_EQ(
+        api.Put(At("UserData/Android_pipe", player), OwnedBy({{"a", 1}, {"b", 2}}, player)).status,
+        200);
     const auto get = [&](const std::string& path) { return Request("GET", At(path, player)); };
     const auto reply = Exchange(
         get("UserData/Android_pipe/a") +
@@ -265,9 +267,10 @@ TEST_F(HardeningTest, AmbiguousHeadsTargetsAndFramingAreRefusedAtOnce) {
 TEST_F(HardeningTest, ARepeatedKeyIsEchoedAsStored) {
     for (const auto& query : {std::string(), std::string("&print=pretty")}) {
         const auto path = At("UserData/Android_twice", player, query);
-        const auto written = api.Send("PUT", path, R"({"a":1,"b":{"c":1,"c":2},"a":3})");
+        const auto written = api.Send(
+            "PUT", path, R"({"a":1,"b":{"c":1,"c":2},"a":3,"ownerUid":")" + UidOf(player) + "\"}");
         ASSERT_EQ(written.status, 200);
-        EXPECT_EQ(written.json, Json({{"a", 3}, {"b", {{"c", 2}}}})) << written.body;
+        EXPECT_EQ(written.json, OwnedBy({{"a", 3}, {"b", {{"c", 2}}}}, player)) << written.body;
         EXPECT_EQ(written.json, Read("UserData/Android_twice"));
     }
     const auto patched = api.Send("PATCH", At("Content/twice", admin), R"({"x":1,"x":2})");
@@ -334,7 +337,9 @@ TEST_F(HardeningTest, ABigWriteDoesNotHoldUpASmallOne) {
     const auto started = std::chrono::steady_clock::now();
     int smallWrites = 0;
     for (int i = 0; i < 5; ++i) {
-        smallWrites += small.Put(At("UserData/Android_small", other), {{"coins", i}}).status == 200;
+        smallWrites +=
+            small.Put(At("UserData/Android_small", other), OwnedBy({{"coins", i}}, other)).status ==
+            200;
     }
     const auto took = std::chrono::steady_clock::now() - started;
     writer.join();

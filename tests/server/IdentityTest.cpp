@@ -80,7 +80,9 @@ TEST_F(IdentityTest, RefreshIssuesAWorkingIdTokenForTheSameIdentity) {
 
     // The renewed token owns what the first one wrote.
     const auto owner = reply.json["user_id"].get<std::string>();
-    EXPECT_EQ(api.Put(At("UserData/Android_refresh", idToken), {{"coins", 3}}).status, 200);
+    EXPECT_EQ(
+        api.Put(At("UserData/Android_refresh", idToken), OwnedBy({{"coins", 3}}, idToken)).status,
+        200);
     const auto json = Json{{"grant_type", "refresh_token"}, {"refresh_token", refresh}};
     const auto viaJson = api.Send("POST", std::string("/v1/token?key=") + kApiKey, json.dump());
     ASSERT_EQ(viaJson.status, 200) << viaJson.body;

@@ -27,7 +27,7 @@ TEST(KeyRotationTest, PlayersStaySignedInAcrossARotationAndKeepTheirRecord) {
         ASSERT_TRUE(server.Started());
         Api api(server.Url());
         oldId = api.SignUp(&oldRefresh);
-        ASSERT_EQ(api.Put(At(kRecord, oldId), Json{{"coins", 7}}).status, 200);
+        ASSERT_EQ(api.Put(At(kRecord, oldId), OwnedBy({{"coins", 7}}, oldId)).status, 200);
     }
     std::string newRefresh;
     {
@@ -41,7 +41,7 @@ TEST(KeyRotationTest, PlayersStaySignedInAcrossARotationAndKeepTheirRecord) {
         EXPECT_NE(newRefresh, oldRefresh) << "swapped for one of the new secret";
         const std::string newId = refreshed.json["id_token"];
         EXPECT_EQ(api.Get(At(kRecord, newId)).json["coins"], 7) << "the same owner";
-        EXPECT_EQ(api.Put(At(kRecord, newId), Json{{"coins", 8}}).status, 200);
+        EXPECT_EQ(api.Put(At(kRecord, newId), OwnedBy({{"coins", 8}}, newId)).status, 200);
         EXPECT_EQ(Refresh(api, newRefresh).json["refresh_token"], newRefresh);
     }
     EXPECT_EQ(std::filesystem::status(data / "previous-signing-secret").permissions() &

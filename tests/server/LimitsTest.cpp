@@ -27,16 +27,21 @@ TEST(LimitsTest, WritesBeyondTheRateOfAnIdentityAreRefused) {
     const auto other = limited.api.SignUp();
     std::vector<int> statuses;
     for (int i = 0; i < 20; ++i) {
-        statuses.push_back(limited.api.Put(At("UserData/Android_fast", player), i).status);
+        statuses.push_back(
+            limited.api.Put(At("UserData/Android_fast", player), OwnedBy({{"coins", i}}, player))
+                .status);
     }
     // A burst of twice the rate passes; the rest is refused until the rate allows more.
     EXPECT_EQ(std::count(statuses.begin(), statuses.begin() + 10, 200), 10);
     EXPECT_EQ(statuses.back(), 429);
-    const auto refused = limited.api.Put(At("UserData/Android_fast", player), 99);
+    const auto refused =
+        limited.api.Put(At("UserData/Android_fast", player), OwnedBy({{"coins", 99}}, player));
     EXPECT_EQ(refused.status, 429);
     EXPECT_TRUE(refused.json.contains("error")) << refused.body;
     // Another identity has its own allowance.
-    EXPECT_EQ(limited.api.Put(At("UserData/Android_calm", other), 1).status, 200);
+    EXPECT_EQ(
+        limited.api.Put(At("UserData/Android_calm", other), OwnedBy({{"coins", 1}}, other)).status,
+        200);
 }
 
 TEST(LimitsTest, ReadsBeyondTheRateOfAnIdentityOrAnAddressAreRefusedWithAWait) {
@@ -96,7 +101,8 @@ TEST(LimitsTest, WritesOfTooManyValuesAndIntoAFullDatabaseAreRefused) {
     for (int i = 0; i < 4; ++i) {
         limited.api.Put(At("Bulk/" + std::to_string(i), admin), page);
     }
-    const auto full = limited.api.Put(At("UserData/Android_late", player), 1);
+    const auto full =
+        limited.api.Put(At("UserData/Android_late", player), OwnedBy({{"coins", 1}}, player));
     EXPECT_EQ(full.status, 507);
     EXPECT_TRUE(full.json.contains("error")) << full.body;
     EXPECT_EQ(limited.api.Send("DELETE", At("Bulk", admin)).status, 200);

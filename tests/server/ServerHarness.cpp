@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -145,6 +146,29 @@ std::string Api::SignUp(std::string* refreshToken) {
         *refreshToken = reply.json.value("refreshToken", "");
     }
     return reply.json.value("idToken", "");
+}
+
+std::string UidOf(const std::string& idToken) {
+    // The claims are the base64url text before the dot.
+    std::string claims = idToken.substr(0, idToken.find('.'));
+    for (auto& c : claims) {
+        c = c == '-' ? '+' : c == '_' ? '/' : c;
+    }
+    claims.append((4 - claims.size() % 4) % 4, '=');
+    std::string text(claims.size(), '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                       reinterpret_cast<const unsigned char*>(claims.data()),
+                                       static_cast<int>(claims.size()));
+    if (length < 0) {
+        return {};
+    }
+    const auto parsed = Json::parse(text.c_str(), nullptr, false);
+    return parsed.is_object() ? parsed.value("uid", "") : "";
+}
+
+Json OwnedBy(Json record, const std::string& idToken) {
+    record["ownerUid"] = UidOf(idToken);
+    return record;
 }
 
 RawConnection::RawConnection(int port, const std::string& source, int receiveBuffer) {

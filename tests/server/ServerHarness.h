@@ -113,6 +113,11 @@ class RawConnection {
 // The status codes of the replies in what a raw connection read, in order.
 std::vector<int> Statuses(const std::string& received);
 
+// The uid an id token of the server names.
+std::string UidOf(const std::string& idToken);
+// A player record as the game uploads it: `record` naming the token's player in `ownerUid`.
+Json OwnedBy(Json record, const std::string& idToken);
+
 // "PATH.json?auth=AUTH" with extra query text appended as given.
 std::string At(const std::string& path, const std::string& auth, const std::string& query = "");
 

@@ -229,14 +229,16 @@ TEST_F(StoreTest, AnEarlierDatabaseOpensWithItsDataAndOwners) {
         EXPECT_EQ(Text(store, "GameQuestionsData/EnglishLanguageData"),
                   R"({"GamePacks":[{"Packs":[{"Name":"A"}]},{"Packs":[{"Name":"B"}]}],)"
                   R"("languageName":"English"})");
-        EXPECT_EQ(Text(store, "UserData/Android_1"), R"({"coins":12,"languages":[{"game":2}]})");
-        store.Read(
-            [](const Transaction& tx) { EXPECT_EQ(tx.Owner("UserData/Android_1"), "uid-1"); });
+        // The owner the side table named is now in the record.
+        EXPECT_EQ(Text(store, "UserData/Android_1"),
+                  R"({"coins":12,"languages":[{"game":2}],"ownerUid":"uid-1"})");
         Put(store, "UserData/Android_1/coins", "13");
+        Put(store, "UserData/Android_1/ownerUid", "null");
     }
-    // Opened again, nothing is moved twice and the new write is there.
+    // Opened again, nothing is moved twice (the owner an admin removed stays removed) and the new
+    // write is there.
     Store store(File());
-    EXPECT_EQ(Text(store, "UserData/Android_1/coins"), "13");
+    EXPECT_EQ(Text(store, "UserData/Android_1"), R"({"coins":13,"languages":[{"game":2}]})");
     EXPECT_EQ(Text(store, "GameQuestionsData/EnglishLanguageData/languageName"), R"("English")");
 }
 
