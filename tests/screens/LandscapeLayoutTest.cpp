@@ -8,24 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "RectRelations.h"
 #include "ScreenScene.h"
 #include "data/GameDataManager.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
 namespace {
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 1;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.width <= outer.x + outer.width + kSlack &&
-           inner.y + inner.height <= outer.y + outer.height + kSlack;
-}
 
 // A run on a `width` x `height` screen (with `safeArea` when it is not empty) with one pack whose
 // frontier is `frontier`, at rest on the home screen.

@@ -6,23 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "RectRelations.h"
 #include "ScreenScene.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
 namespace {
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 1;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.width <= outer.x + outer.width + kSlack &&
-           inner.y + inner.height <= outer.y + outer.height + kSlack;
-}
 
 struct Shape {
     int width, height;
