@@ -11,6 +11,7 @@
 #include "scene/GamePlayBottomArea.h"
 #include "scene/GamePlayOrientation.h"
 #include "scene/KeyboardsLayout.h"
+#include "scene/LandscapePanel.h"
 #include "scene/PowerUpsLayout.h"
 #include "scene/SceneLook.h"
 #include "screens/GamePlayScreen.h"
@@ -140,6 +141,7 @@ void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager) {
     View& panel = popUp.AddChild("helpPanel");
     panel.size = {920, 1150};
     Paint(panel, look::kPanel, look::kCardRadius);
+    panel.AddBehaviour<LandscapePanel>();
     View& title = AddTopAnchored(panel, "howToPlayTextPopUp", 50, {820, 90});
     Write(title, kHowToPlay, look::kBold, 60, look::kInk);
     View& message = AddTopAnchored(panel, "howToPlayMsgText", 170, {820, 760});

@@ -1,12 +1,14 @@
-// LanguagePopUpLayout: one column of rows, each language named in its own language beside its
-// flag; the tick sits at the row's right end.
+// LanguagePopUpLayout: one column of rows (two on a screen on its side, TwoColumnRows), each
+// language named in its own language beside its flag; the tick sits at the row's right end.
 #include "scene/LanguagePopUpLayout.h"
 
 #include <string>
 
 #include "backend/FirebaseManager.h"
 #include "localisation/LanguageManager.h"
+#include "scene/LandscapePanel.h"
 #include "scene/SceneLook.h"
+#include "scene/TwoColumnRows.h"
 
 namespace topten {
 
@@ -55,6 +57,7 @@ View& BuildLanguagePopUp(View& popUpLayer, LanguageManager& languages, FirebaseM
     AddModalShade(popUp, "shade");
     const float height = kRowsTop + kRowPitch * kLanguageCount + 40;
     View& panel = AddAt(popUp, "languagePanel", {0.5f, 0.5f}, {0, 0}, {900, height});
+    panel.AddBehaviour<LandscapePanel>();
     Paint(panel, look::kPanel, look::kCardRadius, true);
     // In the settings rows' face, which English gives it back after another language.
     View& title = AddTopAnchored(panel, "languagePopUpTitleText", 40, {640, 90});
@@ -63,8 +66,12 @@ View& BuildLanguagePopUp(View& popUpLayer, LanguageManager& languages, FirebaseM
                                 [&languages] { languages.CloseLanguageSwitchPopUp(); });
     close.anchorMin = close.anchorMax = {1, 1};
     close.localPosition = {-76, -76, 0};
+    TwoColumnRows& columns = popUp.AddBehaviour<TwoColumnRows>();
+    columns.card = &panel;
     for (std::size_t i = 0; i < kLanguageNativeNames.size(); ++i) {
-        backend.langBtnList.push_back(&BuildRow(panel, i, languages));
+        View& row = BuildRow(panel, i, languages);
+        backend.langBtnList.push_back(&row);
+        columns.rows.push_back(&row);
     }
     popUp.SetActive(false);
     languages.LanguageSwitchPopUp = &popUp;

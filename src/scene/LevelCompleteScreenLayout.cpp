@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "scene/LandscapePanel.h"
 #include "scene/SceneLook.h"
 #include "screens/LevelCompleteScreen.h"
 
@@ -59,6 +60,7 @@ LevelCompleteScreen& BuildLevelCompleteScreen(View& parent) {
     AddModalShade(screenView, "shade");
     View& card = AddAt(screenView, "card", {0.5f, 0.5f}, {0, 0}, {900, 1140});
     Paint(card, look::kPanel, look::kCardRadius, true);
+    card.AddBehaviour<LandscapePanel>();
     LevelCompleteScreen& screen = screenView.AddBehaviour<LevelCompleteScreen>();
     screen.screenId = ScreenManager::ScreenID::LevelComplete;
     BuildPicture(card, screen);

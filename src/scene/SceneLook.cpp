@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "scene/CanvasScaler.h"
+#include "scene/LandscapePanel.h"
 
 namespace topten {
 
@@ -187,6 +188,7 @@ View& AddModalPanel(View& parent, std::string name, Vec2 panelSize) {
     View& panel = shade.AddChild("panel");
     panel.size = panelSize;
     Paint(panel, look::kPanel, look::kCardRadius, true);
+    panel.AddBehaviour<LandscapePanel>();
     return panel;
 }
 

@@ -1,6 +1,6 @@
 // SettingScreenLayout: a card of rows - music, sound, language, how to play, reduce motion, text
 // size, the account's two, and in a desktop window a last one quitting - each a symbol, a label
-// and its control; on a screen on its side they stand in two columns (SettingsOrientation). The
+// and its control; on a screen on its side they stand in two columns (TwoColumnRows). The
 // language button opens the language pop-up (LanguagePopUpLayout).
 #include "scene/SettingScreenLayout.h"
 
@@ -14,7 +14,7 @@
 #include "scene/LanguagePopUpLayout.h"
 #include "scene/LocalisedLabel.h"
 #include "scene/SceneLook.h"
-#include "scene/SettingsOrientation.h"
+#include "scene/TwoColumnRows.h"
 #include "screens/AccessibilitySettings.h"
 #include "screens/AccountSettings.h"
 #include "screens/MusicButtonScript.h"
@@ -169,7 +169,7 @@ void BuildQuitRow(View& card, SettingScreen& screen) {
 
 // On a screen on its side the rows stand in two columns and the card is scaled to the height.
 void FitToTheScreensShape(View& screenView, View& column, View& card, float topBarHeight) {
-    SettingsOrientation& rows = screenView.AddBehaviour<SettingsOrientation>();
+    TwoColumnRows& rows = screenView.AddBehaviour<TwoColumnRows>();
     rows.card = &card;
     for (View* child : card.Children()) {
         if (child->name != "settingsTitleText") {

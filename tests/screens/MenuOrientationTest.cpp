@@ -8,6 +8,7 @@
 
 #include "RectRelations.h"
 #include "ScreenScene.h"
+#include "localisation/LanguageManager.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
@@ -123,6 +124,33 @@ TEST(MenuOrientationTest, SettingsRowsStandInTwoColumnsAFingertipTallOnAScreenOn
         // The fifth row heads the second column on a screen on its side, follows the fourth
         // upright.
         EXPECT_EQ(placed[4].y == placed[0].y, shape.landscape);
+    }
+}
+
+TEST(MenuOrientationTest, TheLanguagePopUpStandsInTwoColumnsGrownToTheHeightOnItsSide) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Name(shape));
+        ScreenScene scene("languages");
+        StartAt(scene, shape);
+        LanguageManager::instance->OpenLanguageSwtichPopUp();
+        scene.Run(0.5);
+        const Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        const Rect panel = ScreenRect(scene.Find("languagePanel"));
+        EXPECT_TRUE(Inside(panel, screen));
+        std::vector<Rect> rows;
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(i);
+            const Rect row =
+                ScreenRect(scene.Find("languagePanel/option[" + std::to_string(i) + "]"));
+            EXPECT_GE(row.height, 34 * shape.density);  // drawn; the hit area is padded to 48 dp
+            EXPECT_TRUE(Inside(row, panel));
+            for (const Rect& earlier : rows) {
+                EXPECT_FALSE(Overlap(row, earlier));
+            }
+            rows.push_back(row);
+        }
+        // The seventh language heads the second column on a screen on its side.
+        EXPECT_EQ(rows[6].y == rows[0].y, shape.landscape);
     }
 }
 

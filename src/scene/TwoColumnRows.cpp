@@ -1,5 +1,5 @@
-// SettingsOrientation: one column or two.
-#include "scene/SettingsOrientation.h"
+// TwoColumnRows: one column or two.
+#include "scene/TwoColumnRows.h"
 
 #include "platform/View.h"
 #include "scene/CardOrientation.h"
@@ -12,14 +12,14 @@ constexpr float kColumnGap = 40, kSideMargin = 60, kBottomMargin = 70;
 
 }  // namespace
 
-void SettingsOrientation::Start() {
+void TwoColumnRows::Start() {
     builtSize_ = card ? card->size : Vec2{};
     for (const View* row : rows) {
         builtPlaces_.push_back(row->localPosition);
     }
 }
 
-void SettingsOrientation::Fit() {
+void TwoColumnRows::Fit() {
     if (!card || rows.empty() || builtPlaces_.size() != rows.size()) {
         return;
     }
