@@ -21,7 +21,9 @@ run_suite() {
   ctest --test-dir "build/$name" --output-on-failure -j "$jobs" --timeout 600
 }
 
-run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only (-g1): enough for a sanitizer's or a debugger's stack trace with file and line,
+# at a third of the disk that full debug information takes, since CI's disk is shared.
+run_suite release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 if [ -x build/release/tools/topten-content ]; then
   echo "== content lint"
   build/release/tools/topten-content lint content
@@ -51,4 +53,4 @@ else
   echo "== server fuzz targets skipped: clang is not installed"
 fi
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DTOPTEN_SANITIZE=ON
+  run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTOPTEN_SANITIZE=ON
