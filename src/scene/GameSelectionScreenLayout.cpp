@@ -68,9 +68,10 @@ void BuildPackButton(View& group, int k, GameSelectionScreen& screen) {
     locked.anchorMin = locked.anchorMax = {0.5f, 0};
     locked.localPosition = {0, 34, 0};
 
-    View& number = AddStretched(pack, "packNumber");
-    number.localPosition = {0, 22, 0};
-    Write(number, std::to_string(k + 1), look::kDisplay, 64, look::kWhite).bold = true;
+    View& number = AddBand(pack, "packNumber", 12, 60);  // above the sign
+    TextLabel& label = Write(number, std::to_string(k + 1), look::kDisplay, 64, look::kWhite);
+    label.bold = true;
+    label.margin = 12;
 }
 
 void BuildPage(View& pages, int i, GameSelectionScreen& screen) {
@@ -80,8 +81,10 @@ void BuildPage(View& pages, int i, GameSelectionScreen& screen) {
     Paint(card, look::kPanel, look::kCardRadius);
     View& badge = AddTopAnchored(card, "gameBadge", 36, {120, 120});
     Paint(badge, look::kBackground, 60);
-    Write(AddStretched(badge, "gameNumber"), std::to_string(i + 1), look::kDisplay, 64, look::kCoin)
-        .bold = true;
+    TextLabel& number = Write(AddStretched(badge, "gameNumber"), std::to_string(i + 1),
+                              look::kDisplay, 64, look::kCoin);
+    number.bold = true;
+    number.margin = 14;
     View& group = AddBand(card, Indexed("packGroups", i), 190, 30);
     group.size.x = -40;
     for (int k = 0; k < kPacks; ++k) {

@@ -26,6 +26,7 @@ constexpr float kMostPitch = 106;
 constexpr float kControlWidth = 150;  // "delete" and the page key
 constexpr float kClearWidth = 240, kSpaceWidth = 600;
 constexpr float kPreviewHeight = 150;
+constexpr float kLabelMargin = 10;  // kept free at a key's sides, however large the text
 
 constexpr Color kKeyFace = look::kPanel;
 constexpr Color kPressedFace{0, 0, 0.2f, 0.28f};
@@ -71,7 +72,7 @@ void AddPopEffect(View& key, int previewFontSize) {
 View& AddTypingKey(View& parent, GamePlayManager& manager, const std::string& label,
                    const std::string& name, float x, float top, float width, int fontSize) {
     View& key = AddKey(parent, "key_" + name, x, top, width);
-    Write(key, label, look::kBold, fontSize, look::kInk);
+    Write(key, label, look::kBold, fontSize, look::kInk).margin = kLabelMargin;
     key.button->onClick = [&manager, &key] { manager.RegisterKeyPress(*key.text); };
     AddPopEffect(key, label.size() > 4 ? fontSize : fontSize * 2);
     return key;
@@ -129,7 +130,8 @@ View& BuildKeyboard(View& screen, GamePlayManager& manager, const KeyboardLayout
     if (paged) {
         View& pageKey = AddKey(keyboard, "pageKey", 0, thirdRow, kControlWidth);
         pageKey.image->color = look::kRow;
-        Write(pageKey, std::string(layout.pageKeyCaptions[0]), look::kBold, 40, look::kInk);
+        Write(pageKey, std::string(layout.pageKeyCaptions[0]), look::kBold, 40, look::kInk).margin =
+            kLabelMargin;
         pageKey.button->onClick = [&pages] { pages.TurnPage(); };
         AddPopEffect(pageKey, 56);
         pages.pageKey = &pageKey;

@@ -25,4 +25,14 @@ struct Finding {
 // `density`: screen pixels per dp.
 std::vector<Finding> AuditReadability(View& root, float density);
 
+// Whether each shown label has the room its text may grow into at the larger text size, as the
+// renderer fits it (between its smallest and its largest size, inside its rect):
+//   - the rect lies on the face it is written on, and keeps a margin from the left and right
+//     edges of a control's, tile's or badge's face,
+//   - no neighbour on the same face (another label, a symbol, a flag, a control, a tile) lies in
+//     the rect,
+//   - its longest word (a single-line label: all of it) fits the rect's width at its smallest
+//     size, as the engine measures text.
+std::vector<Finding> AuditTextRoom(View& root, float density);
+
 }  // namespace topten::test

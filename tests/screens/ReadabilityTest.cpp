@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "ReadabilityAudit.h"
 #include "ScreenScene.h"
+#include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
 #include "rewards/StoreScreen.h"
@@ -133,23 +135,55 @@ const State kStates[] = {
      }},
 };
 
+struct Screen {
+    int width, height;
+    float density;
+};
+
+// The scene at `screen` in `state`, with pack 0 passed, pack 1 current at its fourth level and
+// the rest locked.
+void Visit(const State& state, Screen screen, bool largeText,
+           const std::function<void(ScreenScene&)>& audit) {
+    SCOPED_TRACE(state.name);
+    ScreenScene scene("readability");
+    scene.screenWidth = screen.width;
+    scene.screenHeight = screen.height;
+    scene.Start();
+    accessibility::SetLargeText(scene.engine(), largeText);
+    scene.Load(NumberedQuestions(2, 20), 0, 1, 3);
+    scene.ToHome();
+    GameDataManager::GameIndex = 0;
+    GameDataManager::levelPackIndex = 1;
+    GameDataManager::levelNo = 3;
+    state.reach(scene);
+    audit(scene);
+}
+
 TEST(ReadabilityTest, EveryScreenAndStateReadsAndTapsOnASmallPhone) {
     for (const State& state : kStates) {
-        SCOPED_TRACE(state.name);
-        ScreenScene scene("readability");
-        scene.screenWidth = kWidth;
-        scene.screenHeight = kHeight;
-        scene.Start();
-        // Pack 0 passed, pack 1 current at its fourth level, the rest locked.
-        scene.Load(NumberedQuestions(2, 20), 0, 1, 3);
-        scene.ToHome();
-        GameDataManager::GameIndex = 0;
-        GameDataManager::levelPackIndex = 1;
-        GameDataManager::levelNo = 3;
-        state.reach(scene);
-        for (const test::Finding& finding :
-             test::AuditReadability(scene.engine().root(), kDensity)) {
-            ADD_FAILURE() << finding.path << ": " << finding.problem;
+        Visit(state, {kWidth, kHeight, kDensity}, false, [](ScreenScene& scene) {
+            for (const test::Finding& finding :
+                 test::AuditReadability(scene.engine().root(), kDensity)) {
+                ADD_FAILURE() << finding.path << ": " << finding.problem;
+            }
+        });
+    }
+}
+
+// At the larger text size every label has room to grow on its own face, clear of its
+// neighbours, on tall and short phones upright and on a phone on its side.
+TEST(ReadabilityTest, LargeTextKeepsEveryLabelClearOfItsNeighbours) {
+    const Screen screens[] = {
+        {kWidth, kHeight, kDensity}, {1080, 1920, 2.625f}, {720, 1280, 2}, {915, 412, 1}};
+    for (const Screen screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        for (const State& state : kStates) {
+            Visit(state, screen, true, [&screen](ScreenScene& scene) {
+                for (const test::Finding& finding :
+                     test::AuditTextRoom(scene.engine().root(), screen.density)) {
+                    ADD_FAILURE() << finding.path << ": " << finding.problem;
+                }
+            });
         }
     }
 }
