@@ -22,7 +22,10 @@ using look::ContrastRatio;
 constexpr float kTextRatio = 4.5f, kLargeTextRatio = 3, kGraphicRatio = 3;
 constexpr float kLargeDp = 24, kLargeBoldDp = 18.66f;
 constexpr float kSmallestDp = 12, kBodyDp = 14;
-constexpr float kTargetDp = 48, kKeyHeightDp = 44, kKeyWidthDp = 30;
+constexpr float kTargetDp = 48, kKeyHeightDp = 44;
+// The most keys a keyboard row holds: each key's hit area is at least its share of the screen's
+// width (30 dp at 360 dp wide), where 48 dp do not fit.
+constexpr float kDenseRowKeys = 12;
 // Text kept this far from the sides of the face of a control or tile it is written on.
 constexpr float kTextMarginDp = 3;
 // A layer at least this opaque hides what lies under it (a modal shade, a covering overlay).
@@ -258,7 +261,9 @@ void AuditControl(View& root, const DrawOrder& order, const Item& item, float de
     const Rect area = HitRect(view);
     const float width = area.width / density, height = area.height / density;
     const bool key = IsKey(view);
-    if (width < (key ? kKeyWidthDp : kTargetDp) || height < (key ? kKeyHeightDp : kTargetDp)) {
+    const float screenDp = static_cast<float>(view.engine().device().screenWidth) / density;
+    const float keyWidthDp = std::min(kTargetDp, screenDp / kDenseRowKeys) - 0.05f;
+    if (width < (key ? keyWidthDp : kTargetDp) || height < (key ? kKeyHeightDp : kTargetDp)) {
         findings.push_back({view.Path(), "hit " + Number(width) + "x" + Number(height) + " dp"});
     }
     if (!view.image || view.image->color.a <= 0) {

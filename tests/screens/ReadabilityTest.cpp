@@ -3,16 +3,20 @@
 // finger-sized target that no other control's hit area overlaps at its centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ReadabilityAudit.h"
 #include "ScreenScene.h"
 #include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/KeyboardLayouts.h"
 #include "rewards/StoreScreen.h"
 #include "scene/SceneLook.h"
+#include "screens/GamePlayScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 
@@ -30,6 +34,12 @@ void Hide(ScreenScene& scene, const char* path) {
 void Play(ScreenScene& scene) {
     scene.OpenLevel();
     scene.Run(2.5);  // the tiles' entry is over
+}
+
+void PlayOnKeyboardOf(ScreenScene& scene, int language) {
+    Play(scene);
+    GamePlayScreen::instance->ActiveKeyboardIndex(KeyboardForLanguage(language));
+    scene.Run(0.1);
 }
 
 struct State {
@@ -135,6 +145,24 @@ const State kStates[] = {
      }},
 };
 
+// The keyboards with twelve keys in a row.
+const State kDenseKeyboards[] = {
+    {"level, Turkish keyboard", [](ScreenScene& s) { PlayOnKeyboardOf(s, 7); }},
+    {"level, Russian keyboard", [](ScreenScene& s) { PlayOnKeyboardOf(s, 4); }},
+    {"level, accent page",
+     [](ScreenScene& s) {
+         Play(s);
+         ASSERT_TRUE(s.Tap("keyboardList[0]/pageKey"));
+         s.Run(0.1);
+     }},
+};
+
+std::vector<State> AllStates() {
+    std::vector<State> states(std::begin(kStates), std::end(kStates));
+    states.insert(states.end(), std::begin(kDenseKeyboards), std::end(kDenseKeyboards));
+    return states;
+}
+
 struct Screen {
     int width, height;
     float density;
@@ -159,13 +187,47 @@ void Visit(const State& state, Screen screen, bool largeText,
     audit(scene);
 }
 
+void ExpectReadable(ScreenScene& scene, float density) {
+    for (const test::Finding& finding : test::AuditReadability(scene.engine().root(), density)) {
+        ADD_FAILURE() << finding.path << ": " << finding.problem;
+    }
+}
+
 TEST(ReadabilityTest, EveryScreenAndStateReadsAndTapsOnASmallPhone) {
-    for (const State& state : kStates) {
-        Visit(state, {kWidth, kHeight, kDensity}, false, [](ScreenScene& scene) {
-            for (const test::Finding& finding :
-                 test::AuditReadability(scene.engine().root(), kDensity)) {
-                ADD_FAILURE() << finding.path << ": " << finding.problem;
+    for (const State& state : AllStates()) {
+        Visit(state, {kWidth, kHeight, kDensity}, false,
+              [](ScreenScene& scene) { ExpectReadable(scene, kDensity); });
+    }
+}
+
+// Twelve keys cannot be 48 dp wide on a phone: each takes a full twelfth of the width (the
+// screen's edges and the gaps in its hit area), and is 48 dp tall on a 412 dp wide phone.
+TEST(ReadabilityTest, TwelveKeyRowsShareTheWholeWidthOfA412DpPhone) {
+    constexpr float density = 2.625f;
+    for (const State& state : kDenseKeyboards) {
+        Visit(state, {1080, 2340, density}, false, [](ScreenScene& scene) {
+            ExpectReadable(scene, density);
+            const View* keyboard = GamePlayScreen::instance->ShownKeyboard();
+            ASSERT_NE(keyboard, nullptr);
+            float left = 1080, right = 0;
+            int keys = 0;
+            for (const View* page : keyboard->Children()) {
+                for (const View* key :
+                     page->activeSelf() ? page->Children() : std::vector<View*>{}) {
+                    if (!key->name.starts_with("key_")) {
+                        continue;
+                    }
+                    const Rect hit = HitRect(*key);
+                    EXPECT_GE(hit.width / density, 1080 / 12 / density - 0.05f) << key->name;
+                    EXPECT_GE(hit.height / density, 48) << key->name;
+                    left = std::min(left, hit.x);
+                    right = std::max(right, hit.x + hit.width);
+                    ++keys;
+                }
             }
+            EXPECT_GE(keys, 30);
+            EXPECT_LE(left, 1) << "the first key reaches the screen's edge";
+            EXPECT_GE(right, 1079) << "the last key reaches the screen's edge";
         });
     }
 }
@@ -177,7 +239,7 @@ TEST(ReadabilityTest, LargeTextKeepsEveryLabelClearOfItsNeighbours) {
         {kWidth, kHeight, kDensity}, {1080, 1920, 2.625f}, {720, 1280, 2}, {915, 412, 1}};
     for (const Screen screen : screens) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        for (const State& state : kStates) {
+        for (const State& state : AllStates()) {
             Visit(state, screen, true, [&screen](ScreenScene& scene) {
                 for (const test::Finding& finding :
                      test::AuditTextRoom(scene.engine().root(), screen.density)) {
