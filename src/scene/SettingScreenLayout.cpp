@@ -115,9 +115,11 @@ View& BuildLanguageButton(View& row, SettingScreen& screen, LanguageManager& lan
     };
     View& flag = AddAt(languageBtn, "langBtnFlag", {0, 0.5f}, {62, 0}, {66, 44});
     flag.flag.emplace();
-    View& caption = AddStretched(languageBtn, "captionText", {130, 0});
-    caption.localPosition = {45, 0, 0};
-    Write(caption, "", look::kBold, look::kCaptionSize, look::kWhite);
+    View& caption = AddStretched(languageBtn, "captionText");
+    KeepLabelBetween(caption, 104, 24);  // right of the flag, clear of the pill's round end
+    // The longest names ("Português", "Nederlands") shrink rather than break.
+    Write(caption, "", look::kBold, look::kCaptionSize, look::kWhite).minFontSize =
+        look::kCaptionSize - 4;
     languages.langBtnFlag = &flag;
     languages.langBtnText = &caption;
     screen.languageBtn = &languageBtn;

@@ -151,7 +151,7 @@ const State kDenseKeyboards[] = {
     {"level, Russian keyboard", [](ScreenScene& s) { PlayOnKeyboardOf(s, 4); }},
     {"level, accent page",
      [](ScreenScene& s) {
-         Play(s);
+         PlayOnKeyboardOf(s, 0);  // English's, with its accent page
          ASSERT_TRUE(s.Tap("keyboardList[0]/pageKey"));
          s.Run(0.1);
      }},
@@ -166,6 +166,7 @@ std::vector<State> AllStates() {
 struct Screen {
     int width, height;
     float density;
+    const char* language = "English";
 };
 
 // The scene at `screen` in `state`, with pack 0 passed, pack 1 current at its fourth level and
@@ -176,6 +177,7 @@ void Visit(const State& state, Screen screen, bool largeText,
     ScreenScene scene("readability");
     scene.screenWidth = screen.width;
     scene.screenHeight = screen.height;
+    scene.systemLanguage = screen.language;
     scene.Start();
     accessibility::SetLargeText(scene.engine(), largeText);
     scene.Load(NumberedQuestions(2, 20), 0, 1, 3);
@@ -235,10 +237,18 @@ TEST(ReadabilityTest, TwelveKeyRowsShareTheWholeWidthOfA412DpPhone) {
 // At the larger text size every label has room to grow on its own face, clear of its
 // neighbours, on tall and short phones upright and on a phone on its side.
 TEST(ReadabilityTest, LargeTextKeepsEveryLabelClearOfItsNeighbours) {
-    const Screen screens[] = {
-        {kWidth, kHeight, kDensity}, {1080, 1920, 2.625f}, {720, 1280, 2}, {915, 412, 1}};
+    const Screen screens[] = {{kWidth, kHeight, kDensity},
+                              {1080, 1920, 2.625f},
+                              {720, 1280, 2},
+                              {915, 412, 1},
+                              // Longer words than English, and Cyrillic.
+                              {720, 1280, 2, "German"},
+                              {915, 412, 1, "German"},
+                              {720, 1280, 2, "Russian"},
+                              {720, 1280, 2, "Portuguese"}};
     for (const Screen screen : screens) {
-        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+                     screen.language);
         for (const State& state : AllStates()) {
             Visit(state, screen, true, [&screen](ScreenScene& scene) {
                 for (const test::Finding& finding :
