@@ -10,6 +10,9 @@
 namespace topten::server::test {
 namespace {
 
+using namespace std::string_literals;
+
+constexpr const char* kLevel = "GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/0/Levels/0";
 constexpr const char* kRatings =
     "GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/0/Levels/0/Ratings";
 
@@ -48,9 +51,11 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
     const std::string alice = api.SignUp();
     const std::string bob = api.SignUp();
     const auto vote = [](int likes, int dislikes) {
-        return Json{{"positiveRating", likes}, {"negativeRating", dislikes}}.dump();
+        return Json{{"positiveRating", likes}, {"negativeRating", dislikes}};
     };
     const std::string aliceRecord = "UserData/Android_alice";
+    const std::string patchedRecord = "UserData/Android_patched";
+    const std::string namedRecord = "UserData/Android_named";
     const struct {
         const char* name;
         std::string who;
@@ -72,16 +77,26 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
         {"other tree write", alice, "PUT", "Elsewhere", "1", false},
         // Ratings: one vote at a time, on a level that has them.
         {"ratings read", bob, "GET", kRatings, "", true},
-        {"a like", bob, "PUT", kRatings, vote(1, 0), true},
-        {"a dislike", alice, "PUT", kRatings, vote(1, 1), true},
-        {"two votes", alice, "PUT", kRatings, vote(2, 2), false},
-        {"a vote taken back", alice, "PUT", kRatings, vote(0, 1), false},
+        {"a like", bob, "PUT", kRatings, vote(1, 0).dump(), true},
+        {"a dislike", alice, "PUT", kRatings, vote(1, 1).dump(), true},
+        {"two votes", alice, "PUT", kRatings, vote(2, 2).dump(), false},
+        {"a vote taken back", alice, "PUT", kRatings, vote(0, 1).dump(), false},
         {"an extra member", alice, "PUT", kRatings,
          R"({"positiveRating":2,"negativeRating":1,"x":1})", false},
-        {"a vote signed out", "", "PUT", kRatings, vote(2, 1), false},
+        {"a vote signed out", "", "PUT", kRatings, vote(2, 1).dump(), false},
         {"a level without ratings", alice, "PUT",
-         "GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/0/Levels/7/Ratings", vote(1, 0),
-         false},
+         "GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/0/Levels/7/Ratings",
+         vote(1, 0).dump(), false},
+        // A part of the counters is judged by the counters it leaves.
+        {"a like as a patch", alice, "PATCH", kRatings, R"({"positiveRating":2})", true},
+        {"a dislike as a counter alone", bob, "PUT", kRatings + "/negativeRating"s, "2", true},
+        {"two likes as a patch", alice, "PATCH", kRatings, R"({"positiveRating":4})", false},
+        {"a patch of both counters, one vote", alice, "PATCH", kRatings,
+         R"({"positiveRating":3,"negativeRating":2})", true},
+        {"a member patched in", alice, "PATCH", kRatings, R"({"x":1})", false},
+        {"a counter removed", alice, "DELETE", kRatings + "/negativeRating"s, "", false},
+        {"a vote patched from its level", bob, "PATCH", kLevel,
+         Json{{"Ratings", vote(4, 2)}}.dump(), true},
         // Player nodes: by the owner the record names.
         {"an empty node read", bob, "GET", aliceRecord, "", true},
         {"an empty node read signed out", "", "GET", aliceRecord, "", false},
@@ -89,6 +104,14 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
          false},
         {"a record naming no one", alice, "PUT", aliceRecord, R"({"coins":1})", false},
         {"a child of an empty node", alice, "PUT", aliceRecord + "/coins", "1", false},
+        {"a patch onto an empty node naming another", alice, "PATCH", patchedRecord,
+         OwnedBy({{"coins", 1}}, bob).dump(), false},
+        {"a patch onto an empty node naming no one", alice, "PATCH", patchedRecord,
+         R"({"coins":1})", false},
+        {"a patch onto an empty node naming its writer", alice, "PATCH", patchedRecord,
+         OwnedBy({{"coins", 1}}, alice).dump(), true},
+        {"an owner named alone in an empty node", bob, "PUT", namedRecord + "/ownerUid",
+         Json(UidOf(bob)).dump(), true},
         {"a record naming its writer", alice, "PUT", aliceRecord,
          OwnedBy({{"coins", 1}}, alice).dump(), true},
         {"own record read", alice, "GET", aliceRecord, "", true},
@@ -96,7 +119,25 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
         {"own record rewritten", alice, "PUT", aliceRecord, OwnedBy({{"coins", 2}}, alice).dump(),
          true},
         {"own child written", alice, "PUT", aliceRecord + "/coins", "3", true},
+        {"own child removed", alice, "DELETE", aliceRecord + "/coins", "", true},
         {"own record patched", alice, "PATCH", aliceRecord, R"({"coins":4})", true},
+        {"own record patched naming its owner", alice, "PATCH", patchedRecord,
+         OwnedBy({{"coins", 2}}, alice).dump(), true},
+        {"a patch onto another's naming its taker", bob, "PATCH", aliceRecord,
+         OwnedBy({{"coins", 9}}, bob).dump(), false},
+        {"a patch onto another's naming its owner", bob, "PATCH", aliceRecord,
+         OwnedBy({{"coins", 9}}, alice).dump(), false},
+        {"a patch removing the owner", alice, "PATCH", aliceRecord, R"({"ownerUid":null})", false},
+        {"a patch changing the owner", alice, "PATCH", aliceRecord,
+         Json{{"ownerUid", UidOf(bob)}, {"coins", 5}}.dump(), false},
+        {"own owner removed", alice, "DELETE", aliceRecord + "/ownerUid", "", false},
+        {"a patch of the player list naming its writer", bob, "PATCH", "UserData",
+         Json{{"Android_bob", OwnedBy({{"coins", 1}}, bob)}}.dump(), true},
+        {"a patch of the player list reaching another's", bob, "PATCH", "UserData",
+         Json{{"Android_bob2", OwnedBy({{"coins", 1}}, bob)},
+              {"Android_alice", OwnedBy({{"coins", 9}}, bob)}}
+             .dump(),
+         false},
         {"other's record taken", bob, "PUT", aliceRecord, OwnedBy({{"coins", 9}}, bob).dump(),
          false},
         {"other's child written", bob, "PUT", aliceRecord + "/coins", "9", false},
@@ -119,6 +160,11 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
         EXPECT_EQ(reply.status, c.allowed ? 200 : 401) << reply.body;
     }
     EXPECT_EQ(api.Get(At(aliceRecord, alice)).json, OwnedBy({{"coins", 4}}, alice));
+    EXPECT_EQ(api.Get(At(patchedRecord, alice)).json, OwnedBy({{"coins", 2}}, alice));
+    EXPECT_EQ(api.Get(At(namedRecord, bob)).json, Json({{"ownerUid", UidOf(bob)}}));
+    // A write refused for one of its nodes writes none of them.
+    EXPECT_TRUE(api.Get(At("UserData/Android_bob2", bob)).json.is_null());
+    EXPECT_EQ(api.Get(At(kRatings, alice)).json, vote(4, 2));
 }
 
 }  // namespace
