@@ -40,6 +40,12 @@ TEST(HostedRulesTest, TheRulesFileHoldsTheRulesTheTableDecides) {
     const auto& ratings = tree["GameQuestionsData"]["$languageData"]["GamePacks"]["$game"]["Packs"]
                               ["$pack"]["Levels"]["$level"]["Ratings"];
     EXPECT_TRUE(ratings[".write"].get<std::string>().starts_with("auth != null && data.exists()"));
+    EXPECT_EQ(ratings[".validate"], "newData.hasChildren(['positiveRating', 'negativeRating'])");
+    // No integer test: counters start as whole numbers and a vote moves one by exactly one.
+    const Json counter = {
+        {".validate", "newData.isNumber() && newData.val() >= 0 && newData.val() <= 2147483647"}};
+    EXPECT_EQ(ratings["positiveRating"], counter);
+    EXPECT_EQ(ratings["negativeRating"], counter);
     EXPECT_EQ(ratings["$other"], Json({{".validate", false}}));
 }
 
@@ -81,6 +87,8 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
         {"a dislike", alice, "PUT", kRatings, vote(1, 1).dump(), true},
         {"two votes", alice, "PUT", kRatings, vote(2, 2).dump(), false},
         {"a vote taken back", alice, "PUT", kRatings, vote(0, 1).dump(), false},
+        {"a vote of a fraction", alice, "PUT", kRatings,
+         R"({"positiveRating":1.5,"negativeRating":1})", false},
         {"an extra member", alice, "PUT", kRatings,
          R"({"positiveRating":2,"negativeRating":1,"x":1})", false},
         {"a vote signed out", "", "PUT", kRatings, vote(2, 1).dump(), false},
