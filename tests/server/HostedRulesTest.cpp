@@ -1,10 +1,13 @@
 // The hosted database's rules file against this server: each case the rules decide (reads and
 // writes of question data, the language list, ratings, player nodes and account nodes) is answered
-// here the same way, so that moving to the hosted database changes no one's access.
+// here the same way, so that moving to the hosted database changes no one's access. Each case's
+// answer is also read from the rules file itself, on the tree as it stands before the case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "RulesReading.h"
 #include "ServerHarness.h"
 
 namespace topten::server::test {
@@ -19,6 +22,38 @@ constexpr const char* kRatings =
 Json HostedRules() {
     std::ifstream file(TOPTEN_HOSTED_RULES);
     return Json::parse(file, nullptr, false);
+}
+
+NodeKeys KeysOf(const std::string& path) {
+    NodeKeys keys;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        const auto end = std::min(path.find('/', start), path.size());
+        keys.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return keys;
+}
+
+// What the rules file decides for a request, given the whole stored tree.
+bool RulesDecide(const RulesReading& rules, const std::string& uid, const std::string& method,
+                 const std::string& path, const std::string& body, const Json& stored) {
+    const auto keys = KeysOf(path);
+    if (method == "GET") {
+        return rules.MayRead(uid, keys, stored);
+    }
+    std::vector<NodeChange> changes;
+    if (method == "PATCH") {
+        const auto members = Json::parse(body);
+        for (const auto& [key, value] : members.items()) {
+            auto member = keys;
+            member.push_back(key);
+            changes.push_back({std::move(member), value});
+        }
+    } else {
+        changes.push_back({keys, method == "DELETE" ? Json() : Json::parse(body)});
+    }
+    return rules.MayWrite(uid, changes, stored);
 }
 
 // The rules the table below was drawn from; a change to them must be carried into the table.
@@ -162,8 +197,13 @@ TEST(HostedRulesTest, TheServerDecidesEachCaseAsTheRulesDo) {
         {"other's account written", bob, "PUT", "UserAccounts/" + UidOf(alice), "{}", false},
         {"the account list read", alice, "GET", "UserAccounts", "", false},
     };
+    const RulesReading rules(HostedRules()["rules"]);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto stored = api.Get(At("", server.AdminSecret())).json;
+        const auto uid = c.who.empty() ? "" : UidOf(c.who);
+        EXPECT_EQ(RulesDecide(rules, uid, c.method, c.path, c.body, stored), c.allowed)
+            << "as the rules file reads";
         const auto reply = api.Send(c.method, At(c.path, c.who), c.body);
         EXPECT_EQ(reply.status, c.allowed ? 200 : 401) << reply.body;
     }
