@@ -3,10 +3,13 @@
 walk of the game and saves a picture of each stop, at each screen size asked for.
 
 usage: screenshot_tour.py --game TOPTEN --server TOPTEN_SERVER --content DIR --out DIR
-                          [--size NAME=WxH ...] [--density F] [--large-text]
+                          [--size NAME=WxH ...]
 
 Each stop is a protocol command sequence; a command the game refuses stops the tour with the
 game's answer, so a renamed view or a changed flow shows up as a failure, not as a missing picture.
+
+TOPTEN_TOUR_LARGE_TEXT=1 in the environment chooses the settings' larger text, as a player would,
+before the first picture of home.
 """
 
 import argparse
@@ -21,13 +24,12 @@ CLOCK = "2026-06-01T10:00:00"
 
 
 class Game:
-    def __init__(self, binary, url, data_dir, size, log, density=None):
+    def __init__(self, binary, url, data_dir, size, log):
         width, height = size
-        extra = ["--density", str(density)] if density else []
         self.process = subprocess.Popen(
             [binary, "--headless", "--data-dir", data_dir, "--database", url,
              "--identity", url.rstrip("/"), "--screen", f"{width}x{height}",
-             "--clock", CLOCK, "--seed", "7"] + extra,
+             "--clock", CLOCK, "--seed", "7"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
             env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
 
@@ -66,7 +68,7 @@ def start_server(binary, content, data_dir):
 
 
 def choose_large_text(game):
-    """The settings' text size set to large, as a player would, then back home."""
+    """The settings' text size set to large, then back home."""
     game.send("tap settingBtn")
     game.send("wait 1")
     game.send("tap textSizeBtn")
@@ -74,13 +76,13 @@ def choose_large_text(game):
     game.send("wait 1")
 
 
-def tour(game, shot, large_text=False):
+def tour(game, shot):
     """The walk, one picture per stop."""
     game.send("wait 0.5")
     shot("01-splash")
     game.send("settle")
     game.send("wait 3")
-    if large_text:
+    if os.environ.get("TOPTEN_TOUR_LARGE_TEXT") == "1":
         choose_large_text(game)
     shot("02-home")
 
@@ -152,9 +154,6 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--size", action="append", default=[],
                         help="NAME=WxH, e.g. phone=1080x2340 (default: phone and tablet)")
-    parser.add_argument("--density", type=float, help="screen pixels per dp (--density)")
-    parser.add_argument("--large-text", action="store_true",
-                        help="the settings' larger text chosen before the first picture of home")
     options = parser.parse_args()
     sizes = options.size or ["phone=1080x2340", "tablet=2048x1536"]
     os.makedirs(options.out, exist_ok=True)
@@ -167,12 +166,10 @@ def main():
                 width, height = (int(n) for n in size.split("x"))
                 log_path = os.path.join(work, f"{name}.log")
                 with open(log_path, "w") as log:
-                    game = Game(options.game, url, os.path.join(work, name), (width, height), log,
-                                options.density)
+                    game = Game(options.game, url, os.path.join(work, name), (width, height), log)
                     try:
                         tour(game, lambda stop: game.send(
-                            "screenshot " + os.path.join(options.out, f"{name}-{stop}.png")),
-                             options.large_text)
+                            "screenshot " + os.path.join(options.out, f"{name}-{stop}.png")))
                         game.close()
                     except Exception as failure:
                         game.process.kill()

@@ -3,7 +3,7 @@
 # (splash, home, game selection, level list, gameplay with the keyboard, the power-3 choice, level
 # complete, settings, the language list, the store's advertisement and countdown) driven headless
 # against a seeded topten-server, at a phone and a tablet size, written to docs/screenshots/.
-# usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH ...] [--density F] [--large-text]
+# usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH ...]
 # TOPTEN_BUILD_DIR chooses the build folder (default build/release, built when missing).
 set -euo pipefail
 
@@ -11,15 +11,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TOPTEN_BUILD_DIR:-$root/build/release}"
 content="$root/content"
 out="$root/docs/screenshots"
-tour=()
+sizes=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --content) content=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
-    --size) tour+=(--size "$2"); shift 2 ;;
-    --density) tour+=(--density "$2"); shift 2 ;;
-    --large-text) tour+=(--large-text); shift ;;
-    *) echo "usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH ...] [--density F] [--large-text]" >&2; exit 2 ;;
+    --size) sizes+=(--size "$2"); shift 2 ;;
+    *) echo "usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH ...]" >&2; exit 2 ;;
   esac
 done
 
@@ -30,4 +28,4 @@ if [ ! -x "$build/app/topten" ] || [ ! -x "$build/server/topten-server" ]; then
 fi
 
 exec python3 "$root/scripts/screenshot_tour.py" --game "$build/app/topten" \
-  --server "$build/server/topten-server" --content "$content" --out "$out" "${tour[@]}"
+  --server "$build/server/topten-server" --content "$content" --out "$out" "${sizes[@]}"
