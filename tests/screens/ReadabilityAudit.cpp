@@ -23,8 +23,8 @@ constexpr float kTextRatio = 4.5f, kLargeTextRatio = 3, kGraphicRatio = 3;
 constexpr float kLargeDp = 24, kLargeBoldDp = 18.66f;
 constexpr float kSmallestDp = 12, kBodyDp = 14;
 constexpr float kTargetDp = 48, kKeyHeightDp = 44;
-// The most keys a keyboard row holds: each key's hit area is at least its share of the screen's
-// width (30 dp at 360 dp wide), where 48 dp do not fit.
+// The most keys a keyboard row holds: each key's hit area is at least its share of the
+// keyboard's width (30 dp on a 360 dp wide phone), where 48 dp do not fit.
 constexpr float kDenseRowKeys = 12;
 // Text kept this far from the sides of the face of a control or tile it is written on.
 constexpr float kTextMarginDp = 3;
@@ -238,6 +238,20 @@ bool DrawnOver(const View& control, Vec2 point) {
     return false;
 }
 
+// The width a key's keyboard stands in, in screen pixels: the screen's when the keyboard spans
+// nearly all of it (upright, its edge strips count), its own beside the rows on a screen on its
+// side.
+float KeyboardWidth(const View& key) {
+    const auto screen = static_cast<float>(key.engine().device().screenWidth);
+    for (const View* v = key.parent(); v; v = v->parent()) {
+        if (v->name.starts_with("keyboardList")) {
+            const float own = ScreenRect(*v).width;
+            return own > 0.9f * screen ? screen : own;
+        }
+    }
+    return screen;
+}
+
 bool IsKey(const View& view) {
     return view.name.starts_with("key_") || view.name == "pageKey";
 }
@@ -261,8 +275,8 @@ void AuditControl(View& root, const DrawOrder& order, const Item& item, float de
     const Rect area = HitRect(view);
     const float width = area.width / density, height = area.height / density;
     const bool key = IsKey(view);
-    const float screenDp = static_cast<float>(view.engine().device().screenWidth) / density;
-    const float keyWidthDp = std::min(kTargetDp, screenDp / kDenseRowKeys) - 0.05f;
+    const float keyWidthDp =
+        std::min(kTargetDp, KeyboardWidth(view) / density / kDenseRowKeys) - 0.05f;
     if (width < (key ? keyWidthDp : kTargetDp) || height < (key ? kKeyHeightDp : kTargetDp)) {
         findings.push_back({view.Path(), "hit " + Number(width) + "x" + Number(height) + " dp"});
     }

@@ -4,8 +4,8 @@
 //   - a state's sign (padlock, tick, play) or a control's symbol below 3:1 against what is behind
 //     it, or a control's face below 3:1 against all of its surroundings,
 //   - a text under 12 dp, or a sentence under 14 dp,
-//   - a control whose hit area is under 48 x 48 dp (keyboard keys: 44 dp tall and a twelfth of the
-//     screen's width, as twelve keys in a row allow), or
+//   - a control whose hit area is under 48 x 48 dp (keyboard keys: 44 dp tall and a twelfth of
+//     the keyboard's width, as twelve keys in a row allow), or
 //     whose centre another control's hit area takes.
 // Colours are composited as the renderer does (alpha over what was drawn before, then any
 // translucent layer drawn after); what an opaque or modal layer covers is not shown and is skipped.
