@@ -14,6 +14,7 @@
 #include "DesktopWindow.h"
 #include "EventFeed.h"
 #include "GameSession.h"
+#include "MouseHover.h"
 #include "SceneRenderer.h"
 #include "SemanticsLayer.h"
 #include "WebAudio.h"
@@ -41,6 +42,7 @@ class WebGame {
     WebAudio& audio_;
     EventFeed events_;
     SceneRenderer scene_;  // on the window's renderer: WebGL through SDL
+    MouseHover hover_;     // after the window: its cursors are SDL's
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
     FixedStep fixedStep_;
