@@ -5,11 +5,13 @@
 // under 4.5:1. No step takes what is drawn on the face under its least contrast - 4.5:1 for
 // writing, 3:1 for a symbol or a smaller face on it (a switch's knob) - or under what it had,
 // where that was less.
-//   HoverFace(face, marks) - the hover colour of `face`, given what is drawn on it
-//   HoveredFace(button)    - which view of a hovered button changes, and to what: its own image,
-//                            or for a light control with an edge (AddEdge) its inner "face", the
-//                            edge keeping its colour; the marks are the button's writing, symbols
-//                            and smaller faces on that face (not what stands on those faces)
+//   HoverFace(face, marks) - the hover colour of an opaque `face`, given what is drawn on it
+//   HoveredFace(button)    - which view of a hovered button changes, and to what: the topmost
+//                            shown image stretched over it (a light control's inner face inside
+//                            its edge, see AddEdge; a pack's or level's state colour), else its
+//                            own image - or, for a faint wash over its parent's face (the power-3
+//                            choice over an answer row), that face; the marks are the writing,
+//                            symbols and smaller faces on the face (not what stands on those)
 #pragma once
 
 #include <optional>

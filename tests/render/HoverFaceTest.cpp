@@ -1,5 +1,6 @@
 // The hover face shows on every face colour the game uses and leaves what is written on it
-// readable; on a light control with an edge it is the inner face that changes.
+// readable; it is the face seen that changes: a light control's inner face, a pack's state colour,
+// the row under a faint wash.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,7 +64,7 @@ TEST(HoverFaceTest, WritingAlreadyUnderTheLimitReadsNoWorse) {
     EXPECT_GE(std::abs(Lightness(hovered) - Lightness(face)), kHoverStep);
 }
 
-TEST(HoverFaceTest, ALightControlWithAnEdgeChangesItsInnerFaceOnly) {
+TEST(HoverFaceTest, TheFaceThatChangesIsTheOneSeen) {
     EngineOptions options;
     options.consoleLog = false;
     Engine engine(std::move(options));
@@ -83,6 +84,36 @@ TEST(HoverFaceTest, ALightControlWithAnEdgeChangesItsInnerFaceOnly) {
     // The switch's writing stands on the switch, which stands on the face.
     const std::vector<FaceMark> marks = {{look::kInk}, {look::kGo, kSymbolContrast}};
     EXPECT_EQ(look->color, HoverFace(look::kRow, marks));
+
+    // A pack: its state colour over the whole button is what is seen, with its symbol and the
+    // button's number on it.
+    View& pack = engine.root().AddChild("pack");
+    Paint(pack, look::kMuted, look::kCardRadius, true);
+    View& current = AddStretched(pack, "currentSign");
+    Paint(current, look::kAccent, look::kCardRadius);
+    AddIcon(current, "playIcon", Icon::Shape::Play, look::kInk, 44);
+    Write(AddStretched(pack, "packNumber"), "1", look::kDisplay, 64, look::kInk);
+    ASSERT_TRUE(HoveredFace(pack));
+    EXPECT_EQ(HoveredFace(pack)->view, &current);
+    const std::vector<FaceMark> packMarks = {{look::kInk, kSymbolContrast}, {look::kInk}};
+    EXPECT_EQ(HoveredFace(pack)->color, HoverFace(look::kAccent, packMarks));
+
+    // The power-3 choice: a faint wash over an answer row, seen as the row; the row's rank and
+    // tiles stand on it.
+    View& answer = engine.root().AddChild("answer");
+    Paint(answer, look::kRow, look::kRowRadius);
+    Write(AddStretched(answer, "rank"), "4", look::kBold, look::kCaptionSize, look::kAccentText);
+    View& tile = answer.AddChild("tile");
+    Paint(tile, look::kBackground, 8);
+    Write(tile, "_", look::kBold, look::kCaptionSize, look::kWhite);
+    View& choice = AddStretched(answer, "button");
+    Paint(choice, {look::kAccent.r, look::kAccent.g, look::kAccent.b, 0.12f}, look::kRowRadius,
+          true);
+    ASSERT_TRUE(HoveredFace(choice));
+    EXPECT_EQ(HoveredFace(choice)->view, &answer);
+    const std::vector<FaceMark> answerMarks = {{look::kAccentText},
+                                               {look::kBackground, kSymbolContrast}};
+    EXPECT_EQ(HoveredFace(choice)->color, HoverFace(look::kRow, answerMarks));
 
     // A plain button changes its own face.
     View& key = engine.root().AddChild("key");
