@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "scene/SceneLook.h"
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 #include "support/WaitUntil.h"
@@ -356,11 +357,14 @@ TEST_F(XWindowTest, AMouseRestingOnAButtonShowsItsHoverFaceAndTheWindowHasItsIco
     const Picture settings = shot("settings");
     ASSERT_TRUE(settings) << IMG_GetError();
     // The lowest row's face in the middle: the quit row, near white.
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
     const int rx = g.width / 2;
     int ry = -1;
     for (int y = 0; y < g.height; ++y) {
         const Uint8* p = PixelOf(settings, rx, y);
-        if (std::abs(p[0] - 230) <= 3 && std::abs(p[1] - 237) <= 3 && p[2] >= 250) {
+        if (std::abs(p[0] - channel(look::kRow.r)) <= 2 &&
+            std::abs(p[1] - channel(look::kRow.g)) <= 2 &&
+            std::abs(p[2] - channel(look::kRow.b)) <= 2) {
             ry = y;
         }
     }
