@@ -1,6 +1,7 @@
 // Serialised replies of read-mostly nodes.
 #include "ReplyCache.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace topten::server {
@@ -43,32 +44,50 @@ void ForEachAbove(const std::string& path, Visit visit) {
 
 CachedReply ReplyCache::Load(const std::string& path, const std::function<CachedReply()>& read) {
     std::unique_lock lock(mutex_);
-    read_.wait(lock, [&] { return replies_.contains(path) || !reading_.contains(path); });
-    if (const auto found = replies_.find(path); found != replies_.end()) {
-        used_.splice(used_.begin(), used_, found->second.used);
-        return found->second.reply;
+    for (;;) {
+        if (const auto found = replies_.find(path); found != replies_.end()) {
+            used_.splice(used_.begin(), used_, found->second.used);
+            return found->second.reply;
+        }
+        const auto flying = reading_.find(path);
+        if (flying == reading_.end()) {
+            break;
+        }
+        // A read that a write overtook only after this request came still answers it: the
+        // write was not yet acknowledged when it came. One overtaken before waits for the next.
+        const auto flight = flying->second;
+        const auto joined = writes_;
+        ++waiting_;
+        read_.wait(lock, [&] { return flight->done; });
+        --waiting_;
+        if (flight->reply && joined < flight->staleAt) {
+            return *flight->reply;
+        }
     }
-    // A reply read after a write that came meanwhile is only handed to its own request; the
-    // others waiting then read again.
-    reading_.emplace(path, false);
+    const auto flight = std::make_shared<Flight>();
+    reading_.emplace(path, flight);
     lock.unlock();
     std::optional<CachedReply> reply;
     try {
         reply = read();
     } catch (...) {
         lock.lock();
-        reading_.erase(path);
-        read_.notify_all();
+        Land(path, *flight);
         throw;
     }
     lock.lock();
-    const auto reading = reading_.find(path);
-    if (!reading->second && *reply->body != "null") {
+    if (flight->staleAt == Flight::kFresh && *reply->body != "null") {
         File(path, *reply);
     }
-    reading_.erase(reading);
-    read_.notify_all();
+    flight->reply = reply;
+    Land(path, *flight);
     return std::move(*reply);
+}
+
+void ReplyCache::Land(const std::string& path, Flight& flight) {
+    flight.done = true;
+    reading_.erase(path);
+    read_.notify_all();
 }
 
 std::optional<CachedReply> ReplyCache::Find(const std::string& path) {
@@ -104,12 +123,15 @@ void ReplyCache::Drop(Replies::iterator entry) {
 }
 
 void ReplyCache::StaleReads(const std::string& path, bool below) {
+    const auto overtake = [this](Flight& flight) {
+        flight.staleAt = std::min(flight.staleAt, writes_);
+    };
     if (const auto found = reading_.find(path); found != reading_.end()) {
-        found->second = true;
+        overtake(*found->second);
     }
     if (below) {
-        ForEachBelow(reading_, path, [](auto entry) {
-            entry->second = true;
+        ForEachBelow(reading_, path, [&](auto entry) {
+            overtake(*entry->second);
             return std::next(entry);
         });
     }
@@ -117,6 +139,7 @@ void ReplyCache::StaleReads(const std::string& path, bool below) {
 
 void ReplyCache::Invalidate(const std::string& path) {
     std::lock_guard lock(mutex_);
+    ++writes_;
     const auto drop = [&](const std::string& node) {
         if (const auto found = replies_.find(node); found != replies_.end()) {
             ++visited_;
@@ -145,6 +168,11 @@ std::size_t ReplyCache::Bytes() {
 std::size_t ReplyCache::Entries() {
     std::lock_guard lock(mutex_);
     return replies_.size();
+}
+
+std::size_t ReplyCache::Waiting() {
+    std::lock_guard lock(mutex_);
+    return waiting_;
 }
 
 std::uint64_t ReplyCache::Visited() {

@@ -1,7 +1,8 @@
 // Serialised replies of read-mostly nodes (question data, the language list) with their ETags,
 // so that a whole language document is sent from memory. An entry goes as soon as anything is
 // written at, under or above its path; a reply read before such a write is never filed after it.
-// Requests that miss the same entry together wait for one read rather than each making its own.
+// Requests that miss the same entry together wait for one read rather than each making its own;
+// a write that overtakes that read sends only the requests that came after it to the next one.
 //
 // Every entry counts its path, its texts and its bookkeeping against the budget, and the least
 // recently used go first when a new one needs room. Entries are ordered by path, so that a write
@@ -41,6 +42,8 @@ class ReplyCache {
     // What the entries cost, as counted against the budget.
     std::size_t Bytes();
     std::size_t Entries();
+    // Requests waiting for another's read of their path.
+    std::size_t Waiting();
     // Entries the invalidations have looked at so far.
     std::uint64_t Visited();
 
@@ -52,7 +55,17 @@ class ReplyCache {
     };
     using Replies = std::map<std::string, Entry>;
 
+    // One read of a path in hand, shared by the requests that wait for it.
+    struct Flight {
+        static constexpr std::uint64_t kFresh = UINT64_MAX;
+        std::optional<CachedReply> reply;  // none when the read failed
+        bool done = false;
+        std::uint64_t staleAt = kFresh;  // the count of writes when one first overtook it
+    };
+
     void File(const std::string& path, const CachedReply& reply);
+    // Ends `flight`, waking the requests that wait for it.
+    void Land(const std::string& path, Flight& flight);
     void Drop(Replies::iterator entry);
     // Marks the reads in hand of `path` as stale; `below` for those under it too.
     void StaleReads(const std::string& path, bool below);
@@ -63,8 +76,10 @@ class ReplyCache {
     std::uint64_t visited_ = 0;
     Replies replies_;
     std::list<const std::string*> used_;  // the entries' paths, most recently used first
-    // Paths whose reply one request is reading, and whether a write has come since it began.
-    std::map<std::string, bool> reading_;
+    std::uint64_t writes_ = 0;            // invalidations so far
+    std::size_t waiting_ = 0;             // requests waiting for another's read
+    // Paths whose reply one request is reading.
+    std::map<std::string, std::shared_ptr<Flight>> reading_;
     std::condition_variable read_;
 };
 

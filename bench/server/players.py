@@ -123,6 +123,7 @@ class Stats:
     def reset(self):
         self.latencies = {kind: [] for kind in KINDS}
         self.errors = []
+        self.lag = []
 
     def add(self, kind, seconds):
         self.latencies[kind].append(seconds)
@@ -135,7 +136,14 @@ def worker(url, share, start_index, rate, play, window, levels, language, out, s
     parsed = urllib.parse.urlsplit(url)
     stats = Stats()
 
+    async def lag():
+        while True:
+            t = time.monotonic()
+            await asyncio.sleep(0.01)
+            stats.lag.append(time.monotonic() - t - 0.01)
+
     async def main():
+        asyncio.create_task(lag())
         players = []
         started = time.monotonic()
         next_report = started + window
@@ -149,7 +157,7 @@ def worker(url, share, start_index, rate, play, window, levels, language, out, s
             await asyncio.sleep(0.05)
             if time.monotonic() >= next_report:
                 next_report += window
-                out.put((len(players), stats.latencies, stats.errors[:5], len(stats.errors)))
+                out.put((len(players), stats.latencies, stats.errors[:5], len(stats.errors), stats.lag))
                 stats.reset()
         for task in players:
             task.cancel()
@@ -216,12 +224,14 @@ def main():
             errors = sum(report[3] for report in reports)
             samples = sum((report[2] for report in reports), [])
             requests = sum(len(values) for values in latencies.values())
+            lag = sum((report[4] for report in reports), [])
             memory = memory_mib(args.server_pid) if args.server_pid else 0.0
             peak_memory = max(peak_memory, memory)
             worst = max(percentile(values, 0.99) for values in latencies.values()) * 1000
             cells = "  ".join(
                 f"{percentile(latencies[kind], 0.5) * 1000:.1f}/"
                 f"{percentile(latencies[kind], 0.99) * 1000:.1f}" for kind in KINDS)
+            cells += f"  lag {percentile(lag, 0.5) * 1000:.1f}/{percentile(lag, 0.99) * 1000:.1f}"
             print(f"{players:7d}  {requests / args.window:5.0f}  {cells}  {errors}  {memory:.0f}",
                   flush=True)
             if samples:

@@ -2,7 +2,9 @@
 // the most used replies outlast the rest, and a write visits only the entries it touches.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
+#include <thread>
 
 #include "ReplyCache.h"
 
@@ -84,6 +86,45 @@ TEST(ReplyCacheBudgetTest, AReadInHandWhenItsNodeIsWrittenIsNotKept) {
     });
     EXPECT_FALSE(cache.Find("a/b"));
     EXPECT_TRUE(cache.Find("x/y"));
+}
+
+// A document read while its ratings are written: those that came before a write share the read in
+// hand, those after it share the next, rather than each reading alone one after another.
+TEST(ReplyCacheBudgetTest, ARequestAnsweredByAReadInHandIsOneThatCameBeforeTheWrite) {
+    ReplyCache cache(1 << 20);
+    std::promise<void> started;
+    std::promise<void> gate;
+    const auto opened = gate.get_future().share();
+    auto leader = std::async(std::launch::async, [&] {
+        return *cache
+                    .Load("doc",
+                          [&] {
+                              started.set_value();
+                              opened.wait();
+                              return Text("old");
+                          })
+                    .body;
+    });
+    started.get_future().wait();
+    const auto join = [&](const char* ownRead, std::size_t waiting) {
+        auto reply = std::async(std::launch::async, [&cache, ownRead] {
+            return *cache.Load("doc", [ownRead] { return Text(ownRead); }).body;
+        });
+        while (cache.Waiting() < waiting) {
+            std::this_thread::yield();
+        }
+        return reply;
+    };
+    auto before = join("read by the one before", 1);
+    cache.Invalidate("doc/Levels/0/Ratings");
+    auto after = join("new", 2);
+    gate.set_value();
+    EXPECT_EQ(leader.get(), "old");
+    EXPECT_EQ(before.get(), "old");
+    EXPECT_EQ(after.get(), "new");
+    // The read after the write is kept; the one it overtook was not.
+    ASSERT_TRUE(cache.Find("doc"));
+    EXPECT_EQ(*cache.Find("doc")->body, "new");
 }
 
 }  // namespace
