@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/View.h"
+#include "scene/LandscapePanel.h"
 #include "scene/SceneLook.h"
 #include "screens/AccountSettings.h"
 #include "screens/TextField.h"
@@ -17,12 +18,14 @@ namespace {
 constexpr float kFieldTop = 170, kFieldPitch = 140;
 constexpr Vec2 kField{760, 112};
 
-// A hidden pop-up over a shade, its panel near the top of the screen.
+// A hidden pop-up over a shade, its panel near the top of the screen (centred and scaled to the
+// height on a screen on its side, where the whole height is barely a portrait keyboard's).
 View& AddHighPanel(View& popUpLayer, const char* name, Vec2 size) {
     View& popUp = AddStretched(popUpLayer, name);
     AddModalShade(popUp, "shade");
     View& panel = AddTopAnchored(popUp, "panel", 160, size);
     Paint(panel, look::kPanel, look::kCardRadius, true);
+    panel.AddBehaviour<LandscapePanel>();
     popUp.SetActive(false);
     return panel;
 }

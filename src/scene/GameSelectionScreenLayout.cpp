@@ -148,6 +148,10 @@ GameSelectionScreen& BuildGameSelectionScreen(View& parent) {
     orientation.packGroups = games.packGroups;
     orientation.column = &centred;
     orientation.packSize = kPackSize;
+    orientation.pagesView = &viewport;
+    orientation.card = pages.ChildAt(0).FindChild("card");
+    orientation.prevPage = &prev;
+    orientation.nextPage = &next;
     screen.SetActive(false);
     return games;
 }

@@ -49,6 +49,7 @@ inline constexpr int kCaptionSize = 40;
 
 // The smallest control a finger hits reliably: 48 dp on a 360 dp wide phone.
 inline constexpr float kTargetSize = 144;
+inline constexpr float kTargetDp = 48;
 
 // Two corner radii for all that is not round: cards and panels, and the rows and fields on them.
 inline constexpr float kCardRadius = 36;

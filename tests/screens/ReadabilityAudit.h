@@ -24,5 +24,7 @@ struct Finding {
 
 // `density`: screen pixels per dp.
 std::vector<Finding> AuditReadability(View& root, float density);
+// The controls' part of it only: hit areas and centres.
+std::vector<Finding> AuditTargets(View& root, float density);
 
 }  // namespace topten::test

@@ -1,9 +1,12 @@
 // Every screen and state read as a player on a 360 dp wide phone reads it: texts and symbols
 // stand out from what is behind them, nothing is too small to read, every control is a
-// finger-sized target that no other control's hit area overlaps at its centre.
+// finger-sized target that no other control's hit area overlaps at its centre. The same states on
+// phones lying on their side: every control still a finger-sized target.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <string>
 
 #include "ReadabilityAudit.h"
 #include "ScreenScene.h"
@@ -16,10 +19,6 @@
 
 namespace topten {
 namespace {
-
-// 360 x 740 dp at three pixels per dp.
-constexpr int kWidth = 1080, kHeight = 2220;
-constexpr float kDensity = 3;
 
 void Hide(ScreenScene& scene, const char* path) {
     scene.Find(path).SetActive(false);
@@ -133,23 +132,76 @@ const State kStates[] = {
      }},
 };
 
+// The account pop-ups, checked for their targets.
+const State kAccountStates[] = {
+    {"save progress, what went wrong",
+     [](ScreenScene& s) {
+         ScreenManager::instance->ShowSettingScreen();
+         s.Run(1);
+         ASSERT_TRUE(s.Tap("saveProgressBtn"));
+         s.Run(0.5);
+         ASSERT_TRUE(s.Tap("accountConfirmBtn"));
+         s.Run(0.5);
+     }},
+    {"restore progress",
+     [](ScreenScene& s) {
+         ScreenManager::instance->ShowSettingScreen();
+         s.Run(1);
+         ASSERT_TRUE(s.Tap("restoreProgressBtn"));
+         s.Run(0.5);
+     }},
+};
+
+struct Phone {
+    int width, height;
+    float density;
+};
+
+// 360 x 740 dp at three pixels per dp.
+constexpr Phone kSmallPhone{1080, 2220, 3};
+// On their side: two phones at one pixel per dp, one at its own density.
+constexpr Phone kPhonesOnTheirSide[] = {{915, 412, 1}, {844, 390, 1}, {2340, 1080, 2.625f}};
+
+// The state on a fresh run: pack 0 passed, pack 1 current at its fourth level, the rest locked.
+void Reach(ScreenScene& scene, const Phone& phone, const State& state) {
+    scene.screenWidth = phone.width;
+    scene.screenHeight = phone.height;
+    scene.density = phone.density;
+    scene.Start();
+    scene.Load(NumberedQuestions(2, 20), 0, 1, 3);
+    scene.ToHome();
+    GameDataManager::GameIndex = 0;
+    GameDataManager::levelPackIndex = 1;
+    GameDataManager::levelNo = 3;
+    state.reach(scene);
+}
+
 TEST(ReadabilityTest, EveryScreenAndStateReadsAndTapsOnASmallPhone) {
     for (const State& state : kStates) {
         SCOPED_TRACE(state.name);
         ScreenScene scene("readability");
-        scene.screenWidth = kWidth;
-        scene.screenHeight = kHeight;
-        scene.Start();
-        // Pack 0 passed, pack 1 current at its fourth level, the rest locked.
-        scene.Load(NumberedQuestions(2, 20), 0, 1, 3);
-        scene.ToHome();
-        GameDataManager::GameIndex = 0;
-        GameDataManager::levelPackIndex = 1;
-        GameDataManager::levelNo = 3;
-        state.reach(scene);
+        Reach(scene, kSmallPhone, state);
         for (const test::Finding& finding :
-             test::AuditReadability(scene.engine().root(), kDensity)) {
+             test::AuditReadability(scene.engine().root(), kSmallPhone.density)) {
             ADD_FAILURE() << finding.path << ": " << finding.problem;
+        }
+    }
+}
+
+TEST(ReadabilityTest, EveryControlIsAFingertipOnAPhoneOnItsSide) {
+    for (const Phone& phone : kPhonesOnTheirSide) {
+        SCOPED_TRACE(std::to_string(phone.width) + "x" + std::to_string(phone.height));
+        for (std::span<const State> states :
+             {std::span<const State>(kStates), std::span<const State>(kAccountStates)}) {
+            for (const State& state : states) {
+                SCOPED_TRACE(state.name);
+                ScreenScene scene("readability");
+                Reach(scene, phone, state);
+                for (const test::Finding& finding :
+                     test::AuditTargets(scene.engine().root(), phone.density)) {
+                    ADD_FAILURE() << finding.path << ": " << finding.problem;
+                }
+            }
         }
     }
 }
