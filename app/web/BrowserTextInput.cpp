@@ -39,15 +39,17 @@ EM_JS(void, PlaceInputElement, (int wanted, int secret, float x, float y, float 
             }
             reset();
         });
-        // The keys reach the game through the element alone, not SDL's window listeners too.
+        // The keys reach the game through the element alone, not SDL's window listeners too;
+        // but Escape, the game's back key, goes on to SDL as from the canvas.
+        const own = (event) => { if (event.key !== "Escape") event.stopPropagation(); };
         input.addEventListener("keydown", (event) => {
             if (event.key === "Backspace" && input.value === " ") {
                 event.preventDefault();
                 Module.toptenTyped.push("\b");
             }
-            event.stopPropagation();
+            own(event);
         });
-        input.addEventListener("keyup", (event) => event.stopPropagation());
+        input.addEventListener("keyup", own);
         input.addEventListener("keypress", (event) => event.stopPropagation());
         document.body.appendChild(input);
         reset();

@@ -341,10 +341,27 @@ def check_text_field(browser, page, shoot):
                "•" * 6 + "|", "the password does not show as dots", 10)
     check(True, "the password field takes text through a password input and shows dots")
     shoot("account-form")
+    input_gone = lambda: browser.evaluate(
+        "document.getElementById('toptenTextInput').style.display") == "none"
+    form_closed = lambda: (not (view(browser, "AccountPopUp") or {}).get("shown", True) and
+                           (state(browser) or {}).get("settingOn"))
+    for kind in ("keyDown", "keyUp"):
+        browser.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                     windowsVirtualKeyCode=27)
+    wait_until(form_closed, "Escape in the input element did not close the form alone", 10)
+    wait_until(input_gone, "the input element stayed after Escape closed the form", 10)
+    check(True, "Escape in the input element closes the form, the settings stay")
+    tap_view(browser, "restoreProgressBtn")
+    wait_until(lambda: browser.evaluate(focused) == "toptenTextInput",
+               "the restore form's input element did not take the focus", 10)
+    browser.evaluate("history.back()")
+    wait_until(form_closed, "the browser's back did not close the restore form alone", 10)
+    wait_until(input_gone, "the input element stayed after the browser's back", 10)
+    check(True, "the browser's back closes the restore form, the settings stay")
+    tap_view(browser, "saveProgressBtn")
+    wait_until(lambda: not input_gone(), "the save form's input element did not come", 10)
     tap_view(browser, "accountCancelBtn")
-    wait_until(lambda: browser.evaluate(
-        "document.getElementById('toptenTextInput').style.display") == "none",
-        "the input element stayed after the pop-up closed", 10)
+    wait_until(input_gone, "the input element stayed after the pop-up closed", 10)
     check(True, "the input element goes with the pop-up")
 
 

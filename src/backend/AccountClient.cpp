@@ -15,10 +15,18 @@
 #include "data/PlayerRecord.h"
 #include "data/RecordChecks.h"
 #include "data/SignUpResponse.h"
+#include "data/User.h"
 #include "platform/Engine.h"
 #include "platform/JsonRecord.h"
 
 namespace topten {
+
+struct SignedInAccount {
+    SignUpResponse identity;
+    std::string email;
+    std::string emailId;        // the name of the account's record
+    std::optional<User> saved;  // empty when the account has no record yet
+};
 
 namespace {
 
@@ -85,79 +93,43 @@ std::optional<std::string> NodeEmailId(const std::string& body) {
     return emailId;
 }
 
-struct SignedIn {
-    SignUpResponse identity;
-    std::string email;
-};
+void LogFailure(FirebaseManager& backend, AccountOutcome outcome, const char* what) {
+    backend.engine().log().Plain(std::string(what) +
+                                 " failed: " + std::string(AccountOutcomeText(outcome)));
+}
 
 void Finish(FirebaseManager& backend, const AccountDone& done, AccountOutcome outcome,
             const char* what) {
     if (outcome != AccountOutcome::Done) {
-        backend.engine().log().Plain(std::string(what) +
-                                     " failed: " + std::string(AccountOutcomeText(outcome)));
+        LogFailure(backend, outcome, what);
     }
     done(outcome);
 }
 
-// Takes the account's record over (or keeps this device's under the account's node), then the
-// account's identity.
-void TakeOver(FirebaseManager& backend, const SignedIn& account, const std::string& emailId,
-              std::optional<User> saved, KeepProgress keep, const AccountDone& done) {
-    Engine& engine = backend.engine();
-    if (!GameDataManager::user) {
-        Finish(backend, done, AccountOutcome::Failed, "Restore");
-        return;
-    }
-    const bool keepSaved = saved && keep == KeepProgress::Saved;
-    if (keepSaved) {
-        for (const std::string& change :
-             ResetImpossibleNumbers(*saved, GameDataManager::GetCurrentLangageIndex())) {
-            engine.log().Error("Restored player record: " + change);
-        }
-        saved->emailId = emailId;
-        GameDataManager::user = std::move(*saved);
-        if (CoinManager::instance) {
-            CoinManager::instance->SetCoinValue(GameDataManager::user->coins);
-        }
-    } else {
-        GameDataManager::user->emailId = emailId;
-    }
-    if (OfflineDataManager::instance) {
-        OfflineDataManager::instance->SaveOfflineUserData();
-    }
-    backend.AdoptIdentity(account.identity.localId, account.identity.idToken,
-                          account.identity.refreshToken, account.identity.expiresIn);
-    engine.prefs().SetString(kLinkedEmailKey, Masked(account.email));
-    engine.log().Plain("Progress restored from " + Masked(account.email) +
-                       (keepSaved ? "" : "; this device's progress kept"));
-    if (!keepSaved) {
-        backend.UpdatePlayerData();
-    }
-    done(AccountOutcome::Done);
+void Refuse(FirebaseManager& backend, const SignedInDone& done, AccountOutcome outcome) {
+    LogFailure(backend, outcome, "Restore");
+    done(outcome, nullptr);
 }
 
-void ReadSavedRecord(FirebaseManager& backend, std::shared_ptr<const SignedIn> account,
-                     std::string emailId, KeepProgress keep, AccountDone done) {
+void ReadSavedRecord(FirebaseManager& backend, std::shared_ptr<SignedInAccount> account,
+                     SignedInDone done) {
     const BackendAddresses addresses = backend.Addresses();
     FirebaseManager* manager = &backend;
     backend.Send(
-        {"GET", addresses.PlayerRecord(emailId, account->identity.idToken), "", {}},
-        [manager, account, emailId, keep, done](const RestResponse& response) {
-            if (response.body == "null") {
-                // The account's node is empty: this device's record fills it.
-                TakeOver(*manager, *account, emailId, std::nullopt, keep, done);
-                return;
+        {"GET", addresses.PlayerRecord(account->emailId, account->identity.idToken), "", {}},
+        [manager, account, done](const RestResponse& response) {
+            // An empty record ("null") leaves `saved` empty: this device's record fills it.
+            if (response.body != "null") {
+                User saved(account->emailId, 0);
+                if (!ReadJson(response.body, saved).ok) {
+                    Refuse(*manager, done, AccountOutcome::Failed);
+                    return;
+                }
+                account->saved = std::move(saved);
             }
-            User saved(emailId, 0);
-            if (!ReadJson(response.body, saved).ok) {
-                Finish(*manager, done, AccountOutcome::Failed, "Restore");
-                return;
-            }
-            TakeOver(*manager, *account, emailId, std::move(saved), keep, done);
+            done(AccountOutcome::Done, std::move(account));
         },
-        [manager, done](const RestError& error) {
-            Finish(*manager, done, ReadOutcome(error), "Restore");
-        });
+        [manager, done](const RestError& error) { Refuse(*manager, done, ReadOutcome(error)); });
 }
 
 }  // namespace
@@ -263,19 +235,19 @@ void Link(FirebaseManager& backend, const std::string& email, const std::string&
         });
 }
 
-void Restore(FirebaseManager& backend, const std::string& email, const std::string& password,
-             KeepProgress keep, AccountDone done) {
+void SignInToRestore(FirebaseManager& backend, const std::string& email,
+                     const std::string& password, SignedInDone done) {
     const BackendAddresses addresses = backend.Addresses();
     FirebaseManager* manager = &backend;
     backend.Send(
         JsonPost(addresses.PasswordSignIn(backend.apiKey()),
                  {{"email", email}, {"password", password}, {"returnSecureToken", true}}),
-        [manager, addresses, email, keep, done](const RestResponse& response) {
-            auto account = std::make_shared<SignedIn>();
+        [manager, addresses, email, done](const RestResponse& response) {
+            auto account = std::make_shared<SignedInAccount>();
             account->email = email;
             if (!ReadJson(response.body, account->identity).ok ||
                 account->identity.idToken.empty() || account->identity.localId.empty()) {
-                Finish(*manager, done, AccountOutcome::Failed, "Restore");
+                Refuse(*manager, done, AccountOutcome::Failed);
                 return;
             }
             manager->Send(
@@ -283,21 +255,71 @@ void Restore(FirebaseManager& backend, const std::string& email, const std::stri
                  addresses.AccountNode(account->identity.localId, account->identity.idToken),
                  "",
                  {}},
-                [manager, account, keep, done](const RestResponse& node) {
+                [manager, account, done](const RestResponse& node) {
                     std::optional<std::string> emailId = NodeEmailId(node.body);
                     if (!emailId) {
-                        Finish(*manager, done, AccountOutcome::NoSavedProgress, "Restore");
+                        Refuse(*manager, done, AccountOutcome::NoSavedProgress);
                         return;
                     }
-                    ReadSavedRecord(*manager, account, std::move(*emailId), keep, done);
+                    account->emailId = std::move(*emailId);
+                    ReadSavedRecord(*manager, account, done);
                 },
                 [manager, done](const RestError& error) {
-                    Finish(*manager, done, ReadOutcome(error), "Restore");
+                    Refuse(*manager, done, ReadOutcome(error));
                 });
         },
-        [manager, done](const RestError& error) {
-            Finish(*manager, done, ReadOutcome(error), "Restore");
-        });
+        [manager, done](const RestError& error) { Refuse(*manager, done, ReadOutcome(error)); });
+}
+
+bool WouldReplaceOwnProgress(const SignedInAccount& account, const User& user, int walletBalance,
+                             int startingBalance) {
+    return account.saved && HasOwnProgress(user, walletBalance, startingBalance);
+}
+
+AccountOutcome TakeOver(FirebaseManager& backend, const SignedInAccount& account,
+                        KeepProgress keep) {
+    Engine& engine = backend.engine();
+    if (!GameDataManager::user) {
+        LogFailure(backend, AccountOutcome::Failed, "Restore");
+        return AccountOutcome::Failed;
+    }
+    const bool keepSaved = account.saved && keep == KeepProgress::Saved;
+    if (keepSaved) {
+        User saved = *account.saved;
+        for (const std::string& change :
+             ResetImpossibleNumbers(saved, GameDataManager::GetCurrentLangageIndex())) {
+            engine.log().Error("Restored player record: " + change);
+        }
+        saved.emailId = account.emailId;
+        GameDataManager::user = std::move(saved);
+        if (CoinManager::instance) {
+            CoinManager::instance->SetCoinValue(GameDataManager::user->coins);
+        }
+    } else {
+        GameDataManager::user->emailId = account.emailId;
+    }
+    if (OfflineDataManager::instance) {
+        OfflineDataManager::instance->SaveOfflineUserData();
+    }
+    backend.AdoptIdentity(account.identity.localId, account.identity.idToken,
+                          account.identity.refreshToken, account.identity.expiresIn);
+    engine.prefs().SetString(kLinkedEmailKey, Masked(account.email));
+    engine.log().Plain("Progress restored from " + Masked(account.email) +
+                       (keepSaved ? "" : "; this device's progress kept"));
+    if (!keepSaved) {
+        backend.UpdatePlayerData();
+    }
+    return AccountOutcome::Done;
+}
+
+void Restore(FirebaseManager& backend, const std::string& email, const std::string& password,
+             KeepProgress keep, AccountDone done) {
+    FirebaseManager* manager = &backend;
+    SignInToRestore(backend, email, password,
+                    [manager, keep, done](AccountOutcome outcome,
+                                          const std::shared_ptr<const SignedInAccount>& account) {
+                        done(account ? TakeOver(*manager, *account, keep) : outcome);
+                    });
 }
 
 bool SignOut(FirebaseManager& backend) {

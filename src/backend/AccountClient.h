@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ enum class KeepProgress { Saved, ThisDevice };
 
 using AccountDone = std::function<void(AccountOutcome)>;
 
+// An account signed in to and its saved record read, nothing of this installation changed yet.
+struct SignedInAccount;
+using SignedInDone = std::function<void(AccountOutcome, std::shared_ptr<const SignedInAccount>)>;
+
 namespace AccountClient {
 
 inline constexpr std::size_t kMinPasswordLength = 8;
@@ -48,6 +53,18 @@ bool HasOwnProgress(const User& user, int walletBalance, int startingBalance);
 
 void Link(FirebaseManager& backend, const std::string& email, const std::string& password,
           AccountDone done);
+// The first half of a restore: signs in and reads the account's record; the account comes with
+// Done only.
+void SignInToRestore(FirebaseManager& backend, const std::string& email,
+                     const std::string& password, SignedInDone done);
+// Whether taking the account over would replace progress of this installation's own, so the
+// player is asked first: only when the account has a saved record.
+bool WouldReplaceOwnProgress(const SignedInAccount& account, const User& user, int walletBalance,
+                             int startingBalance);
+// The second half: this installation becomes the account, with the progress kept.
+AccountOutcome TakeOver(FirebaseManager& backend, const SignedInAccount& account,
+                        KeepProgress keep);
+// Both halves in one.
 void Restore(FirebaseManager& backend, const std::string& email, const std::string& password,
              KeepProgress keep, AccountDone done);
 // False while a sign-in is in flight (nothing changed).

@@ -1,6 +1,7 @@
 // AccountPopUpLayout: a panel high on the screen, so the device's keyboard leaves its fields in
 // view, with three fields (the repeated password only when saving), a line for what went wrong
-// and the two buttons; and the keep-which panel with its three choices.
+// and the two buttons; and the keep-which panel with its three choices, as tall, so it covers
+// the form it is asked over. On a screen on its side both grow to the height.
 #include "scene/AccountPopUpLayout.h"
 
 #include <string>
@@ -17,15 +18,17 @@ namespace {
 
 constexpr float kFieldTop = 170, kFieldPitch = 140;
 constexpr Vec2 kField{760, 112};
+constexpr Vec2 kPanel{900, 860};
+constexpr float kPanelTop = 160;
 
-// A hidden pop-up over a shade, its panel near the top of the screen (centred and scaled to the
-// height on a screen on its side, where the whole height is barely a portrait keyboard's).
-View& AddHighPanel(View& popUpLayer, const char* name, Vec2 size) {
+// A hidden pop-up over a shade, its panel near the top of the screen. Grown to the height on a
+// screen on its side, it stands centred there, three quarters of that gap above and below it.
+View& AddHighPanel(View& popUpLayer, const char* name) {
     View& popUp = AddStretched(popUpLayer, name);
     AddModalShade(popUp, "shade");
-    View& panel = AddTopAnchored(popUp, "panel", 160, size);
+    View& panel = AddTopAnchored(popUp, "panel", kPanelTop, kPanel);
     Paint(panel, look::kPanel, look::kCardRadius, true);
-    panel.AddBehaviour<LandscapePanel>();
+    panel.AddBehaviour<LandscapePanel>().margin = kPanelTop * 3 / 4;
     popUp.SetActive(false);
     return panel;
 }
@@ -51,7 +54,7 @@ TextField& AddField(View& panel, const char* name, int index, bool secret) {
 }
 
 void BuildForm(View& popUpLayer, AccountSettings& account) {
-    View& panel = AddHighPanel(popUpLayer, "AccountPopUp", {900, 860});
+    View& panel = AddHighPanel(popUpLayer, "AccountPopUp");
     account.popUp = panel.parent();
     View& title = AddTopAnchored(panel, "accountPopUpTitleText", 50, {800, 90});
     Write(title, "", look::kBold, look::kHeadingSize, look::kInk);
@@ -76,9 +79,9 @@ void BuildForm(View& popUpLayer, AccountSettings& account) {
 }
 
 void BuildKeepQuestion(View& popUpLayer, AccountSettings& account) {
-    View& panel = AddHighPanel(popUpLayer, "KeepProgressPopUp", {900, 760});
+    View& panel = AddHighPanel(popUpLayer, "KeepProgressPopUp");
     account.keepPopUp = panel.parent();
-    View& question = AddTopAnchored(panel, "keepQuestionText", 50, {800, 200});
+    View& question = AddTopAnchored(panel, "keepQuestionText", 50, {800, 330});
     Write(question, "", look::kBold, look::kBodySize, look::kInk);
     account.keepQuestion = &question;
     const struct {

@@ -8,6 +8,7 @@
 #include "platform/View.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenScript.h"
+#include "screens/SettingScreen.h"
 #include "screens/TextField.h"
 
 namespace topten {
@@ -44,10 +45,39 @@ void Show(View* view, bool shown) {
     }
 }
 
+bool Shown(const View* view) {
+    return view && view->activeInHierarchy();
+}
+
 }  // namespace
 
 AccountSettings::~AccountSettings() {
     *alive_ = nullptr;
+}
+
+AccountSettings* AccountSettings::OfSettingScreen() {
+    SettingScreen* settings = SettingScreen::instance;
+    return settings ? settings->view().GetBehaviour<AccountSettings>() : nullptr;
+}
+
+bool AccountSettings::ShowsForm() const {
+    return Shown(popUp);
+}
+
+bool AccountSettings::ShowsKeepQuestion() const {
+    return Shown(keepPopUp);
+}
+
+bool AccountSettings::TakeBack() {
+    if (ShowsKeepQuestion()) {
+        CancelKeep();
+        return true;
+    }
+    if (ShowsForm()) {
+        Cancel();
+        return true;
+    }
+    return false;
 }
 
 std::string AccountSettings::Text(AddedText text) const {
@@ -133,6 +163,10 @@ void AccountSettings::Say(AddedText text) {
 void AccountSettings::Cancel() {
     TextField::Blur();
     Show(popUp, false);
+    if (mode_ == Mode::Restore) {
+        ++attempt_;
+        busy_ = false;
+    }
 }
 
 void AccountSettings::Confirm() {
@@ -148,39 +182,62 @@ void AccountSettings::Confirm() {
         Say(AddedText::PasswordTooShort);
         return;
     }
-    const AccountDone done = Reply();
     if (mode_ == Mode::Save) {
         if (repeatPassword && repeatPassword->value() != password->value()) {
             Say(AddedText::PasswordsDiffer);
             return;
         }
         busy_ = true;
-        AccountClient::Link(*backend, email->value(), password->value(), done);
+        AccountClient::Link(*backend, email->value(), password->value(), Reply());
+        return;
+    }
+    busy_ = true;
+    SetLabelText(message, "");
+    std::weak_ptr<AccountSettings*> alive = alive_;
+    AccountClient::SignInToRestore(
+        *backend, email->value(), password->value(),
+        [alive, attempt = attempt_](AccountOutcome outcome,
+                                    std::shared_ptr<const SignedInAccount> account) {
+            if (auto self = alive.lock(); self && *self && (*self)->attempt_ == attempt) {
+                (*self)->SignedIn(outcome, std::move(account));
+            }
+        });
+}
+
+void AccountSettings::SignedIn(AccountOutcome outcome,
+                               std::shared_ptr<const SignedInAccount> account) {
+    busy_ = false;
+    FirebaseManager* backend = FirebaseManager::instance;
+    if (!account || !backend) {
+        Say(OutcomeText(outcome));  // the form stays for another try
         return;
     }
     const int balance = CoinManager::instance ? CoinManager::instance->GetCoinValue() : 0;
     const int starting = CoinManager::instance ? CoinManager::instance->initialCoins : 0;
-    if (GameDataManager::user &&
-        AccountClient::HasOwnProgress(*GameDataManager::user, balance, starting)) {
+    if (GameDataManager::user && AccountClient::WouldReplaceOwnProgress(
+                                     *account, *GameDataManager::user, balance, starting)) {
+        signedIn_ = std::move(account);
         TextField::Blur();
         Show(keepPopUp, true);
         return;
     }
-    Keep(KeepProgress::Saved);
+    Finished(AccountClient::TakeOver(*backend, *account, KeepProgress::Saved));
 }
 
 void AccountSettings::Keep(KeepProgress keep) {
     Show(keepPopUp, false);
+    const std::shared_ptr<const SignedInAccount> account = std::move(signedIn_);
+    signedIn_.reset();
     FirebaseManager* backend = FirebaseManager::instance;
-    if (busy_ || !backend || !email || !password) {
+    if (!account || !backend) {
         return;
     }
-    busy_ = true;
-    AccountClient::Restore(*backend, email->value(), password->value(), keep, Reply());
+    Finished(AccountClient::TakeOver(*backend, *account, keep));
 }
 
 void AccountSettings::CancelKeep() {
     Show(keepPopUp, false);
+    signedIn_.reset();
 }
 
 AccountDone AccountSettings::Reply() {

@@ -6,6 +6,7 @@
 #include "platform/View.h"
 #include "rewards/AdManager_Admob.h"
 #include "rewards/DailyGiftManager.h"
+#include "screens/AccountSettings.h"
 #include "screens/LevelSelectionScreen.h"
 #include "screens/ScreenManager.h"
 
@@ -27,6 +28,7 @@ int BackStepsToHome() {
     const GamePlayManager* gameplay = GamePlayManager::instance;
     const LanguageManager* languages = LanguageManager::instance;
     const DailyGiftManager* gifts = DailyGiftManager::instance;
+    const AccountSettings* account = AccountSettings::OfSettingScreen();
     // Each pop-up that back closes before the screens is one step more.
     const bool popUps[] = {
         levels && levels->LevelReopenPopUp && levels->LevelReopenPopUp->activeSelf(),
@@ -36,6 +38,8 @@ int BackStepsToHome() {
         gameplay && gameplay->isPower3Active,
         languages && languages->IsLanguageSwitchPopUpShown(),
         gifts && gifts->ShowsPopUp(),
+        account && account->ShowsForm(),
+        account && account->ShowsKeepQuestion(),
         AdManager_Admob::instance && AdManager_Admob::instance->IsFullScreenAdOnScreen(),
     };
     for (const bool shown : popUps) {

@@ -7,6 +7,7 @@
 #include "rewards/AdManager_Admob.h"
 #include "rewards/DailyGiftManager.h"
 #include "rewards/StoreScreen.h"
+#include "screens/AccountSettings.h"
 #include "screens/GamePlayScreen.h"
 #include "screens/GameSelectionScreen.h"
 #include "screens/HomeScreen.h"
@@ -224,6 +225,10 @@ void ScreenManager::OnBackButtonClick() {
     GamePlayManager* gameplay = GamePlayManager::instance;
     if (AdManager_Admob::instance && AdManager_Admob::instance->IsFullScreenAdOnScreen()) {
         return;  // the advertisement closes itself on back
+    }
+    if (AccountSettings* account = AccountSettings::OfSettingScreen();
+        account && account->TakeBack()) {
+        return;
     }
     if (DailyGiftManager::instance && DailyGiftManager::instance->TakeBack()) {
         return;

@@ -183,7 +183,10 @@ void TypeIntoField(HeadlessProcess& game, const std::string& text) {
     }
 }
 
-TEST_F(AccountProtocolTest, RestoringInTheSettingsOverOwnProgressKeepsTheOneChosen) {
+// A restore in the settings signs in first: a wrong password is said on the form, which stays
+// for another try, and nothing is asked or changed; only once signed in, and only over progress
+// of this device's own, does it ask which progress to keep.
+TEST_F(AccountProtocolTest, RestoringInTheSettingsSignsInFirstThenKeepsTheOneChosen) {
     ASSERT_TRUE(server.Started());
     {
         auto saver = Start("saver");
@@ -191,35 +194,69 @@ TEST_F(AccountProtocolTest, RestoringInTheSettingsOverOwnProgressKeepsTheOneChos
         ASSERT_EQ(saver->Send("settle 30")["pending"], 0);
     }
     const Json savedBefore = SavedRecord();
-    for (const bool keepDevice : {false, true}) {
-        SCOPED_TRACE(keepDevice ? "this device's" : "the saved");
-        const std::string name = keepDevice ? "device" : "saved";
-        {
+    const struct {
+        const char* name;
+        const char* answer;  // the keep-which question's, or none: nothing is asked
+    } cases[] = {
+        {"no progress of its own", nullptr},
+        {"the saved", "keepSavedBtn"},
+        {"this device's", "keepDeviceBtn"},  // last: it replaces the saved record
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.answer ? c.answer : "fresh";
+        if (c.answer) {
             auto first = Start(name, "0,0,0");
             PlayLevel(*first);
         }
         auto game = Start(name);
         const Json own = game->State();
-        ASSERT_NE(Frontier(own), Json({0, 0, 0}));
+        ASSERT_EQ(Frontier(own) != Json({0, 0, 0}), c.answer != nullptr);
         game->Send("wait 4");  // the splash screen
         ASSERT_EQ(game->Send("tap settingBtn")["ok"], true);
         game->Send("wait 1");
         ASSERT_EQ(game->Send("tap restoreProgressBtn")["ok"], true);
         TypeIntoField(*game, kEmail);
         ASSERT_EQ(game->Send("tap accountPasswordField")["ok"], true);
-        TypeIntoField(*game, kPassword);
         EXPECT_EQ(game->Send("view accountRepeatField")["view"]["shown"], false);
+
+        TypeIntoField(*game, "wrong-password");
         ASSERT_EQ(game->Send("tap accountConfirmBtn")["ok"], true);
-        EXPECT_EQ(game->Send("view KeepProgressPopUp")["view"]["shown"], true);
-        ASSERT_EQ(game->Send(keepDevice ? "tap keepDeviceBtn" : "tap keepSavedBtn")["ok"], true);
+        EXPECT_EQ(game->Send("view KeepProgressPopUp")["view"]["shown"], false)
+            << "nothing is asked before the sign-in";
         ASSERT_EQ(game->Send("settle 30")["pending"], 0);
+        game->Send("frames 2");
+        EXPECT_EQ(game->Send("view KeepProgressPopUp")["view"]["shown"], false);
+        EXPECT_EQ(game->Send("view AccountPopUp")["view"]["shown"], true);
+        EXPECT_EQ(game->Send("view accountMessageText")["view"]["text"],
+                  "Wrong e-mail or password");
+        const Json refused = game->State();
+        EXPECT_EQ(refused["user"], own["user"]);
+        EXPECT_EQ(refused["coins"], own["coins"]);
+        EXPECT_EQ(refused["account"], nullptr);
+
+        for (std::size_t i = 0; i < std::string("wrong-password").size(); ++i) {
+            ASSERT_EQ(game->Send("key Backspace")["ok"], true);
+        }
+        TypeIntoField(*game, kPassword);
+        ASSERT_EQ(game->Send("tap accountConfirmBtn")["ok"], true);
+        ASSERT_EQ(game->Send("settle 30")["pending"], 0);
+        game->Send("frames 2");
+        EXPECT_EQ(game->Send("view KeepProgressPopUp")["view"]["shown"], c.answer != nullptr);
+        if (c.answer) {
+            const Json asked = game->State();
+            EXPECT_EQ(asked["user"], own["user"]) << "nothing changes while the question waits";
+            EXPECT_EQ(asked["account"], nullptr);
+            ASSERT_EQ(game->Send(std::string("tap ") + c.answer)["ok"], true);
+            ASSERT_EQ(game->Send("settle 30")["pending"], 0);
+        }
         game->Send("wait 1");
         const Json after = game->State();
         EXPECT_EQ(after["account"], "p***@example.com");
         EXPECT_EQ(game->Send("view AccountPopUp")["view"]["shown"], false);
         EXPECT_EQ(game->Send("view saveProgressText")["view"]["text"], "p***@example.com");
         EXPECT_EQ(game->Send("view restoreProgressText")["view"]["text"], "Sign out");
-        if (keepDevice) {
+        if (c.answer && std::string(c.answer) == "keepDeviceBtn") {
             EXPECT_EQ(Frontier(after), Frontier(own));
             EXPECT_EQ(SavedRecord(), Normalised(after["user"])) << "this device's record is saved";
         } else {

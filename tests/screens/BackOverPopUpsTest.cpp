@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "ScreenScene.h"
 #include "data/CoinManager.h"
+#include "data/GameDataManager.h"
+#include "data/User.h"
 #include "gameplay/GamePlayManager.h"
+#include "platform/Input.h"
+#include "platform/JsonRecord.h"
+#include "platform/Rest.h"
 #include "rewards/DailyGiftManager.h"
 #include "screens/BackSteps.h"
 #include "screens/ScreenManager.h"
+#include "screens/TextField.h"
 
 namespace topten {
 namespace {
@@ -34,6 +41,72 @@ void OpenTheStoreAndItsAdvertisement(ScreenScene& scene) {
     scene.Run(0.1);
     ASSERT_TRUE(scene.Tap("StoreScreen/timerBtn"));
     scene.Run(0.1);
+}
+
+FakeRest& Requests(ScreenScene& scene) {
+    return static_cast<FakeRest&>(scene.engine().rest());
+}
+
+bool Requested(ScreenScene& scene, const std::string& addressPart) {
+    for (const RestRequest& request : Requests(scene).History()) {
+        if (request.url.find(addressPart) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Answers the waiting request whose address holds `addressPart`.
+void Answer(ScreenScene& scene, const std::string& addressPart, const std::string& body) {
+    FakeRest& rest = Requests(scene);
+    for (std::size_t i = 0; i < rest.Calls().size(); ++i) {
+        if (rest.Calls()[i].request.url.find(addressPart) != std::string::npos) {
+            rest.Succeed(body, 200, i);
+            scene.Run(ScreenScene::kFrame);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no request to " << addressPart << " waits";
+}
+
+// The settings' account row opens its form, the e-mail field focused and typed into.
+void OpenAccountForm(ScreenScene& scene, const char* row) {
+    ASSERT_TRUE(scene.Tap("settingBtn"));
+    ASSERT_TRUE(scene.Tap(row));
+    scene.engine().input().Text("p@example.com");
+    scene.Run(ScreenScene::kFrame);
+    ASSERT_EQ(TextField::focused, scene.Find("accountEmailField").GetBehaviour<TextField>());
+}
+
+// The restore form filled in and confirmed: the sign-in goes out.
+void ConfirmRestore(ScreenScene& scene) {
+    OpenAccountForm(scene, "restoreProgressBtn");
+    ASSERT_TRUE(scene.Tap("accountPasswordField"));
+    scene.engine().input().Text("password-1");
+    scene.Run(ScreenScene::kFrame);
+    ASSERT_TRUE(scene.Tap("accountConfirmBtn"));
+    ASSERT_TRUE(Requested(scene, "signInWithPassword"));
+}
+
+// The account signs in and its node and saved record come (coins 55, its own address).
+void AnswerTheSignIn(ScreenScene& scene) {
+    Answer(scene, "signInWithPassword",
+           R"({"localId":"acct","idToken":"acct-token","refreshToken":"acct-refresh",)"
+           R"("expiresIn":"3600"})");
+    Answer(scene, "UserAccounts/acct", R"({"emailId":"saved@example.com"})");
+    Answer(scene, "UserData/", WriteJson(User("saved@example.com", 55)));
+}
+
+// The form's close left nothing behind: no field takes letters, the device's keyboard is put
+// away, the record is this device's; the settings under it close on the next back.
+void FormClosedAsByCancel(ScreenScene& scene, const std::string& emailId) {
+    EXPECT_EQ(TextField::focused, nullptr);
+    EXPECT_FALSE(scene.engine().device().textInputWanted);
+    EXPECT_EQ(GameDataManager::user->emailId, emailId);
+    EXPECT_FALSE(scene.engine().prefs().HasKey("accountEmail"));
+    EXPECT_TRUE(ScreenManager::instance->IsSettingOn());
+    scene.PressBack();
+    EXPECT_FALSE(ScreenManager::instance->IsSettingOn());
 }
 
 struct Case {
@@ -108,6 +181,42 @@ const Case kCases[] = {
          EXPECT_EQ(Coins(), 20) << "nor a late reward";
          scene.PressBack();
          EXPECT_FALSE(ScreenManager::instance->IsStoreOn());
+     }},
+    {"the save-progress form, as its Cancel: nothing sent", false,
+     [](ScreenScene& scene) { OpenAccountForm(scene, "saveProgressBtn"); },
+     [](ScreenScene& scene) { return &scene.Find("AccountPopUp"); }, true, 0, 0,
+     [](ScreenScene& scene) {
+         const std::string emailId = GameDataManager::user->emailId;
+         scene.engine().input().Text("x");
+         scene.Run(ScreenScene::kFrame);
+         EXPECT_EQ(scene.Find("accountEmailField").GetBehaviour<TextField>()->value(),
+                   "p@example.com")
+             << "later letters reach no field";
+         EXPECT_FALSE(Requested(scene, "accounts:update"));
+         FormClosedAsByCancel(scene, emailId);
+     }},
+    {"the restore form, its sign-in out: a late sign-in changes nothing", false, ConfirmRestore,
+     [](ScreenScene& scene) { return &scene.Find("AccountPopUp"); }, true, 0, 0,
+     [](ScreenScene& scene) {
+         const std::string emailId = GameDataManager::user->emailId;
+         AnswerTheSignIn(scene);
+         EXPECT_FALSE(Shown(&scene.Find("KeepProgressPopUp")));
+         EXPECT_EQ(Coins(), 20);
+         FormClosedAsByCancel(scene, emailId);
+     }},
+    {"the keep-which question, as its Cancel: the form stays", false,
+     [](ScreenScene& scene) {
+         ConfirmRestore(scene);
+         AnswerTheSignIn(scene);
+     },
+     [](ScreenScene& scene) { return &scene.Find("KeepProgressPopUp"); }, true, 0, 0,
+     [](ScreenScene& scene) {
+         const std::string emailId = GameDataManager::user->emailId;
+         EXPECT_TRUE(Shown(&scene.Find("AccountPopUp")));
+         EXPECT_EQ(Coins(), 20) << "the saved record's coins did not come";
+         scene.PressBack();
+         EXPECT_FALSE(Shown(&scene.Find("AccountPopUp")));
+         FormClosedAsByCancel(scene, emailId);
      }},
     {"the power-3 row choice, cancelled and not paid", false,
      [](ScreenScene& scene) {

@@ -214,6 +214,11 @@ TEST_F(NavigationTest, BackStepsCountTheBacksThatLeadHome) {
         {"home", [] {}},
         {"settings", [&] { ASSERT_TRUE(scene_.Tap("settingBtn")); }},
         {"games", [&] { ASSERT_TRUE(scene_.Tap("playBtn")); }},
+        {"the restore-progress form over the settings",
+         [&] {
+             ASSERT_TRUE(scene_.Tap("settingBtn"));
+             ASSERT_TRUE(scene_.Tap("restoreProgressBtn"));
+         }},
         {"store over the level list",
          [&] {
              ASSERT_TRUE(scene_.Tap("playBtn"));
@@ -238,7 +243,7 @@ TEST_F(NavigationTest, BackStepsCountTheBacksThatLeadHome) {
              s.ShowLevelCompleteScreen();
          }},
     };
-    const int expected[] = {0, 1, 1, 3, 3, 4, 3};
+    const int expected[] = {0, 1, 1, 2, 3, 3, 4, 3};
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
