@@ -13,6 +13,7 @@
 #include "RectRelations.h"
 #include "ScreenScene.h"
 #include "localisation/LanguageManager.h"
+#include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
@@ -264,6 +265,26 @@ TEST(MenuOrientationTest, PopUpsAreCentredAndGrownToTheHeightOnItsSide) {
                 }
             }
         }
+    }
+}
+
+// The one-line notice slides in at the foot as tall as the top bar is, and back out of sight.
+TEST(MenuOrientationTest, TheMessageBannerGrowsWithTheTopBarOnItsSide) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Name(shape));
+        ScreenScene scene("banner");
+        StartAt(scene, shape);
+        ScreenManager::instance->ShowLevelSelectionScreen();
+        scene.Run(0.5);
+        MessagePopUp::instance->ShowMessage("Data not available");
+        scene.Run(0.6);
+        const Rect screen = ScreenOf(shape);
+        const Rect banner = ScreenRect(scene.Find("MessagePopUp"));
+        const Rect bar = ScreenRect(scene.Find("TopBar/bar"));
+        EXPECT_TRUE(Inside(banner, screen));
+        EXPECT_GE(banner.height, 0.9f * bar.height);
+        scene.Run(3);
+        EXPECT_GE(ScreenRect(scene.Find("MessagePopUp")).y, screen.height) << "out of sight";
     }
 }
 
