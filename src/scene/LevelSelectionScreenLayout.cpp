@@ -140,6 +140,7 @@ LevelSelectionScreen& BuildLevelSelectionScreen(View& parent) {
     orientation.bandTop = kListTop;
     orientation.bandBottom = kListBottom;
     orientation.column = &column;
+    orientation.headings = {&game, &pack};
     orientation.Fit();
     BuildPopUp(screenView, screen);
     screenView.SetActive(false);

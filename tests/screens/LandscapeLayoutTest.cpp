@@ -171,10 +171,11 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
     struct Case {
         int width, height;
         bool twoColumns;
-        float rowsAtLeast;  // pixels tall
+        float rowsAtLeast;     // pixels tall
+        float headingAtLeast;  // the pack's heading, pixels tall: grown with the top bar
     };
-    for (const Case& c :
-         {Case{915, 412, true, 50}, Case{2048, 1536, true, 120}, Case{412, 915, false, 60}}) {
+    for (const Case& c : {Case{915, 412, true, 48, 21}, Case{844, 390, true, 48, 20},
+                          Case{2048, 1536, true, 120, 50}, Case{412, 915, false, 60, 24}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         ScreenScene scene("level-list");
         ToHomeAt(scene, c.width, c.height, 7);
@@ -182,6 +183,10 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
         scene.Run(0.2);
         const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
         const Rect heading = ScreenRect(scene.Find("packNumberText"));
+        const Rect game = ScreenRect(scene.Find("gameNumberText"));
+        EXPECT_GE(heading.height, c.headingAtLeast);
+        EXPECT_FALSE(Overlap(heading, game));
+        EXPECT_FALSE(Overlap(game, ScreenRect(scene.Find("TopBar/bar"))));
         std::vector<Rect> rows;
         for (int i = 0; i < 10; ++i) {
             rows.push_back(ScreenRect(scene.Find("levelRows[" + std::to_string(i) + "]")));
