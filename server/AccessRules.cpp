@@ -1,9 +1,13 @@
 // Who may read and write which part of the tree.
 #include "AccessRules.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace topten::server {
 
@@ -19,13 +23,17 @@ bool IsIndexKey(const std::string& key) {
            key.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// GameQuestionsData/<Name>LanguageData/GamePacks/G/Packs/P/Levels/L/Ratings
-bool IsRatingsPath(const NodeKeys& keys) {
+constexpr std::size_t kRatingsDepth = 9;
+constexpr std::size_t kRecordDepth = 2;
+
+// GameQuestionsData/<Name>LanguageData/GamePacks/G/Packs/P/Levels/L/Ratings or below it.
+bool IsInRatings(const NodeKeys& keys) {
     constexpr std::string_view kLanguageSuffix = "LanguageData";
-    return keys.size() == 9 && keys[0] == kQuestions && keys[1].size() > kLanguageSuffix.size() &&
-           keys[1].ends_with(kLanguageSuffix) && keys[2] == "GamePacks" && IsIndexKey(keys[3]) &&
-           keys[4] == "Packs" && IsIndexKey(keys[5]) && keys[6] == "Levels" &&
-           IsIndexKey(keys[7]) && keys[8] == "Ratings";
+    return keys.size() >= kRatingsDepth && keys[0] == kQuestions &&
+           keys[1].size() > kLanguageSuffix.size() && keys[1].ends_with(kLanguageSuffix) &&
+           keys[2] == "GamePacks" && IsIndexKey(keys[3]) && keys[4] == "Packs" &&
+           IsIndexKey(keys[5]) && keys[6] == "Levels" && IsIndexKey(keys[7]) &&
+           keys[8] == "Ratings";
 }
 
 struct Counters {
@@ -81,13 +89,75 @@ std::string PlayerNodePath(const NodeKeys& keys) {
     return std::string(kPlayers) + "/" + keys[1];
 }
 
+NodeKeys Prefix(const NodeKeys& keys, std::size_t size) {
+    return {keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(size)};
+}
+
+bool StartsWith(const NodeKeys& keys, const NodeKeys& prefix) {
+    return keys.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), keys.begin());
+}
+
+// The part of `value`, written at `keys`, that lands at `at`, which lies at or below `keys`.
+Json PartAt(const Json& value, std::size_t keysSize, const NodeKeys& at) {
+    const Json* part = &value;
+    for (auto i = keysSize; i < at.size(); ++i) {
+        if (!part->is_object()) {
+            return nullptr;
+        }
+        const auto found = part->find(at[i]);
+        if (found == part->end()) {
+            return nullptr;
+        }
+        part = &*found;
+    }
+    return *part;
+}
+
+// `node`, the value at `at`, with `value` written at `keys` below it. An object emptied here is
+// kept as {} where the store drops it: no rule tells the two apart.
+void PutBelow(Json& node, const NodeKeys& at, const NodeKeys& keys, const Json& value) {
+    Json* part = &node;
+    for (auto i = at.size(); i < keys.size(); ++i) {
+        if (value.is_null()) {
+            const auto found = part->is_object() ? part->find(keys[i]) : part->end();
+            if (found == part->end()) {
+                return;  // nothing there to remove
+            }
+            if (i + 1 == keys.size()) {
+                part->erase(found);
+                return;
+            }
+            part = &*found;
+            continue;
+        }
+        if (!part->is_object()) {
+            *part = Json::object();
+        }
+        part = &(*part)[keys[i]];
+    }
+    *part = value;
+}
+
+// What the node at `at`, holding `stored`, holds once the write's `changes` are made. A PATCH's
+// members never overlap, so their order does not matter.
+Json AfterWrite(Json stored, const NodeKeys& at, const std::vector<const NodeChange*>& changes) {
+    for (const auto* change : changes) {
+        if (StartsWith(at, change->keys)) {
+            stored = PartAt(change->value, change->keys.size(), at);
+        } else if (StartsWith(change->keys, at)) {
+            PutBelow(stored, at, change->keys, change->value);
+        }
+    }
+    return stored;
+}
+
 // UserAccounts/<uid>/...: where an account keeps the name of its player node, for that uid only.
 bool IsOwnAccountNode(const Identity& who, const NodeKeys& keys) {
     return keys.size() >= 2 && keys[0] == kAccounts && keys[1] == who.uid;
 }
 
 bool IsPlayerNode(const NodeKeys& keys) {
-    return keys.size() >= 2 && keys[0] == kPlayers;
+    return keys.size() >= kRecordDepth && keys[0] == kPlayers;
 }
 
 constexpr const char* kOwnerKey = "ownerUid";
@@ -103,6 +173,29 @@ std::optional<std::string> StoredOwner(const Transaction& tx, const std::string&
 
 bool IsUid(const Json& value, const std::string& uid) {
     return value.is_string() && value.get<std::string>() == uid;
+}
+
+using ChangesByNode = std::map<NodeKeys, std::vector<const NodeChange*>>;
+
+// The record names its writer once the write is made, and a record that holds data already
+// named that writer: its owner never changes.
+bool MayLeaveRecord(const Identity& who, const NodeKeys& record,
+                    const std::vector<const NodeChange*>& changes, const Transaction& tx) {
+    const auto node = JoinKeys(record);
+    auto ownerKeys = record;
+    ownerKeys.emplace_back(kOwnerKey);
+    const auto owner = tx.Get(JoinKeys(ownerKeys));
+    if (tx.HasData(node) && !IsUid(owner, who.uid)) {
+        return false;
+    }
+    return IsUid(AfterWrite(owner, ownerKeys, changes), who.uid);
+}
+
+// The counters the write leaves stand one vote from the stored ones.
+bool MayLeaveRatings(const NodeKeys& ratings, const std::vector<const NodeChange*>& changes,
+                     const Transaction& tx) {
+    const auto stored = tx.Get(JoinKeys(ratings));
+    return IsSingleVote(stored, AfterWrite(stored, ratings, changes));
 }
 
 }  // namespace
@@ -131,7 +224,7 @@ bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx) {
 
 bool JudgesValue(const Identity& who, const NodeKeys& keys) {
     return who.kind == Identity::Kind::Player &&
-           (IsRatingsPath(keys) || (IsPlayerNode(keys) && keys.size() > 2));
+           (IsInRatings(keys) || (IsPlayerNode(keys) && keys.size() > kRecordDepth));
 }
 
 Json JudgedPart(const std::string& text) {
@@ -144,38 +237,32 @@ Json JudgedPart(const std::string& text) {
         false);
 }
 
-bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value, Transaction& tx) {
+bool AuthorizeWrite(const Identity& who, const std::vector<NodeChange>& changes, Transaction& tx) {
     if (who.kind == Identity::Kind::Admin) {
         return true;
     }
     if (who.kind != Identity::Kind::Player) {
         return false;
     }
-    if (IsRatingsPath(keys)) {
-        return IsSingleVote(tx.Get(JoinKeys(keys)), value);
-    }
-    if (IsOwnAccountNode(who, keys)) {
-        return true;
-    }
-    if (!IsPlayerNode(keys)) {
-        return false;
-    }
-    const auto node = PlayerNodePath(keys);
-    const auto owner = StoredOwner(tx, node);
-    if (keys.size() == 2) {
-        // The whole record: it names its writer as owner, and a node that has one keeps it. Nor
-        // may a player remove the node, since nothing would then name the owner.
-        const auto named = value.is_object() ? value.find(kOwnerKey) : value.end();
-        if (!value.is_object() || named == value.end() || !IsUid(*named, who.uid)) {
+    // Each change goes to the node whose rule judges it; a node is judged once, on all of them.
+    ChangesByNode records;
+    ChangesByNode ratings;
+    for (const auto& change : changes) {
+        if (IsInRatings(change.keys)) {
+            ratings[Prefix(change.keys, kRatingsDepth)].push_back(&change);
+        } else if (IsPlayerNode(change.keys)) {
+            records[Prefix(change.keys, kRecordDepth)].push_back(&change);
+        } else if (!IsOwnAccountNode(who, change.keys)) {
             return false;
         }
-        return owner ? *owner == who.uid : !tx.HasData(node);
     }
-    // A part of the record: only its owner writes it, and the owner stays who it is.
-    if (!owner || *owner != who.uid) {
-        return false;
-    }
-    return keys[2] != kOwnerKey || (keys.size() == 3 && IsUid(value, who.uid));
+    return std::all_of(records.begin(), records.end(),
+                       [&](const auto& record) {
+                           return MayLeaveRecord(who, record.first, record.second, tx);
+                       }) &&
+           std::all_of(ratings.begin(), ratings.end(), [&](const auto& counters) {
+               return MayLeaveRatings(counters.first, counters.second, tx);
+           });
 }
 
 }  // namespace topten::server

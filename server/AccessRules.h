@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Store.h"
 #include "TreePath.h"
@@ -16,6 +17,12 @@ struct Identity {
     std::string uid;  // the player's id
 };
 
+// One node replaced by a value (null removes it); a PATCH makes one per named child.
+struct NodeChange {
+    NodeKeys keys;
+    Json value;
+};
+
 bool MayRead(const Identity& who, const NodeKeys& keys, const Transaction& tx);
 
 // Whether the rules judge a write of `who` to the node at `keys` by the value it stores, so that
@@ -26,8 +33,10 @@ bool JudgesValue(const Identity& who, const NodeKeys& keys);
 // `ownerUid`, without building the rest.
 Json JudgedPart(const std::string& text);
 
-// May `who` replace the node at `keys` with `value` (null removes it)? A player record must
-// name its writer in `ownerUid`, and a stored record's `ownerUid` never changes.
-bool AuthorizeWrite(const Identity& who, const NodeKeys& keys, const Json& value, Transaction& tx);
+// May `who` make `changes`, all of one write? A player's write is judged by what the whole of it
+// leaves in each player record and level's Ratings it reaches, so that a PATCH may name a record's
+// owner together with the rest: the record must name its writer in `ownerUid`, and a stored
+// record's owner never changes; the counters must stand one vote from the stored ones.
+bool AuthorizeWrite(const Identity& who, const std::vector<NodeChange>& changes, Transaction& tx);
 
 }  // namespace topten::server

@@ -246,7 +246,8 @@ HttpResponse DatabaseApi::Answer(const HttpRequest& request) {
     const auto keys = pushKey.empty() ? node.keys : Child(node.keys, pushKey);
     const auto shape = method == "PATCH" ? WriteShape::Members : WriteShape::Replace;
     // Writes go to the store as they are parsed, content uploads among them, unless the rules
-    // judge the value: a rating, or a player's PATCH, whose every member the rules judge.
+    // judge the value: a rating, a part of a player's record, or a player's PATCH, which the
+    // rules judge by what all its members leave.
     const bool streamed = shape == WriteShape::Replace ? !JudgesValue(node.who, keys)
                                                        : node.who.kind == Identity::Kind::Admin;
     // The body is checked, its leaves counted and the echo written without building the value,
@@ -299,8 +300,9 @@ HttpResponse DatabaseApi::WriteStreamed(const NodeRequest& node, const std::stri
     plan.adds = survey.adds;
     // The rules judge this write by its node and the owner it names; a PATCH streamed is the
     // admin's.
-    const Json judged = node.who.kind == Identity::Kind::Player ? JudgedPart(body) : Json();
-    plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, keys, judged, tx); };
+    const std::vector<NodeChange> judged = {
+        {keys, node.who.kind == Identity::Kind::Player ? JudgedPart(body) : Json()}};
+    plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, judged, tx); };
     plan.apply = [&](Transaction& tx) {
         TransactionSink sink(tx);
         StreamBody(body, path, shape, sink);
@@ -383,11 +385,7 @@ HttpResponse DatabaseApi::WriteValues(const NodeRequest& node,
     WritePlan plan;
     plan.adds = std::any_of(changes.begin(), changes.end(),
                             [](const NodeChange& change) { return !change.value.is_null(); });
-    plan.authorize = [&](Transaction& tx) {
-        return std::all_of(changes.begin(), changes.end(), [&](const NodeChange& change) {
-            return AuthorizeWrite(node.who, change.keys, change.value, tx);
-        });
-    };
+    plan.authorize = [&](Transaction& tx) { return AuthorizeWrite(node.who, changes, tx); };
     plan.apply = [&](Transaction& tx) {
         for (const auto& change : changes) {
             tx.Put(JoinKeys(change.keys), change.value);

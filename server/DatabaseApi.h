@@ -29,12 +29,6 @@ struct RequestOptions {
     std::optional<std::string> ifMatch;
 };
 
-// One node replaced by a value (null removes it); a PATCH makes one per named child.
-struct NodeChange {
-    NodeKeys keys;
-    Json value;
-};
-
 // A write as its transaction carries it out once the precondition, the rules and the database's
 // size allow it.
 struct WritePlan {

@@ -163,8 +163,11 @@ TEST_F(AccessTest, RefusedWritesStoreNothing) {
          401},
         {"extra member", "PUT", At(kRatings, bob),
          R"({"positiveRating":1,"negativeRating":0,"x":1})", 401},
-        {"counter alone", "PUT", At(std::string(kRatings) + "/positiveRating", bob), "1", 401},
-        {"patched counter", "PATCH", At(kRatings, bob), R"({"positiveRating":1})", 401},
+        // A part of the counters is judged by the counters it leaves.
+        {"counter alone two up", "PUT", At(std::string(kRatings) + "/positiveRating", bob), "2",
+         401},
+        {"patched counter two up", "PATCH", At(kRatings, bob), R"({"positiveRating":2})", 401},
+        {"counter removed", "DELETE", At(std::string(kRatings) + "/negativeRating", bob), "", 401},
         {"deleted ratings", "DELETE", At(kRatings, bob), "", 401},
         {"level without ratings", "PUT",
          At("GameQuestionsData/EnglishLanguageData/GamePacks/0/Packs/0/Levels/7/Ratings", bob),
