@@ -37,7 +37,7 @@ class GameSelectionOrientation : public Behaviour {
         Vec3 localPosition;
     };
 
-    // The arrows' scale and the room each needs beside the card, in the column's units.
+    // The arrows' scale on a screen on its side: their hit area a fingertip, never below 1.
     float ArrowScale() const;
     void PlaceArrows(bool landscape, float scale);
 
