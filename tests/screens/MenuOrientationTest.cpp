@@ -157,6 +157,7 @@ struct PopUp {
     const char* name;
     const char* panel;
     std::function<void(ScreenScene&)> open;
+    const char* body = nullptr;  // a text read as body text: 14 dp or more
 };
 
 void FromSettings(ScreenScene& scene, const char* button) {
@@ -170,7 +171,8 @@ void ShowPopUp(ScreenScene& scene, const char* name) {
 }
 
 const PopUp kPopUps[] = {
-    {"how to play", "helpPanel", [](ScreenScene& s) { FromSettings(s, "howToPlayBtn"); }},
+    {"how to play", "helpPanel", [](ScreenScene& s) { FromSettings(s, "howToPlayBtn"); },
+     "howToPlayMsgText"},
     {"languages", "languagePanel",
      [](ScreenScene&) { LanguageManager::instance->OpenLanguageSwtichPopUp(); }},
     {"daily reward loading", "rewardLoadingPopUp/panel",
@@ -249,6 +251,12 @@ TEST(MenuOrientationTest, PopUpsAreCentredAndGrownToTheHeightOnItsSide) {
                 EXPECT_GE(panel.height, 0.4f * screen.height) << "grown to use the height";
             } else {
                 EXPECT_EQ(panelView.localScale.x, 1) << "as built";
+            }
+            if (popUp.body) {
+                const View& body = scene.Find(popUp.body);
+                const float pixelsPerUnit = ScreenRect(body).height / LocalExtent(body).y;
+                EXPECT_GE(static_cast<float>(body.text->fontSize) * pixelsPerUnit,
+                          14 * shape.density);
             }
             // Nothing cut off, no two controls on each other.
             std::vector<const View*> content;
