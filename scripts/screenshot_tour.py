@@ -7,6 +7,9 @@ usage: screenshot_tour.py --game TOPTEN --server TOPTEN_SERVER --content DIR --o
 
 Each stop is a protocol command sequence; a command the game refuses stops the tour with the
 game's answer, so a renamed view or a changed flow shows up as a failure, not as a missing picture.
+
+TOPTEN_TOUR_LARGE_TEXT=1 in the environment chooses the settings' larger text, as a player would,
+before the first picture of home.
 """
 
 import argparse
@@ -64,12 +67,23 @@ def start_server(binary, content, data_dir):
     return server, json.loads(line)["listening"]
 
 
+def choose_large_text(game):
+    """The settings' text size set to large, then back home."""
+    game.send("tap settingBtn")
+    game.send("wait 1")
+    game.send("tap textSizeBtn")
+    game.send("back")
+    game.send("wait 1")
+
+
 def tour(game, shot):
     """The walk, one picture per stop."""
     game.send("wait 0.5")
     shot("01-splash")
     game.send("settle")
     game.send("wait 3")
+    if os.environ.get("TOPTEN_TOUR_LARGE_TEXT") == "1":
+        choose_large_text(game)
     shot("02-home")
 
     game.send("tap playBtn")

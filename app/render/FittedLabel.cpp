@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "SdlHandles.h"
 #include "platform/View.h"
@@ -21,6 +22,17 @@ bool FittedSizes::Fits(const TextLabel& label, int pixels, int width, int height
             return false;
         }
     } else {
+        // Lines break between words only: a word wider than the rect would be broken apart.
+        std::size_t start = 0;
+        while (start < label.text.size()) {
+            const std::size_t end =
+                std::min(label.text.find_first_of(" \n", start), label.text.size());
+            const std::string word = label.text.substr(start, end - start);
+            if (!word.empty() && (TTF_SizeUTF8(font, word.c_str(), &w, &h) != 0 || w > width)) {
+                return false;
+            }
+            start = end + 1;
+        }
         // Wrapped texts are measured as they will be drawn: the line breaks are SDL_ttf's.
         const SurfacePtr text(TTF_RenderUTF8_Blended_Wrapped(
             font, label.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(width)));

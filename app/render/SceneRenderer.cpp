@@ -152,7 +152,7 @@ void SceneRenderer::DrawLabel(const View& view, Vec3 scale, float alpha) {
     }
     const int textureSize = TextureSize(view, pixelSize);
     const float shrink = static_cast<float>(pixelSize) / static_cast<float>(textureSize);
-    const Rect rect = ScreenRect(view);
+    const Rect rect = TextRect(view);
     // Long texts wrap at the label's width, as the game's labels do.
     const int wrap = static_cast<int>(std::max(0.0f, std::floor(rect.width / shrink)));
     const bool scaled = textureSize != pixelSize;
@@ -181,7 +181,7 @@ void SceneRenderer::DrawFittedLabel(const View& view, Vec3 scale, float alpha) {
     if (label.text.empty() || color.a == 0) {
         return;
     }
-    const Rect rect = ScreenRect(view);
+    const Rect rect = TextRect(view);
     const float unit = std::abs(scale.y);
     const float textScale = std::max(1.0f, view.engine().device().textScale);
     const int largest =

@@ -81,6 +81,7 @@ void AddView(Hash& hash, const View& view, float alpha, double time) {
         hash.Add(label.color);
         hash.Add(static_cast<int>(label.align));
         hash.Add(static_cast<int>(label.bold));
+        hash.Add(label.margin);
     }
     if (view.particles) {
         const ParticleBurst& burst = *view.particles;

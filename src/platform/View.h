@@ -41,6 +41,9 @@ struct TextLabel {
     // the rect's left edge, so what was typed last stays in view.
     int minFontSize = 0;
     bool singleLine = false;
+    // Kept free of text at the rect's left and right, in the view's units: a label written over
+    // a whole control or tile stays off its edges however large the text is set.
+    float margin = 0;
 };
 
 struct Image {
@@ -222,6 +225,8 @@ class View {
 Rect ScreenRect(const View& view);
 // Where the view's image is drawn: its screen rect less the image's inset.
 Rect FaceRect(const View& view);
+// Where the view's label may be drawn: its screen rect less the label's margin.
+Rect TextRect(const View& view);
 // Where a pointer reaches the view: its screen rect grown by its button's hit padding.
 Rect HitRect(const View& view);
 // The view's width and height in its own units (before its scale): its size plus what its

@@ -80,6 +80,15 @@ Rect FaceRect(const View& view) {
     return {rect.x + inX, rect.y + inY, rect.width - 2 * inX, rect.height - 2 * inY};
 }
 
+Rect TextRect(const View& view) {
+    Rect rect = ScreenRect(view);
+    if (!view.text) {
+        return rect;
+    }
+    const float in = std::min(view.text->margin * std::abs(Place(view).scaleX), rect.width / 2);
+    return {rect.x + in, rect.y, rect.width - 2 * in, rect.height};
+}
+
 Rect HitRect(const View& view) {
     Rect rect = ScreenRect(view);
     if (!view.button) {

@@ -20,7 +20,7 @@ void BuildCollectCoinsButton(View& column, HomeScreen& home) {
     button.image->cornerRadius = kSize.y / 2;
     View& label = button.ChildAt(0);
     label.text->fontSize = 40;
-    label.localPosition = {40, 0, 0};
+    KeepLabelBetween(label, 140, 60);  // right of the gift
     View& gift =
         AddIcon(button, "giftIcon", Icon::Shape::Gift, look::ReadableOn(look::kAccent), 76);
     gift.anchorMin = gift.anchorMax = {0, 0.5f};

@@ -29,7 +29,7 @@ void AddCoinBadge(View& panel, float fromTop, const char* count) {
     if (*count) {
         coin.localPosition = {-70, 0, 0};
         View& text = AddStretched(badge, "coinCountText");
-        text.localPosition = {90, 0, 0};
+        KeepLabelBetween(text, 190, 0);  // right of the coin
         Write(text, count, look::kDisplay, look::kTitleSize, look::kAccentText).bold = true;
     }
 }

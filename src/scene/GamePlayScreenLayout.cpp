@@ -116,8 +116,8 @@ void BuildRows(View& screen, GamePlayManager& manager, const View& tileTemplate)
         Paint(row, look::kRow, look::kRowRadius);
         View& rank = row.AddChild("rankText");
         rank.anchorMin = rank.anchorMax = {0, 0.5f};
-        rank.localPosition = {34, 0, 0};
-        rank.size = {56, kRowHeight};
+        rank.localPosition = {kRankRoom / 4 + 5, 0, 0};  // clear of the row's rounded end
+        rank.size = {kRankRoom / 2 - 10, kRowHeight};
         Write(rank, std::to_string(i + 1), look::kBold, look::kCaptionSize, look::kAccentText);
 
         View& layout = AddStretched(row, "answerLayout", {kRankRoom, 0});

@@ -1,6 +1,7 @@
 // GameSelectionScreenLayout: six pages of a card with the game's number and a 4 x 5 grid of pack
 // buttons (five columns of four in landscape: GameSelectionOrientation); a pack reads passed
-// (green, tick), current (orange, play) or locked (faded, padlock).
+// (green, tick), current (orange, play) or locked (a pale face in a grey frame, a dark padlock
+// and a grey number: a slot still closed, not a button to press).
 #include "scene/GameSelectionScreenLayout.h"
 
 #include <string>
@@ -35,6 +36,15 @@ class PageLook : public Behaviour {
     void Update() override { card->SetActive(group->activeSelf()); }
 };
 
+// The number is white on the green and orange faces and grey on the pale face of a locked pack.
+class PackNumberLook : public Behaviour {
+  public:
+    View* lockedSign = nullptr;
+    void Update() override {
+        view().text->color = lockedSign->activeSelf() ? look::kMuted : look::kWhite;
+    }
+};
+
 std::string Indexed(const char* name, int i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
@@ -64,13 +74,18 @@ void BuildPackButton(View& group, int k, GameSelectionScreen& screen) {
     play.anchorMin = play.anchorMax = {0.5f, 0};
     play.localPosition = {0, 34, 0};
 
-    View& locked = AddIcon(pack, "lockedSign", Icon::Shape::Lock, look::kWhite, 44);
-    locked.anchorMin = locked.anchorMax = {0.5f, 0};
-    locked.localPosition = {0, 34, 0};
+    View& locked = AddStretched(pack, "lockedSign");
+    Paint(locked, look::kRow, look::kCardRadius);
+    AddEdge(locked, look::kCardRadius);
+    View& padlock = AddIcon(locked, "lockIcon", Icon::Shape::Lock, look::kInk, 44);
+    padlock.anchorMin = padlock.anchorMax = {0.5f, 0};
+    padlock.localPosition = {0, 34, 0};
 
-    View& number = AddStretched(pack, "packNumber");
-    number.localPosition = {0, 22, 0};
-    Write(number, std::to_string(k + 1), look::kDisplay, 64, look::kWhite).bold = true;
+    View& number = AddBand(pack, "packNumber", 12, 60);  // above the sign
+    TextLabel& label = Write(number, std::to_string(k + 1), look::kDisplay, 64, look::kWhite);
+    label.bold = true;
+    label.margin = 12;
+    number.AddBehaviour<PackNumberLook>().lockedSign = &locked;
 }
 
 void BuildPage(View& pages, int i, GameSelectionScreen& screen) {
@@ -80,8 +95,10 @@ void BuildPage(View& pages, int i, GameSelectionScreen& screen) {
     Paint(card, look::kPanel, look::kCardRadius);
     View& badge = AddTopAnchored(card, "gameBadge", 36, {120, 120});
     Paint(badge, look::kBackground, 60);
-    Write(AddStretched(badge, "gameNumber"), std::to_string(i + 1), look::kDisplay, 64, look::kCoin)
-        .bold = true;
+    TextLabel& number = Write(AddStretched(badge, "gameNumber"), std::to_string(i + 1),
+                              look::kDisplay, 64, look::kCoin);
+    number.bold = true;
+    number.margin = 14;
     View& group = AddBand(card, Indexed("packGroups", i), 190, 30);
     group.size.x = -40;
     for (int k = 0; k < kPacks; ++k) {

@@ -40,7 +40,8 @@ void BuildPlay(View& column, HomeScreen& home) {
     play.image->cornerRadius = kPlaySize.y / 2;
     View& label = play.ChildAt(0);  // the label stays the first child
     label.text->fontSize = look::kHeadingSize;
-    label.localPosition = {36, 0, 0};
+    KeepLabelBetween(label, 170, 98);           // right of the symbol, a little right of the middle
+    label.text->minFontSize = look::kBodySize;  // a long word shrinks to fit
     View& icon = AddIcon(play, "playIcon", Icon::Shape::Play, look::kWhite, 70);
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.localPosition = {110, 0, 0};

@@ -1,6 +1,7 @@
-// KeyboardsLayout: key sizes follow the longest row of the page, up to a comfortable maximum, so
-// the twelve-key rows (Turkish, Russian, keyboard 0's second page) still give every key at
-// least 80 pixels of the 1080.
+// KeyboardsLayout: key sizes follow the longest row of the page, up to a comfortable maximum. The
+// twelve-key rows (Turkish, Russian, keyboard 0's second page) are as wide as a finger gets there:
+// they take the screen's edge strips too and narrower gaps, so each key's hit area is a full
+// twelfth of the width (90 of the 1080) and its face 84.
 #include "scene/KeyboardsLayout.h"
 
 #include <algorithm>
@@ -18,14 +19,16 @@ namespace topten {
 
 namespace {
 
-constexpr float kWidth = 1080 - 12;  // edge to edge, as phone keyboards are
+constexpr float kEdge = 6;                  // the strips left at the screen's sides
+constexpr float kWidth = 1080 - 2 * kEdge;  // edge to edge, as phone keyboards are
 constexpr float kRowPitch = bottom::kKeyboardHeight / 4;
-constexpr float kKeyGap = 8;
+constexpr float kKeyGap = 8, kDenseGap = 6;
 constexpr float kKeyHeight = kRowPitch - 12;
 constexpr float kMostPitch = 106;
 constexpr float kControlWidth = 150;  // "delete" and the page key
 constexpr float kClearWidth = 240, kSpaceWidth = 600;
 constexpr float kPreviewHeight = 150;
+constexpr float kLabelMargin = 10;  // kept free at a key's sides, however large the text
 
 constexpr Color kKeyFace = look::kPanel;
 constexpr Color kPressedFace{0, 0, 0.2f, 0.28f};
@@ -37,7 +40,8 @@ std::vector<std::string> Labels(std::string_view row) {
 }
 
 // A key with its top-left corner at (x, top) of the keyboard.
-View& AddKey(View& parent, const std::string& name, float x, float top, float width) {
+View& AddKey(View& parent, const std::string& name, float x, float top, float width,
+             float gap = kKeyGap) {
     View& key = parent.AddChild(name);
     key.anchorMin = key.anchorMax = {0, 1};
     key.pivot = {0, 1};
@@ -45,7 +49,7 @@ View& AddKey(View& parent, const std::string& name, float x, float top, float wi
     key.size = {width, kKeyHeight};
     Paint(key, kKeyFace, 18, true);
     key.button.emplace();
-    key.button->hitPadding = {kKeyGap / 2, (kRowPitch - kKeyHeight) / 2};  // the gaps too
+    key.button->hitPadding = {gap / 2, (kRowPitch - kKeyHeight) / 2};  // the gaps too
     return key;
 }
 
@@ -69,16 +73,17 @@ void AddPopEffect(View& key, int previewFontSize) {
 
 // A key that types its label (or deletes, or clears): the label is what RegisterKeyPress reads.
 View& AddTypingKey(View& parent, GamePlayManager& manager, const std::string& label,
-                   const std::string& name, float x, float top, float width, int fontSize) {
-    View& key = AddKey(parent, "key_" + name, x, top, width);
-    Write(key, label, look::kBold, fontSize, look::kInk);
+                   const std::string& name, float x, float top, float width, int fontSize,
+                   float gap = kKeyGap) {
+    View& key = AddKey(parent, "key_" + name, x, top, width, gap);
+    Write(key, label, look::kBold, fontSize, look::kInk).margin = kLabelMargin;
     key.button->onClick = [&manager, &key] { manager.RegisterKeyPress(*key.text); };
     AddPopEffect(key, label.size() > 4 ? fontSize : fontSize * 2);
     return key;
 }
 
 struct PageGeometry {
-    float pitch;
+    float pitch, gap;
     float thirdRowLeft, thirdRowRight;  // the room the third row's letters share
 };
 
@@ -87,12 +92,12 @@ PageGeometry Measure(const std::array<std::string_view, 3>& rows, bool paged) {
     const float right = kWidth - kControlWidth - kKeyGap;
     float pitch = kMostPitch;
     for (std::size_t r = 0; r < 2; ++r) {
-        pitch = std::min(
-            pitch, kWidth / static_cast<float>(std::max<std::size_t>(Labels(rows[r]).size(), 1)));
+        const auto keys = static_cast<float>(std::max<std::size_t>(Labels(rows[r]).size(), 1));
+        pitch = std::min(pitch, (kWidth + 2 * kEdge) / keys);
     }
     const auto third = static_cast<float>(std::max<std::size_t>(Labels(rows[2]).size(), 1));
     pitch = std::min(pitch, (right - left) / third);
-    return {pitch, left, right};
+    return {pitch, pitch < kMostPitch ? kDenseGap : kKeyGap, left, right};
 }
 
 void BuildPage(View& page, GamePlayManager& manager, const std::array<std::string_view, 3>& rows,
@@ -106,8 +111,9 @@ void BuildPage(View& page, GamePlayManager& manager, const std::array<std::strin
                             (room - geometry.pitch * static_cast<float>(labels.size())) / 2;
         for (std::size_t k = 0; k < labels.size(); ++k) {
             AddTypingKey(page, manager, labels[k], labels[k],
-                         start + geometry.pitch * static_cast<float>(k) + kKeyGap / 2,
-                         kRowPitch * static_cast<float>(r), geometry.pitch - kKeyGap, fontSize);
+                         start + geometry.pitch * static_cast<float>(k) + geometry.gap / 2,
+                         kRowPitch * static_cast<float>(r), geometry.pitch - geometry.gap, fontSize,
+                         geometry.gap);
         }
     }
 }
@@ -129,7 +135,8 @@ View& BuildKeyboard(View& screen, GamePlayManager& manager, const KeyboardLayout
     if (paged) {
         View& pageKey = AddKey(keyboard, "pageKey", 0, thirdRow, kControlWidth);
         pageKey.image->color = look::kRow;
-        Write(pageKey, std::string(layout.pageKeyCaptions[0]), look::kBold, 40, look::kInk);
+        Write(pageKey, std::string(layout.pageKeyCaptions[0]), look::kBold, 40, look::kInk).margin =
+            kLabelMargin;
         pageKey.button->onClick = [&pages] { pages.TurnPage(); };
         AddPopEffect(pageKey, 56);
         pages.pageKey = &pageKey;

@@ -75,7 +75,8 @@ LevelCompleteScreen& BuildLevelCompleteScreen(View& parent) {
     next.image->cornerRadius = 75;
     View& label = next.ChildAt(0);
     label.text->fontSize = look::kHeadingSize;
-    label.localPosition = {-30, 0, 0};
+    KeepLabelBetween(label, 60, 120);           // left of the arrow
+    label.text->minFontSize = look::kBodySize;  // a long word shrinks to fit
     View& arrow = AddIcon(next, "nextIcon", Icon::Shape::Next, look::kWhite, 64);
     arrow.anchorMin = arrow.anchorMax = {1, 0.5f};
     arrow.localPosition = {-80, 0, 0};

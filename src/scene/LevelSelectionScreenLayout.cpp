@@ -59,12 +59,13 @@ void BuildRow(View& list, int i, LevelSelectionScreen& screen) {
     badge.localPosition = {70, 0, 0};
     badge.size = {88, 88};
     Paint(badge, look::kBackground, 44);
-    Write(AddStretched(badge, "levelNumberText"), std::to_string(i + 1), look::kDisplay, 44,
-          look::kCoin)
-        .bold = true;
+    TextLabel& number = Write(AddStretched(badge, "levelNumberText"), std::to_string(i + 1),
+                              look::kDisplay, 44, look::kCoin);
+    number.bold = true;
+    number.margin = 14;
 
-    View& question = AddStretched(row, "questionText", {280, 0});
-    question.localPosition = {-10, 0, 0};
+    View& question = AddStretched(row, "questionText");
+    KeepLabelBetween(question, 130, 230);  // between the number and the signs
     Write(question, "", look::kBold, look::kBodySize - 2, look::kInk, TextLabel::Align::Left);
 
     AddRightSign(row, "passedImage", look::kGo, Icon::Shape::Tick, -170);

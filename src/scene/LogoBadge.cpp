@@ -20,7 +20,10 @@ View& AddLogoBadge(View& parent, std::string name, Vec2 anchor, Vec2 at, float d
     View& inner = AddStretched(badge, name + "Face", {44 * unit, 44 * unit});
     Paint(inner, look::kAccent, 168 * unit);
     View& number = AddStretched(inner, name + "Text");
-    Write(number, "", look::kDisplay, static_cast<int>(190 * unit), look::kWhite).bold = true;
+    TextLabel& label =
+        Write(number, "", look::kDisplay, static_cast<int>(190 * unit), look::kWhite);
+    label.bold = true;
+    label.margin = 12 * unit;
     for (int i = 0; i < 3; ++i) {
         View& star = AddIcon(badge, name + "Star[" + std::to_string(i) + "]", Icon::Shape::Star,
                              look::kWhite, (i == 1 ? 84 : 64) * unit);

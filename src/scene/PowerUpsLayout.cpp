@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kButtonWidth = 336, kButtonGap = 16;
 constexpr float kCoinSize = 62;
+constexpr float kPictureLeft = 22, kCoinRight = 14, kPictureMargin = 10;
 
 struct PowerUp {
     const char* name;
@@ -30,10 +31,13 @@ void AddPicture(View& button, const PowerUp& power) {
     View& picture = button.AddChild("picture");
     picture.anchorMin = picture.anchorMax = {0, 0.5f};
     picture.pivot = {0, 0.5f};
-    picture.localPosition = {22, 0, 0};
+    picture.localPosition = {kPictureLeft, 0, 0};
     picture.size = {power.pictureWidth, 58};
     Paint(picture, look::kPanel, 12);
-    Write(picture, power.picture, look::kDisplay, look::kCaptionSize, look::kInk).bold = true;
+    TextLabel& letters =
+        Write(picture, power.picture, look::kDisplay, look::kCaptionSize, look::kInk);
+    letters.bold = true;
+    letters.margin = kPictureMargin;
 }
 
 // The cost: a coin with the number on it at the button's right.
@@ -41,11 +45,11 @@ void AddCost(View& button, int cost) {
     View& coin = button.AddChild("costCoin");
     coin.anchorMin = coin.anchorMax = {1, 0.5f};
     coin.pivot = {1, 0.5f};
-    coin.localPosition = {-14, 0, 0};
+    coin.localPosition = {-kCoinRight, 0, 0};
     coin.size = {kCoinSize, kCoinSize};
     Paint(coin, look::kCoin, kCoinSize / 2);
     View& text = AddStretched(coin, "costText");
-    Write(text, std::to_string(cost), look::kBold, 38, look::kInk);
+    Write(text, std::to_string(cost), look::kBold, 38, look::kInk).margin = 10;
 }
 
 }  // namespace
@@ -69,6 +73,9 @@ void BuildPowerUps(View& screen, GamePlayManager& manager) {
         button.image->cornerRadius = bottom::kPowerUpsHeight / 2;
         AddPicture(button, power);
         AddCost(button, power.cost);
+        // The caption between the picture and the coin.
+        KeepLabelBetween(button.ChildAt(0), kPictureLeft + power.pictureWidth + 8,
+                         kCoinRight + kCoinSize + 8);
         x += kButtonWidth + kButtonGap;
     }
 }

@@ -143,8 +143,14 @@ View& AddButton(View& parent, std::string name, Color color, std::string caption
     button.button->onClick = std::move(onClick);
     button.AddBehaviour<PressFeedback>();
     Write(AddStretched(button, std::move(captionName)), std::move(caption), look::kBold, 48,
-          look::ReadableOn(color));
+          look::ReadableOn(color))
+        .margin = look::kCaptionMargin;
     return button;
+}
+
+void KeepLabelBetween(View& label, float left, float right) {
+    label.size.x = -(left + right);
+    label.localPosition.x = (left - right) / 2;
 }
 
 View& AddIcon(View& parent, std::string name, Icon::Shape shape, Color color, float size) {

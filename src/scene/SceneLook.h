@@ -47,6 +47,9 @@ inline constexpr int kHeadingSize = 64;
 inline constexpr int kBodySize = 44;
 inline constexpr int kCaptionSize = 40;
 
+// What a caption keeps free at the sides of its button, so that larger text stays on the face.
+inline constexpr float kCaptionMargin = 24;
+
 // The smallest control a finger hits reliably: 48 dp on a 360 dp wide phone.
 inline constexpr float kTargetSize = 144;
 inline constexpr float kTargetDp = 48;
@@ -103,9 +106,14 @@ View& AddModalPanel(View& parent, std::string name, Vec2 panelSize);
 // and `x` off its centre line.
 View& AddPanelButton(View& parent, std::string name, Color color, std::string caption, float x,
                      float fromBottom, Vec2 size, std::function<void()> onClick);
-// A rounded button with a centred caption child named `captionName`.
+// A rounded button with a centred caption child named `captionName`, kept look::kCaptionMargin
+// off the button's sides.
 View& AddButton(View& parent, std::string name, Color color, std::string caption,
                 std::string captionName, std::function<void()> onClick);
+// Narrows a label stretched over its parent to the room between `left` and `right` units kept
+// free at the parent's sides (for a symbol or a price there), so larger text grows only into
+// that room.
+void KeepLabelBetween(View& label, float left, float right);
 // A vector symbol `size` pixels square, centred on its parent.
 View& AddIcon(View& parent, std::string name, Icon::Shape shape, Color color, float size);
 // A round button carrying a symbol.

@@ -31,6 +31,10 @@ constexpr float kLargestLandscapeScale = 2.4f;
 constexpr Vec2 kTrack{170, 90};
 constexpr float kKnob = 72, kKnobOnX = 40;
 constexpr int kAccountRow = 6;
+// What a row's label leaves free at the row's right: for an arrow, a switch or a pill button
+// (their left edges and a gap), so larger text stops short of them.
+constexpr float kLabelLeft = 130;
+constexpr float kBesideArrow = 170, kBesideSwitch = 225, kBesidePill = 365;
 
 // A switch's track is green while its knob sits on the on side.
 class SwitchTrackLook : public Behaviour {
@@ -65,10 +69,11 @@ View& AddPressableRow(View& card, int index, const char* name, Icon::Shape shape
     return row;
 }
 
-View& AddRowLabel(View& row, const char* name) {
-    View& label = AddStretched(row, name, {300, 0});
-    label.localPosition = {-20, 0, 0};
-    Write(label, "", look::kBold, look::kBodySize, look::kInk, TextLabel::Align::Left);
+View& AddRowLabel(View& row, const char* name, float right = kBesideArrow) {
+    View& label = AddStretched(row, name);
+    KeepLabelBetween(label, kLabelLeft, right);
+    Write(label, "", look::kBold, look::kBodySize, look::kInk, TextLabel::Align::Left).minFontSize =
+        look::kCaptionSize - 4;  // a long name shrinks before it wraps far
     return label;
 }
 
@@ -110,9 +115,11 @@ View& BuildLanguageButton(View& row, SettingScreen& screen, LanguageManager& lan
     };
     View& flag = AddAt(languageBtn, "langBtnFlag", {0, 0.5f}, {62, 0}, {66, 44});
     flag.flag.emplace();
-    View& caption = AddStretched(languageBtn, "captionText", {130, 0});
-    caption.localPosition = {45, 0, 0};
-    Write(caption, "", look::kBold, look::kCaptionSize, look::kWhite);
+    View& caption = AddStretched(languageBtn, "captionText");
+    KeepLabelBetween(caption, 104, 24);  // right of the flag, clear of the pill's round end
+    // The longest names ("Português", "Nederlands") shrink rather than break.
+    Write(caption, "", look::kBold, look::kCaptionSize, look::kWhite).minFontSize =
+        look::kCaptionSize - 4;
     languages.langBtnFlag = &flag;
     languages.langBtnText = &caption;
     screen.languageBtn = &languageBtn;
@@ -133,7 +140,7 @@ View& AddChoiceButton(View& row, const char* name, std::function<void()> onClick
 
 void BuildAccessibilityRows(View& card, AccessibilitySettings& settings) {
     View& motion = AddSettingRow(card, 4, "reduceMotionRow", Icon::Shape::Play);
-    settings.reduceMotionText = &AddRowLabel(motion, "reduceMotionText");
+    settings.reduceMotionText = &AddRowLabel(motion, "reduceMotionText", kBesideSwitch);
     settings.reduceMotionKnob = &AddSwitch(motion, "reduceMotionSwitch", "reduceMotionBall",
                                            [&settings] { settings.ToggleReduceMotion(); });
     View& size = AddSettingRow(card, 5, "textSizeRow", Icon::Shape::Help);
@@ -142,7 +149,7 @@ void BuildAccessibilityRows(View& card, AccessibilitySettings& settings) {
     TextLabel& letters = Write(sample, "Aa", look::kDisplay, 44, look::kAccentText);
     letters.bold = true;
     letters.singleLine = true;
-    settings.textSizeText = &AddRowLabel(size, "textSizeText");
+    settings.textSizeText = &AddRowLabel(size, "textSizeText", kBesidePill);
     View& choice = AddChoiceButton(size, "textSizeBtn", [&settings] { settings.ToggleTextSize(); });
     settings.textSizeValue = &choice.ChildAt(0);
 }
@@ -203,15 +210,15 @@ SettingScreen& BuildSettingScreen(View& parent, float topBarHeight, GamePlayMana
     screen.settingsTitleText = &title;
 
     View& music = AddSettingRow(card, 0, "musicRow", Icon::Shape::Music);
-    screen.musicText = &AddRowLabel(music, "musicText");
+    screen.musicText = &AddRowLabel(music, "musicText", kBesideSwitch);
     switches.switchBall =
         &AddSwitch(music, "musicSwitch", "switchBall", [&switches] { switches.ToggleMusic(); });
     View& sound = AddSettingRow(card, 1, "soundRow", Icon::Shape::Sound);
-    screen.soundText = &AddRowLabel(sound, "soundText");
+    screen.soundText = &AddRowLabel(sound, "soundText", kBesideSwitch);
     switches.switchBallSound = &AddSwitch(sound, "soundSwitch", "switchBallSound",
                                           [&switches] { switches.ToggleSound(); });
     View& language = AddSettingRow(card, 2, "languageRow", Icon::Shape::Language);
-    screen.languagesText = &AddRowLabel(language, "languagesText");
+    screen.languagesText = &AddRowLabel(language, "languagesText", kBesidePill);
     BuildLanguageButton(language, screen, languages);
 
     View& help = AddPressableRow(card, 3, "howToPlayBtn", Icon::Shape::Help,

@@ -57,8 +57,8 @@ View& BuildTopBar(View& parent, ScreenManager& screens, CoinManager& coins) {
     View& icon = AddIcon(panel, "coinIcon", Icon::Shape::Coin, look::kCoin, 64);
     icon.anchorMin = icon.anchorMax = {0, 0.5f};
     icon.localPosition = {46, 0, 0};
-    View& counter = AddStretched(panel, "coinValueTextTop", {80, 0});
-    counter.localPosition = {30, 0, 0};
+    View& counter = AddStretched(panel, "coinValueTextTop");
+    KeepLabelBetween(counter, 86, 20);  // right of the coin
     Write(counter, "0", look::kBold, 48, look::kWhite);
     coins.coinValueTextTop = &counter;
     return area;

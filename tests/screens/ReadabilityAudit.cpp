@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/TextMeasure.h"
 #include "scene/SceneLook.h"
 
 namespace topten::test {
@@ -20,7 +22,12 @@ using look::ContrastRatio;
 constexpr float kTextRatio = 4.5f, kLargeTextRatio = 3, kGraphicRatio = 3;
 constexpr float kLargeDp = 24, kLargeBoldDp = 18.66f;
 constexpr float kSmallestDp = 12, kBodyDp = 14;
-constexpr float kTargetDp = 48, kKeyHeightDp = 44, kKeyWidthDp = 30;
+constexpr float kTargetDp = 48, kKeyHeightDp = 44;
+// The most keys a keyboard row holds: each key's hit area is at least its share of the
+// keyboard's width (30 dp on a 360 dp wide phone), where 48 dp do not fit.
+constexpr float kDenseRowKeys = 12;
+// Text kept this far from the sides of the face of a control or tile it is written on.
+constexpr float kTextMarginDp = 3;
 // A layer at least this opaque hides what lies under it (a modal shade, a covering overlay).
 constexpr float kCovering = 0.5f;
 
@@ -231,6 +238,20 @@ bool DrawnOver(const View& control, Vec2 point) {
     return false;
 }
 
+// The width a key's keyboard stands in, in screen pixels: the screen's when the keyboard spans
+// nearly all of it (upright, its edge strips count), its own beside the rows on a screen on its
+// side.
+float KeyboardWidth(const View& key) {
+    const auto screen = static_cast<float>(key.engine().device().screenWidth);
+    for (const View* v = key.parent(); v; v = v->parent()) {
+        if (v->name.starts_with("keyboardList")) {
+            const float own = ScreenRect(*v).width;
+            return own > 0.9f * screen ? screen : own;
+        }
+    }
+    return screen;
+}
+
 bool IsKey(const View& view) {
     return view.name.starts_with("key_") || view.name == "pageKey";
 }
@@ -254,7 +275,9 @@ void AuditControl(View& root, const DrawOrder& order, const Item& item, float de
     const Rect area = HitRect(view);
     const float width = area.width / density, height = area.height / density;
     const bool key = IsKey(view);
-    if (width < (key ? kKeyWidthDp : kTargetDp) || height < (key ? kKeyHeightDp : kTargetDp)) {
+    const float keyWidthDp =
+        std::min(kTargetDp, KeyboardWidth(view) / density / kDenseRowKeys) - 0.05f;
+    if (width < (key ? keyWidthDp : kTargetDp) || height < (key ? kKeyHeightDp : kTargetDp)) {
         findings.push_back({view.Path(), "hit " + Number(width) + "x" + Number(height) + " dp"});
     }
     if (!edges || !view.image || view.image->color.a <= 0) {
@@ -280,7 +303,142 @@ void AuditControl(View& root, const DrawOrder& order, const Item& item, float de
     }
 }
 
+bool Shown(const View& view) {
+    for (const View* v = &view; v; v = v->parent()) {
+        if (!v->activeSelf() || v->alpha <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The face a view is written or drawn on: its nearest ancestor with a visible image.
+const View* FaceUnder(const View& view) {
+    for (const View* v = view.parent(); v; v = v->parent()) {
+        if (v->image && v->image->color.a > 0) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+bool Inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Something a player sees on a face besides the face itself.
+bool IsMark(const View& view) {
+    return view.text || view.icon || view.flag || view.button;
+}
+
+void CollectMarks(const View& view, std::vector<const View*>& marks) {
+    if (!view.activeSelf() || view.alpha <= 0) {
+        return;
+    }
+    if (IsMark(view) || view.image) {
+        marks.push_back(&view);
+    }
+    for (const View* child : view.Children()) {
+        CollectMarks(*child, marks);
+    }
+}
+
+float LongestWordWidth(const View& view, int pixelSize) {
+    const TextLabel& label = *view.text;
+    TextMeasure& measure = view.engine().textMeasure();
+    if (label.singleLine) {
+        return measure.Width(label.font, label.bold, pixelSize, label.text);
+    }
+    float widest = 0;
+    std::size_t start = 0;
+    while (start <= label.text.size()) {
+        const std::size_t end = std::min(label.text.find_first_of(" \n", start), label.text.size());
+        widest = std::max(widest,
+                          measure.Width(label.font, label.bold, pixelSize,
+                                        std::string_view(label.text).substr(start, end - start)));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// A small face of its own, such as a number's disc or a coin.
+bool IsBadge(const View& face) {
+    const Device& device = face.engine().device();
+    return FaceRect(face).width * 3 <
+           static_cast<float>(std::min(device.screenWidth, device.screenHeight));
+}
+
+void AuditRoom(const View& view, const std::vector<const View*>& marks, float density,
+               std::vector<Finding>& findings) {
+    const TextLabel& label = *view.text;
+    const std::string what = " for \"" + label.text.substr(0, 40) + "\"";
+    const Rect rect = TextRect(view);
+    // A letter tile the layout packs closely insets its own face and sizes it to its glyph.
+    if (view.image && (view.image->inset.x > 0 || view.image->inset.y > 0)) {
+        return;
+    }
+    const View* face = view.image ? &view : FaceUnder(view);
+    if (face) {
+        const Rect faceRect = FaceRect(*face);
+        const float margin =
+            std::min(rect.x - faceRect.x, faceRect.x + faceRect.width - rect.x - rect.width);
+        if (!Inside(rect, faceRect, 1)) {
+            findings.push_back({view.Path(), "text room beyond its face" + what});
+        } else if ((face == &view || face->button || IsBadge(*face)) &&
+                   margin < kTextMarginDp * density - 1) {
+            findings.push_back({view.Path(), "text room " + Number(margin / density) +
+                                                 " dp from its face's side" + what});
+        }
+    }
+    for (const View* other : marks) {
+        if (other == &view || Related(other, &view) || FaceUnder(*other) != face) {
+            continue;
+        }
+        const Rect otherRect = other->image ? FaceRect(*other) : ScreenRect(*other);
+        const bool plain = !other->text && !other->icon && !other->flag;
+        if (plain && Contains(otherRect, Centre(rect))) {
+            continue;  // a face or a whole-row control behind the label
+        }
+        if (OverlapArea(rect, otherRect) > density * density) {
+            findings.push_back({view.Path(), "text room overlaps " + other->Path() + what});
+        }
+    }
+    const int floor = label.minFontSize > 0 ? label.minFontSize : label.fontSize;
+    const int pixels = std::max(1, static_cast<int>(std::lround(floor * PixelScale(view))));
+    const float width = LongestWordWidth(view, pixels);
+    if (width > rect.width + 1) {
+        findings.push_back({view.Path(), "text " + Number(width / density) + " dp wide in " +
+                                             Number(rect.width / density) + " dp" + what});
+    }
+}
+
 }  // namespace
+
+std::vector<Finding> AuditTextRoom(View& root, float density) {
+    DrawOrder order;
+    Flatten(root, 1, order);
+    std::vector<const View*> marks;
+    CollectMarks(root, marks);
+    std::vector<Finding> findings;
+    for (const Item& item : order.texts) {
+        const View& view = *item.view;
+        const Rect rect = ScreenRect(view);
+        if (view.text->text.find_first_not_of(" \n\t|_") == std::string::npos || !OnScreen(view) ||
+            !SeenContrast(order, item, Centre(rect)) || !Shown(view)) {
+            continue;
+        }
+        AuditRoom(view, marks, density, findings);
+    }
+    return findings;
+}
 
 std::vector<Finding> AuditReadability(View& root, float density) {
     DrawOrder order;

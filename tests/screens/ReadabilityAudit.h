@@ -4,7 +4,8 @@
 //   - a state's sign (padlock, tick, play) or a control's symbol below 3:1 against what is behind
 //     it, or a control's face below 3:1 against all of its surroundings,
 //   - a text under 12 dp, or a sentence under 14 dp,
-//   - a control whose hit area is under 48 x 48 dp (keyboard keys: 44 dp tall, 30 dp wide), or
+//   - a control whose hit area is under 48 x 48 dp (keyboard keys: 44 dp tall and a twelfth of
+//     the keyboard's width, as twelve keys in a row allow), or
 //     whose centre another control's hit area takes.
 // Colours are composited as the renderer does (alpha over what was drawn before, then any
 // translucent layer drawn after); what an opaque or modal layer covers is not shown and is skipped.
@@ -26,5 +27,15 @@ struct Finding {
 std::vector<Finding> AuditReadability(View& root, float density);
 // The controls' part of it only: hit areas and centres.
 std::vector<Finding> AuditTargets(View& root, float density);
+
+// Whether each shown label has the room its text may grow into at the larger text size, as the
+// renderer fits it (between its smallest and its largest size, inside its rect):
+//   - the rect lies on the face it is written on, and keeps a margin from the left and right
+//     edges of a control's, tile's or badge's face,
+//   - no neighbour on the same face (another label, a symbol, a flag, a control, a tile) lies in
+//     the rect,
+//   - its longest word (a single-line label: all of it) fits the rect's width at its smallest
+//     size, as the engine measures text.
+std::vector<Finding> AuditTextRoom(View& root, float density);
 
 }  // namespace topten::test

@@ -4,21 +4,29 @@
 // phones lying on their side: every control still a finger-sized target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "ReadabilityAudit.h"
 #include "ScreenScene.h"
+#include "data/AccessibilityPreferences.h"
 #include "data/GameDataManager.h"
 #include "gameplay/GamePlayManager.h"
+#include "gameplay/KeyboardLayouts.h"
 #include "rewards/StoreScreen.h"
 #include "scene/SceneLook.h"
+#include "screens/GamePlayScreen.h"
 #include "screens/MessagePopUp.h"
 #include "screens/ScreenManager.h"
 
 namespace topten {
 namespace {
+
+// 360 x 740 dp at three pixels per dp.
+constexpr int kWidth = 1080, kHeight = 2220;
+constexpr float kDensity = 3;
 
 void Hide(ScreenScene& scene, const char* path) {
     scene.Find(path).SetActive(false);
@@ -27,6 +35,12 @@ void Hide(ScreenScene& scene, const char* path) {
 void Play(ScreenScene& scene) {
     scene.OpenLevel();
     scene.Run(2.5);  // the tiles' entry is over
+}
+
+void PlayOnKeyboardOf(ScreenScene& scene, int language) {
+    Play(scene);
+    GamePlayScreen::instance->ActiveKeyboardIndex(KeyboardForLanguage(language));
+    scene.Run(0.1);
 }
 
 struct State {
@@ -132,6 +146,18 @@ const State kStates[] = {
      }},
 };
 
+// The keyboards with twelve keys in a row.
+const State kDenseKeyboards[] = {
+    {"level, Turkish keyboard", [](ScreenScene& s) { PlayOnKeyboardOf(s, 7); }},
+    {"level, Russian keyboard", [](ScreenScene& s) { PlayOnKeyboardOf(s, 4); }},
+    {"level, accent page",
+     [](ScreenScene& s) {
+         PlayOnKeyboardOf(s, 0);  // English's, with its accent page
+         ASSERT_TRUE(s.Tap("keyboardList[0]/pageKey"));
+         s.Run(0.1);
+     }},
+};
+
 // The account pop-ups, checked for their targets.
 const State kAccountStates[] = {
     {"save progress, what went wrong",
@@ -152,56 +178,124 @@ const State kAccountStates[] = {
      }},
 };
 
-struct Phone {
+std::vector<State> AllStates() {
+    std::vector<State> states(std::begin(kStates), std::end(kStates));
+    states.insert(states.end(), std::begin(kDenseKeyboards), std::end(kDenseKeyboards));
+    return states;
+}
+
+struct Screen {
     int width, height;
     float density;
+    const char* language = "English";
 };
 
-// 360 x 740 dp at three pixels per dp.
-constexpr Phone kSmallPhone{1080, 2220, 3};
-// On their side: two phones at one pixel per dp, one at its own density.
-constexpr Phone kPhonesOnTheirSide[] = {{915, 412, 1}, {844, 390, 1}, {2340, 1080, 2.625f}};
-
-// The state on a fresh run: pack 0 passed, pack 1 current at its fourth level, the rest locked.
-void Reach(ScreenScene& scene, const Phone& phone, const State& state) {
-    scene.screenWidth = phone.width;
-    scene.screenHeight = phone.height;
-    scene.density = phone.density;
+// The scene at `screen` in `state`, with pack 0 passed, pack 1 current at its fourth level and
+// the rest locked.
+void Visit(const State& state, Screen screen, bool largeText,
+           const std::function<void(ScreenScene&)>& audit) {
+    SCOPED_TRACE(state.name);
+    ScreenScene scene("readability");
+    scene.screenWidth = screen.width;
+    scene.screenHeight = screen.height;
+    scene.systemLanguage = screen.language;
+    scene.density = screen.density;
     scene.Start();
+    accessibility::SetLargeText(scene.engine(), largeText);
     scene.Load(NumberedQuestions(2, 20), 0, 1, 3);
     scene.ToHome();
     GameDataManager::GameIndex = 0;
     GameDataManager::levelPackIndex = 1;
     GameDataManager::levelNo = 3;
     state.reach(scene);
+    audit(scene);
+}
+
+void ExpectReadable(ScreenScene& scene, float density) {
+    for (const test::Finding& finding : test::AuditReadability(scene.engine().root(), density)) {
+        ADD_FAILURE() << finding.path << ": " << finding.problem;
+    }
 }
 
 TEST(ReadabilityTest, EveryScreenAndStateReadsAndTapsOnASmallPhone) {
-    for (const State& state : kStates) {
-        SCOPED_TRACE(state.name);
-        ScreenScene scene("readability");
-        Reach(scene, kSmallPhone, state);
-        for (const test::Finding& finding :
-             test::AuditReadability(scene.engine().root(), kSmallPhone.density)) {
-            ADD_FAILURE() << finding.path << ": " << finding.problem;
-        }
+    for (const State& state : AllStates()) {
+        Visit(state, {kWidth, kHeight, kDensity}, false,
+              [](ScreenScene& scene) { ExpectReadable(scene, kDensity); });
+    }
+}
+
+// Twelve keys cannot be 48 dp wide on a phone: each takes a full twelfth of the width (the
+// screen's edges and the gaps in its hit area), and is 48 dp tall on a 412 dp wide phone.
+TEST(ReadabilityTest, TwelveKeyRowsShareTheWholeWidthOfA412DpPhone) {
+    constexpr float density = 2.625f;
+    for (const State& state : kDenseKeyboards) {
+        Visit(state, {1080, 2340, density}, false, [](ScreenScene& scene) {
+            ExpectReadable(scene, density);
+            const View* keyboard = GamePlayScreen::instance->ShownKeyboard();
+            ASSERT_NE(keyboard, nullptr);
+            float left = 1080, right = 0;
+            int keys = 0;
+            for (const View* page : keyboard->Children()) {
+                for (const View* key :
+                     page->activeSelf() ? page->Children() : std::vector<View*>{}) {
+                    if (!key->name.starts_with("key_")) {
+                        continue;
+                    }
+                    const Rect hit = HitRect(*key);
+                    EXPECT_GE(hit.width / density, 1080 / 12 / density - 0.05f) << key->name;
+                    EXPECT_GE(hit.height / density, 48) << key->name;
+                    left = std::min(left, hit.x);
+                    right = std::max(right, hit.x + hit.width);
+                    ++keys;
+                }
+            }
+            EXPECT_GE(keys, 30);
+            EXPECT_LE(left, 1) << "the first key reaches the screen's edge";
+            EXPECT_GE(right, 1079) << "the last key reaches the screen's edge";
+        });
     }
 }
 
 TEST(ReadabilityTest, EveryControlIsAFingertipOnAPhoneOnItsSide) {
-    for (const Phone& phone : kPhonesOnTheirSide) {
+    // Two phones at one pixel per dp, one at its own density.
+    const Screen phones[] = {{915, 412, 1}, {844, 390, 1}, {2340, 1080, 2.625f}};
+    std::vector<State> states = AllStates();
+    states.insert(states.end(), std::begin(kAccountStates), std::end(kAccountStates));
+    for (const Screen phone : phones) {
         SCOPED_TRACE(std::to_string(phone.width) + "x" + std::to_string(phone.height));
-        for (std::span<const State> states :
-             {std::span<const State>(kStates), std::span<const State>(kAccountStates)}) {
-            for (const State& state : states) {
-                SCOPED_TRACE(state.name);
-                ScreenScene scene("readability");
-                Reach(scene, phone, state);
+        for (const State& state : states) {
+            Visit(state, phone, false, [&phone](ScreenScene& scene) {
                 for (const test::Finding& finding :
                      test::AuditTargets(scene.engine().root(), phone.density)) {
                     ADD_FAILURE() << finding.path << ": " << finding.problem;
                 }
-            }
+            });
+        }
+    }
+}
+
+// At the larger text size every label has room to grow on its own face, clear of its
+// neighbours, on tall and short phones upright and on a phone on its side.
+TEST(ReadabilityTest, LargeTextKeepsEveryLabelClearOfItsNeighbours) {
+    const Screen screens[] = {{kWidth, kHeight, kDensity},
+                              {1080, 1920, 2.625f},
+                              {720, 1280, 2},
+                              {915, 412, 1},
+                              // Longer words than English, and Cyrillic.
+                              {720, 1280, 2, "German"},
+                              {915, 412, 1, "German"},
+                              {720, 1280, 2, "Russian"},
+                              {720, 1280, 2, "Portuguese"}};
+    for (const Screen screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+                     screen.language);
+        for (const State& state : AllStates()) {
+            Visit(state, screen, true, [&screen](ScreenScene& scene) {
+                for (const test::Finding& finding :
+                     test::AuditTextRoom(scene.engine().root(), screen.density)) {
+                    ADD_FAILURE() << finding.path << ": " << finding.problem;
+                }
+            });
         }
     }
 }
