@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "FramePacer.h"
@@ -137,12 +136,9 @@ void DesktopGame::Resize() {
 
 void DesktopGame::DrawWhenChanged() {
     Engine& engine = session_.engine();
-    const View* hovered = engine.input().HoveredButton();
-    cursor_.Follow(hovered != nullptr);
-    scene_.SetHovered(hovered);
     // The hovered button is part of what shows.
-    const std::uint64_t signature =
-        SceneSignature(engine.root(), engine.clock().time()) ^ std::hash<const View*>{}(hovered);
+    const std::uint64_t signature = SceneSignature(engine.root(), engine.clock().time()) ^
+                                    hover_.Follow(engine.input(), scene_);
     if (signature != shownSignature_) {
         shownSignature_ = signature;
         DrawAndPresent();

@@ -17,7 +17,7 @@
 #include "DesktopWindow.h"
 #include "EventFeed.h"
 #include "GameSession.h"
-#include "PointerCursor.h"
+#include "MouseHover.h"
 #include "SceneRenderer.h"
 #include "platform/FixedStep.h"
 
@@ -48,7 +48,7 @@ class DesktopGame {
     EventFeed events_;
     SceneRenderer scene_;
     FixedStep fixedStep_;
-    PointerCursor cursor_;
+    MouseHover hover_;
     // Of the picture on show; none after a resize or a picture with labels at stand-in sizes.
     std::optional<std::uint64_t> shownSignature_;
     Uint64 opened_ = 0;

@@ -7,6 +7,7 @@
 
 #include "FittedLabel.h"
 #include "FlagPainter.h"
+#include "HoverFace.h"
 #include "IconPainter.h"
 #include "platform/Engine.h"
 #include "platform/View.h"
@@ -23,14 +24,6 @@ constexpr float kStepsPerDoubling = 4;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-// A fifth of the way to white: lighter than the face, where a pressed face is darker.
-constexpr float kHoverLift = 0.2f;
-
-Color HoverFace(Color color) {
-    return {color.r + (1 - color.r) * kHoverLift, color.g + (1 - color.g) * kHoverLift,
-            color.b + (1 - color.b) * kHoverLift, color.a};
 }
 
 SDL_Color ToSdl(Color color, float alpha) {
@@ -70,6 +63,7 @@ bool SceneRenderer::Draw(const View& root, double time) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    hoveredFace_ = hovered_ ? HoveredFace(*hovered_) : std::nullopt;
     DrawView(root, {1, 1, 1}, 1, time);
     atlas_.EndFrame();
     scaledAtlas_.EndFrame();
@@ -112,8 +106,8 @@ void SceneRenderer::DrawImage(const View& view, Vec3 scale, float alpha) {
     }
     const float radius = view.image->cornerRadius * std::min(std::abs(scale.x), std::abs(scale.y));
     const SDL_FRect rect = ToSdl(FaceRect(view));
-    const SDL_Color color =
-        ToSdl(&view == hovered_ ? HoverFace(view.image->color) : view.image->color, alpha);
+    const bool hovered = hoveredFace_ && hoveredFace_->view == &view;
+    const SDL_Color color = ToSdl(hovered ? hoveredFace_->color : view.image->color, alpha);
     // An opaque background over the whole target hides all drawn before it, just as a clear to
     // its colour does: on a GPU the fill costs a blended pass over every pixel, the clear next
     // to nothing.

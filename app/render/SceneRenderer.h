@@ -3,10 +3,10 @@
 // picture. Every shown view is drawn depth first, parents before children and later siblings on
 // top (the hit test's order): its image as a (rounded) rectangle, its icon, its label with its
 // font, size, colour and alignment, its particle burst as dots; view alpha multiplies into the
-// whole subtree and scales apply through ScreenRect; the hovered button's image is lighter. Each
-// component kind has one draw function, reached from DrawView; all of them draw with SDL_Renderer
-// calls that every renderer has, and each finds the renderer's draw blend mode at
-// SDL_BLENDMODE_BLEND and leaves it so.
+// whole subtree and scales apply through ScreenRect; the hovered button shows its hover face
+// (HoverFace.h). Each component kind has one draw function, reached from DrawView; all of them
+// draw with SDL_Renderer calls that every renderer has, and each finds the renderer's draw blend
+// mode at SDL_BLENDMODE_BLEND and leaves it so.
 //
 // Nothing is rasterised per frame: corner masks and label texts are cached in texture atlases,
 // tinted, faded and scaled as they are drawn. A label whose size changes from one frame to the next
@@ -17,11 +17,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "FittedLabel.h"
 #include "FontLibrary.h"
+#include "HoverFace.h"
 #include "Shapes.h"
 #include "TextTextures.h"
 #include "TextureAtlas.h"
@@ -43,7 +45,7 @@ class SceneRenderer {
     // (particle bursts move with it); the caller presents it. False when a label was drawn from
     // a stand-in size: drawing again next frame gives a sharper picture even if nothing changed.
     bool Draw(const View& root, double time);
-    // The button a mouse rests on, drawn with a lighter face (none on touch screens).
+    // The button a mouse rests on, drawn with its hover face (none on touch screens).
     void SetHovered(const View* button) { hovered_ = button; }
 
   private:
@@ -71,6 +73,7 @@ class SceneRenderer {
     std::unordered_map<const View*, int> lastSizes_, sizes_;
     bool exact_ = true;
     const View* hovered_ = nullptr;
+    std::optional<HoveredLook> hoveredFace_;  // worked out again each frame
 };
 
 }  // namespace topten

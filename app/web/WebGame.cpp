@@ -120,7 +120,9 @@ void WebGame::FollowViewport() {
 
 void WebGame::DrawWhenChanged() {
     Engine& engine = session_->engine();
-    const std::uint64_t signature = SceneSignature(engine.root(), engine.clock().time());
+    // A mouse's hover shows as in the desktop window; a touch leaves none.
+    const std::uint64_t signature = SceneSignature(engine.root(), engine.clock().time()) ^
+                                    hover_.Follow(engine.input(), scene_);
     if (signature == shownSignature_) {
         return;
     }

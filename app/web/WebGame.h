@@ -1,7 +1,8 @@
 // WebGame: one frame of the game in the browser, run by the browser's animation frames. Each
 // frame feeds SDL's events to the game (the first touch also unlocks audio), follows the canvas
 // to the page's size, orientation and pixel density with the browser's safe area, runs the game for
-// the real time since the last frame (at most 0.1 s) and draws when the scene would look different.
+// the real time since the last frame (at most 0.1 s) and draws when the scene would look different,
+// a mouse's hover included (MouseHover: the hover face and the pointer cursor, as on the desktop).
 // A level asked for in the page's address that may not be opened stops the game with the reason
 // shown.
 #pragma once
@@ -14,6 +15,7 @@
 #include "DesktopWindow.h"
 #include "EventFeed.h"
 #include "GameSession.h"
+#include "MouseHover.h"
 #include "SceneRenderer.h"
 #include "SemanticsLayer.h"
 #include "WebAudio.h"
@@ -41,6 +43,7 @@ class WebGame {
     WebAudio& audio_;
     EventFeed events_;
     SceneRenderer scene_;  // on the window's renderer: WebGL through SDL
+    MouseHover hover_;     // after the window: its cursors are SDL's
     std::optional<std::uint64_t> shownSignature_;
     double lastFrameMs_ = 0;
     FixedStep fixedStep_;

@@ -139,6 +139,10 @@ class Browser:
         self.press(x, y)
         self.release()
 
+    def mouse_move(self, x, y):
+        """A mouse moved to (x, y) with no button held: it rests there."""
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, button="none")
+
     def swipe(self, x1, y1, x2, y2, steps=12, seconds=0.25):
         """A finger put down at (x1, y1), drawn to (x2, y2) over `seconds`, and lifted."""
         self.send("Input.dispatchTouchEvent", type="touchStart",

@@ -25,7 +25,9 @@ Around that walk it checks the page as a phone uses it:
 - landscape at 915 x 412 (scale 2.625): the backing store again, keys at least 36 dp tall, and
   answer rows that overlap neither each other nor the controls;
 - with IndexedDB refused and the server unreachable: the notice that progress will not be kept,
-  and the game's message that it cannot reach its server when play is pressed.
+  and the game's message that it cannot reach its server when play is pressed;
+- hover at the desktop size: a mouse resting on a key shows its hover face and the pointer
+  cursor, and a tap leaves neither behind.
 """
 import argparse
 import glob
@@ -71,6 +73,17 @@ EDGE_PIXELS = """(async (png, upscale) => {
   }
   return edges;
 })(%s, %d)"""
+# The mean colour of a PNG, [r, g, b] 0-255.
+MEAN_COLOUR = """(async (png) => {
+  const image = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+  const context = new OffscreenCanvas(image.width, image.height).getContext("2d");
+  context.drawImage(image, 0, 0);
+  const data = context.getImageData(0, 0, image.width, image.height).data;
+  const sum = [0, 0, 0];
+  for (let i = 0; i < data.length; i += 4) for (let c = 0; c < 3; c++) sum[c] += data[i + c];
+  return sum.map((value) => value / (data.length / 4));
+})(%s)"""
+CANVAS_CURSOR = "getComputedStyle(Module.canvas).cursor"
 # Makes every IndexedDB open throw, as some private modes do.
 REFUSE_STORAGE = """IDBFactory.prototype.open = function () {
   throw new DOMException("refused for the test", "InvalidStateError");
@@ -365,6 +378,47 @@ def check_text_field(browser, page, shoot):
     check(True, "the input element goes with the pop-up")
 
 
+def check_hover(browser, page, shoot):
+    """At the desktop size a mouse resting on a letter key shows its hover face and the pointer
+    cursor, both gone once it moves off; a tap on the key leaves neither behind."""
+    browser.viewport(*DESKTOP)
+    start_page(browser, page + "&start-level=0,0,0", "no game for the hover")
+    on_screen(browser, GAMEPLAY_SCREEN, "no level for the hover")
+    close_help(browser)
+    key = settled_view(browser, f"{shown_keyboard(browser)}/key_Q")
+    x, y, width, height = key["rect"]
+    # A patch of the key's face clear of its letter, near its lower left corner.
+    spot = (x + width * 0.12, y + height * 0.75)
+    def face():
+        png = browser.capture(spot[0] - 2, spot[1] - 2, 4, 4)
+        return browser.evaluate(MEAN_COLOUR % json.dumps(png))
+    def apart(a, b):
+        return sum(abs(p - q) for p, q in zip(a, b))
+    away = (x + width * 0.5, y - height * 3)  # above the keyboard's controls
+    browser.mouse_move(*away)
+    time.sleep(0.5)
+    plain = face()
+    browser.mouse_move(*spot)
+    hovered = wait_until(lambda: apart(face(), plain) > 24 and face(), "no hover face", 5)
+    shoot("desktop-1280x800-key-hovered")
+    # The cursor shown is the canvas's: the screen reader's layer over it takes no pointer.
+    cursor = browser.evaluate(f"document.elementFromPoint({spot[0]}, {spot[1]}) === Module.canvas"
+                              f" && {CANVAS_CURSOR}")
+    check(cursor == "pointer",
+          f"a resting mouse turns the key from {plain} to {hovered} with the {cursor} cursor")
+    browser.mouse_move(*away)
+    wait_until(lambda: apart(face(), plain) <= 6, "the hover face stayed", 5)
+    check(browser.evaluate(CANVAS_CURSOR) != "pointer",
+          "moved off, the key's face and the cursor are as before")
+    browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    before = state(browser)["input"]
+    browser.tap(*centre(key))
+    wait_until(lambda: state(browser)["input"] != before, "the tap typed nothing", 5)
+    time.sleep(0.5)
+    check(apart(face(), plain) <= 6 and browser.evaluate(CANVAS_CURSOR) != "pointer",
+          "a tap on the key leaves no hover face or pointer behind")
+
+
 def check_refused_storage_and_no_server(browser, site_url, shoot):
     """IndexedDB refused, the server unreachable: the page and the game say so."""
     dead = "http://127.0.0.1:9/"
@@ -597,6 +651,7 @@ def main():
                 check_density(browser, page, shoot)
                 check_landscape(browser, shoot)
                 check_refused_storage_and_no_server(browser, site_url, shoot)
+                check_hover(browser, page, shoot)
                 if options.screenshots:
                     browser.viewport(*DESKTOP)
                     start_page(browser, page + "&start-level=0,0,0", "no game at the desktop size")

@@ -2,7 +2,6 @@
 #include "scene/SceneLook.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "scene/CanvasScaler.h"
@@ -17,19 +16,7 @@ constexpr float kDisabledAlpha = 0.9f;  // faded, but still readable
 // Far beyond any screen, so a modal shade also covers what lies outside the safe area.
 constexpr float kBeyondScreen = 6000;
 
-float Luminance(Color c) {
-    auto channel = [](float v) {
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
 }  // namespace
-
-float look::ContrastRatio(Color a, Color b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 Color look::ReadableOn(Color face) {
     return ContrastRatio(face, kWhite) >= ContrastRatio(face, kInk) ? kWhite : kInk;
@@ -57,16 +44,26 @@ void GrowHitAreas(View& root) {
 void PressFeedback::OnPointerDown() {
     if (view().image && view().button && view().button->interactable && !pressed_) {
         pressed_ = true;
+        const auto darken = [](Color& color) {
+            color = {color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade,
+                     color.a};
+        };
         normal_ = view().image->color;
-        Color& color = view().image->color;
-        color = {color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade,
-                 color.a};
+        darken(view().image->color);
+        face_ = view().FindChild("face");
+        if (face_ && face_->image) {
+            normalFace_ = face_->image->color;
+            darken(face_->image->color);
+        }
     }
 }
 
 void PressFeedback::OnPointerUp() {
     if (pressed_ && view().image) {
         view().image->color = normal_;
+        if (face_ && face_->image) {
+            face_->image->color = normalFace_;
+        }
     }
     pressed_ = false;
 }

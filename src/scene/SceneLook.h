@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/ColourMeasure.h"
 #include "platform/Math.h"
 #include "platform/View.h"
 
@@ -64,13 +65,14 @@ inline constexpr float kRowRadius = 24;
 inline constexpr float kLayoutUnitPixels = 4;
 
 // The contrast ratio of two opaque colours as the accessibility guidelines define it, 1 to 21.
-float ContrastRatio(Color a, Color b);
+using topten::ContrastRatio;
 // White or ink, whichever reads better on `face`.
 Color ReadableOn(Color face);
 
 }  // namespace look
 
-// A button's look follows its state: darker while pressed, faded while it cannot be pressed.
+// A button's look follows its state: darker while pressed (a light control's inner face with its
+// edge, see AddEdge), faded while it cannot be pressed.
 class PressFeedback : public Behaviour {
   public:
     void OnPointerDown() override;
@@ -79,7 +81,8 @@ class PressFeedback : public Behaviour {
 
   private:
     bool pressed_ = false;
-    Color normal_;
+    Color normal_, normalFace_;
+    View* face_ = nullptr;
 };
 
 // A view placed by its top-centre anchor: `fromTop` pixels below the parent's top edge.

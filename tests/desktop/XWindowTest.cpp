@@ -1,8 +1,9 @@
 // The desktop window on an X server of its own (Xvfb), driven with real X input through xdotool:
 // on a laptop-sized display with a window manager its frame fits and it keeps a usable smallest
 // size; on a display at twice the density it draws its text at device pixels; the physical
-// keyboard types only what the on-screen one carries; a resting mouse lightens a button; and it
-// sets its icon for the window manager.
+// keyboard types only what the on-screen one carries; a resting mouse shows a button's hover face
+// (on the green play button and a near-white settings row alike); and it sets its icon for the
+// window manager.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "scene/SceneLook.h"
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 #include "support/WaitUntil.h"
@@ -300,39 +302,81 @@ TEST_F(XWindowTest, TheComputersKeyboardTypesOnlyWhatTheOnScreenKeyboardCarries)
         << text;
 }
 
-TEST_F(XWindowTest, AMouseRestingOnAButtonLightensItAndTheWindowHasItsIcon) {
+// What F12 saves next in the data folder, taken out of it as `name`.
+Picture Screenshot(const std::string& window, const std::string& display,
+                   const std::filesystem::path& folder, const std::string& name) {
+    Output({"xdotool", "key", "--window", window, "F12"}, display);
+    std::optional<std::filesystem::path> saved;
+    WaitUntil([&] { return (saved = ScreenshotIn(folder)).has_value(); }, 5s, 50ms);
+    if (!saved) {
+        return nullptr;
+    }
+    std::this_thread::sleep_for(200ms);  // written whole
+    const std::filesystem::path kept = folder.parent_path() / (name + ".png");
+    std::filesystem::rename(*saved, kept);
+    return LoadPicture(kept);
+}
+
+const Uint8* PixelOf(const Picture& picture, int x, int y) {
+    return static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+}
+
+TEST_F(XWindowTest, AMouseRestingOnAButtonShowsItsHoverFaceAndTheWindowHasItsIcon) {
     XServer x("1366x768", 96, false);  // a bare server: the icon is the window's own property
     ASSERT_TRUE(x.ok());
     TempDirectory dir;
-    const auto file = dir.Path() / "hover.png";
-    auto game = StartGame(
-        dir, x.display(),
-        {"--screen", "400x711", "--quit-after", "5", "--screenshot-on-exit", file.string()});
+    auto game = StartGame(dir, x.display(), {"--screen", "400x711", "--quit-after", "60"});
     const std::string window = WindowId(x.display());
     ASSERT_FALSE(window.empty());
     EXPECT_NE(Output({"xprop", "-id", window, "_NET_WM_ICON"}, x.display()).find("128 x 128"),
               std::string::npos);
     std::this_thread::sleep_for(2500ms);  // home's buttons have risen
     const Geometry g = GeometryOf(window, x.display());
-    // The play button's left end, clear of its caption and symbol, 300 units below the middle.
-    const int px = g.width / 2 - g.width * 250 / 1080, py = g.height / 2 + g.width * 300 / 1080;
-    // F12 first: the button as it is without the mouse on it.
-    Output({"xdotool", "key", "--window", window, "F12"}, x.display());
-    WaitUntil([&] { return ScreenshotIn(dir.Path() / "data").has_value(); }, 5s, 50ms);
-    Output({"xdotool", "mousemove", std::to_string(g.x + px), std::to_string(g.y + py)},
-           x.display());
-    ASSERT_EQ(game->Wait(kGameTimeout), 0);
-    const std::optional<std::filesystem::path> before = ScreenshotIn(dir.Path() / "data");
-    ASSERT_TRUE(before);
-    const Picture plain = LoadPicture(*before), hovered = LoadPicture(file);
-    ASSERT_TRUE(plain && hovered) << IMG_GetError();
-    const auto pixel = [&](const Picture& picture) {
-        return static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
+    const auto rest = [&](int px, int py) {
+        Output({"xdotool", "mousemove", std::to_string(g.x + px), std::to_string(g.y + py)},
+               x.display());
+        std::this_thread::sleep_for(300ms);
     };
-    // Lighter: nearer white in every channel.
-    for (int channel = 0; channel < 3; ++channel) {
-        EXPECT_GT(pixel(hovered)[channel], pixel(plain)[channel] + 10) << channel;
+    const auto shot = [&](const std::string& name) {
+        return Screenshot(window, x.display(), dir.Path() / "data", name);
+    };
+    // The green play button's left end, clear of its caption and symbol, 300 units below the
+    // middle: darker, as lighter would leave its white caption hard to read.
+    const int px = g.width / 2 - g.width * 250 / 1080, py = g.height / 2 + g.width * 300 / 1080;
+    const Picture home = shot("home");
+    rest(px, py);
+    const Picture play = shot("home-play-hovered");
+    ASSERT_TRUE(home && play) << IMG_GetError();
+    EXPECT_LT(Luma(*play, px, py), Luma(*home, px, py) - 10);
+
+    // Settings (the first control in reading order), with the mouse on the shade beside its card.
+    rest(2, g.height - 2);
+    Output({"xdotool", "key", "--window", window, "Tab"}, x.display());
+    Output({"xdotool", "key", "--window", window, "Return"}, x.display());
+    std::this_thread::sleep_for(1500ms);
+    const Picture settings = shot("settings");
+    ASSERT_TRUE(settings) << IMG_GetError();
+    // The lowest row's face in the middle: the quit row, near white.
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+    const int rx = g.width / 2;
+    int ry = -1;
+    for (int y = 0; y < g.height; ++y) {
+        const Uint8* p = PixelOf(settings, rx, y);
+        if (std::abs(p[0] - channel(look::kRow.r)) <= 2 &&
+            std::abs(p[1] - channel(look::kRow.g)) <= 2 &&
+            std::abs(p[2] - channel(look::kRow.b)) <= 2) {
+            ry = y;
+        }
     }
+    ASSERT_GE(ry, 0) << "no settings row";
+    ry -= 4;  // inside its face
+    rest(rx, ry);
+    const Picture row = shot("settings-row-hovered");
+    ASSERT_TRUE(row) << IMG_GetError();
+    EXPECT_LT(Luma(*row, rx, ry), Luma(*settings, rx, ry) - 10);
+    // The quit row closes the window.
+    Output({"xdotool", "click", "1"}, x.display());
+    EXPECT_EQ(game->Wait(kGameTimeout), 0);
 }
 
 }  // namespace
