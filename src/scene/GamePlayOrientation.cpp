@@ -65,6 +65,14 @@ void GamePlayOrientation::SizeTopBarButtons(bool landscape) {
     }
 }
 
+void GamePlayOrientation::Update() {
+    Fit();
+    if (questionArea) {
+        const Vec2 extent = LocalExtent(view());
+        rowHitAreas_.Fit(*questionArea, extent.x > extent.y);
+    }
+}
+
 void GamePlayOrientation::Fit() {
     if (!questionArea || !controlsArea) {
         return;
@@ -74,7 +82,6 @@ void GamePlayOrientation::Fit() {
         return;
     }
     SizeTopBarButtons(extent.x > extent.y);
-    rowHitAreas_.Fit(*questionArea, extent.x > extent.y);
     if (extent.x <= extent.y) {
         ScaleTitle(1);
         if (extent.y >= kReference.y) {

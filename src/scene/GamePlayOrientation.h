@@ -29,7 +29,7 @@ class GamePlayOrientation : public Behaviour {
     View* controlsArea = nullptr;
     View* title = nullptr;  // the game's name, in the strip's middle
 
-    void Update() override { Fit(); }
+    void Update() override;
     void OnDisable() override;
     void Fit();
 
@@ -38,7 +38,9 @@ class GamePlayOrientation : public Behaviour {
     void SizeTopBarButtons(bool landscape);
 
     std::optional<Vec3> titleRest_;
-    FingertipHitAreas rowHitAreas_;  // the rows take taps while a power-up asks for one
+    // The rows take taps while a power-up asks for one. Fitted in the frames only: while the scene
+    // is built, its own hit areas are not given yet.
+    FingertipHitAreas rowHitAreas_;
     bool topBarButtonsAtFullSize_ = false;
 };
 

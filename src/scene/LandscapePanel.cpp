@@ -25,10 +25,10 @@ Vec2 ShownExtent(const View& parent) {
 
 }  // namespace
 
-void LandscapePanel::Fit() {
+bool LandscapePanel::Fit() {
     View& panel = view();
     if (!panel.parent() || panel.size.x <= 0 || panel.size.y <= 0) {
-        return;
+        return false;
     }
     if (!built_) {
         built_ = Placement{panel.anchorMin, panel.anchorMax, panel.pivot, panel.localPosition};
@@ -49,7 +49,7 @@ void LandscapePanel::Fit() {
         panel.localPosition = built_->localPosition;
     }
     panel.localScale = {scale, scale, 1};
-    hitAreas_.Fit(panel, landscape);
+    return landscape;
 }
 
 }  // namespace topten

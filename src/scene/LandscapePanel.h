@@ -5,7 +5,8 @@
 // most `largestScale`), never wider than the screen, and every button's hit area grown to a
 // fingertip (48 dp at the device's density) where its drawing stays smaller. Upright it keeps its
 // built place, size and hit areas. Added once the panel is placed; fitted when shown, so its first
-// frame is drawn fitted, and every frame, so a rotation is followed.
+// frame is drawn fitted, and every frame, so a rotation is followed. The hit areas follow in the
+// frames only: while the scene is built, its own hit areas are not given yet.
 #pragma once
 
 #include <optional>
@@ -23,8 +24,9 @@ class LandscapePanel : public Behaviour {
     float largestScale = 2;
 
     void OnEnable() override { Fit(); }
-    void Update() override { Fit(); }
-    void Fit();
+    void Update() override { hitAreas_.Fit(view(), Fit()); }
+    // The place and scale; whether the screen lies on its side.
+    bool Fit();
 
   private:
     struct Placement {

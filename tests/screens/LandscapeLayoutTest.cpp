@@ -167,6 +167,25 @@ TEST(LandscapeLayoutTest, TurningThePhoneFollowsWithTheTopBarAndThePopUps) {
     EXPECT_EQ(back.localScale.x, ScreenManager::instance->newScale);
 }
 
+// A game started on its side and turned upright: the hit areas the scene gave its controls when
+// it was built are theirs upright, not the ones grown for the screen on its side.
+TEST(LandscapeLayoutTest, AGameStartedOnItsSideKeepsItsBuiltHitAreasUpright) {
+    ScreenScene scene("started-on-its-side");
+    ToHomeAt(scene, 915, 412);
+    GameDataManager::GameIndex = GameDataManager::levelPackIndex = GameDataManager::levelNo = 0;
+    ScreenManager::instance->ShowGamePlayScreen();  // a first level: how to play shows
+    scene.Run(0.2);
+    Device& device = scene.engine().device();
+    device.screenWidth = 412;
+    device.screenHeight = 915;
+    device.safeArea = {0, 0, 412, 915};
+    scene.Run(0.1);
+    // 144 reference units, the scene's smallest target, at 412 / 1080 pixels a unit.
+    for (const char* control : {"helpPanel/closeBtn", "answersList[0]/button"}) {
+        EXPECT_NEAR(HitRect(scene.Find(control)).height, 144 * 412.0f / 1080, 0.5f) << control;
+    }
+}
+
 TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
     struct Case {
         int width, height;
