@@ -158,7 +158,7 @@ const State kDenseKeyboards[] = {
      }},
 };
 
-// The account pop-ups, checked for their targets.
+// The account pop-ups.
 const State kAccountStates[] = {
     {"save progress, what went wrong",
      [](ScreenScene& s) {
@@ -181,6 +181,7 @@ const State kAccountStates[] = {
 std::vector<State> AllStates() {
     std::vector<State> states(std::begin(kStates), std::end(kStates));
     states.insert(states.end(), std::begin(kDenseKeyboards), std::end(kDenseKeyboards));
+    states.insert(states.end(), std::begin(kAccountStates), std::end(kAccountStates));
     return states;
 }
 
@@ -259,11 +260,9 @@ TEST(ReadabilityTest, TwelveKeyRowsShareTheWholeWidthOfA412DpPhone) {
 TEST(ReadabilityTest, EveryControlIsAFingertipOnAPhoneOnItsSide) {
     // Two phones at one pixel per dp, one at its own density.
     const Screen phones[] = {{915, 412, 1}, {844, 390, 1}, {2340, 1080, 2.625f}};
-    std::vector<State> states = AllStates();
-    states.insert(states.end(), std::begin(kAccountStates), std::end(kAccountStates));
     for (const Screen phone : phones) {
         SCOPED_TRACE(std::to_string(phone.width) + "x" + std::to_string(phone.height));
-        for (const State& state : states) {
+        for (const State& state : AllStates()) {
             Visit(state, phone, false, [&phone](ScreenScene& scene) {
                 for (const test::Finding& finding :
                      test::AuditTargets(scene.engine().root(), phone.density)) {
