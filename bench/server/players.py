@@ -12,8 +12,9 @@ address do not stand in for capacity.
 usage: players.py URL [--rate PLAYERS-PER-SECOND] [--max-players N] [--play SECONDS]
                       [--window SECONDS] [--bound-ms MS] [--patience WINDOWS]
                       [--server-pid PID] [--processes N]
-Prints one line per window: players, requests per second, p50 and p99 per kind of request,
-errors, the server's memory; then the last window within the bound.
+Prints one line per window: players, requests per second, p50 and p99 per kind of request, the
+players' own event loops' lag (p50/p99: how late a 10 ms sleep wakes, so that a run shows whether
+the players kept up), errors, the server's memory; then the last window within the bound.
 """
 import argparse
 import asyncio
