@@ -88,6 +88,26 @@ CANVAS_CURSOR = "getComputedStyle(Module.canvas).cursor"
 REFUSE_STORAGE = """IDBFactory.prototype.open = function () {
   throw new DOMException("refused for the test", "InvalidStateError");
 };"""
+# As Mobile Safari: an input element takes the focus only within a tap's own (touchend) handler,
+# not from the game's frame after it.
+FOCUS_ONLY_WITHIN_A_TAP = """(() => {
+  const focus = HTMLInputElement.prototype.focus;
+  HTMLInputElement.prototype.focus = function (...args) {
+    const event = window.event;
+    if (event && event.isTrusted && event.type === "touchend") focus.apply(this, args);
+  };
+})();"""
+# Listens after the page's own touchend handler (registered with its input element) and records
+# the focus as the tap's handlers return: the element, its type and its rect.
+FOCUS_PROBE = """!!Module.toptenTextInput && (() => {
+  window.toptenProbe = [];
+  addEventListener("touchend", () => {
+    const element = document.activeElement, r = element.getBoundingClientRect();
+    window.toptenProbe.push({id: element.id, type: element.type || "",
+                             rect: [r.x, r.y, r.width, r.height]});
+  }, true);
+  return true;
+})()"""
 HOME_SCREEN, GAMES_SCREEN, LEVELS_SCREEN, GAMEPLAY_SCREEN = 0, 1, 2, 3
 
 
@@ -320,24 +340,59 @@ def check_landscape(browser, shoot):
     shoot("landscape-915x412-level")
 
 
+def covers(box, field):
+    """Whether the rect `box` covers at least 90% of the rect `field`."""
+    inside = [max(0, min(field[0] + field[2], box[0] + box[2]) - max(field[0], box[0])),
+              max(0, min(field[1] + field[3], box[1] + box[3]) - max(field[1], box[1]))]
+    return inside[0] * inside[1] > 0.9 * field[2] * field[3]
+
+
+def tap_probed(browser, x, y):
+    """Taps (x, y); what the page's focus was as the tap's touchend handlers returned."""
+    browser.evaluate("window.toptenProbe.length = 0")
+    browser.tap(x, y)
+    return wait_until(lambda: browser.evaluate("window.toptenProbe[0]"), "the tap reached no probe",
+                      5)
+
+
 def check_text_field(browser, page, shoot):
     """Save progress's fields bring up a real input element of the page over them (a password
-    input for the password), and what is typed into it, Backspace too, reaches the field."""
-    start_page(browser, page, "the page did not start for the text fields")
+    input for the password), and what is typed into it, Backspace too, reaches the field. As on
+    an iPhone, the element takes the focus only within a tap's own handler: a tap on a field
+    focuses it there (a probe listening after the page's handler sees it focused), a tap beside
+    the fields or where a closed form's field was does not."""
+    gesture_only = browser.before_each_load(FOCUS_ONLY_WITHIN_A_TAP)
+    try:
+        start_page(browser, page, "the page did not start for the text fields")
+    finally:
+        browser.forget_before_load(gesture_only)
     on_screen(browser, HOME_SCREEN, "no home screen for the text fields")
     time.sleep(4)  # the splash screen goes
+    check(browser.evaluate(FOCUS_PROBE), "a probe listens to touchend after the page's handler")
     tap_view(browser, "settingBtn")
     tap_view(browser, "saveProgressBtn")
     focused = "document.activeElement && document.activeElement.id"
-    wait_until(lambda: browser.evaluate(focused) == "toptenTextInput",
-               "the page's input element did not take the focus", 10)
-    field = view(browser, "accountEmailField")["rect"]
+    input_gone = lambda: browser.evaluate(
+        "document.getElementById('toptenTextInput').style.display") == "none"
+    wait_until(lambda: not input_gone(), "the save form's input element did not come", 10)
+    time.sleep(0.5)
+    check(browser.evaluate(focused) != "toptenTextInput",
+          "the focus the form gives its e-mail field a frame after the tap is refused, as by an "
+          "iPhone")
+    field = settled_view(browser, "accountEmailField")["rect"]
+    password = view(browser, "accountPasswordField")["rect"]
+    beside = tap_probed(browser, *centre(settled_view(browser, "accountPopUpTitleText")))
+    check(beside["id"] != "toptenTextInput", "a tap beside the fields leaves the focus alone")
+    for name, rect, kind in (("password", password, "password"), ("e-mail", field, "text")):
+        seen = tap_probed(browser, *centre({"rect": rect}))
+        check(seen["id"] == "toptenTextInput" and seen["type"] == kind and
+              covers(seen["rect"], rect),
+              f"within a tap on the {name} field the focus is the page's {kind} input "
+              f"{seen['rect']} over it {rect}")
     box = browser.evaluate("(() => { const r = document.activeElement.getBoundingClientRect();"
                            " return [r.x, r.y, r.width, r.height]; })()")
-    inside = [max(0, min(field[0] + field[2], box[0] + box[2]) - max(field[0], box[0])),
-              max(0, min(field[1] + field[3], box[1] + box[3]) - max(field[1], box[1]))]
-    check(inside[0] * inside[1] > 0.9 * field[2] * field[3],
-          f"the input element {box} lies over the e-mail field {field}")
+    check(browser.evaluate(focused) == "toptenTextInput" and covers(box, field),
+          f"once the game took the tap, the input element {box} stays over the e-mail field")
     browser.send("Input.insertText", text="ab@c.de")
     shown = lambda: (view(browser, "accountEmailFieldText") or {}).get("text")
     wait_until(lambda: shown() == "ab@c.de|", "typed text did not reach the field", 10)
@@ -352,10 +407,9 @@ def check_text_field(browser, page, shoot):
     browser.send("Input.insertText", text="secret")
     wait_until(lambda: (view(browser, "accountPasswordFieldText") or {}).get("text") ==
                "•" * 6 + "|", "the password does not show as dots", 10)
-    check(True, "the password field takes text through a password input and shows dots")
+    check(shown() == "ab@c.d", "the password field takes text through a password input and "
+          "shows dots, the e-mail field keeps its text")
     shoot("account-form")
-    input_gone = lambda: browser.evaluate(
-        "document.getElementById('toptenTextInput').style.display") == "none"
     form_closed = lambda: (not (view(browser, "AccountPopUp") or {}).get("shown", True) and
                            (state(browser) or {}).get("settingOn"))
     for kind in ("keyDown", "keyUp"):
@@ -364,13 +418,24 @@ def check_text_field(browser, page, shoot):
     wait_until(form_closed, "Escape in the input element did not close the form alone", 10)
     wait_until(input_gone, "the input element stayed after Escape closed the form", 10)
     check(True, "Escape in the input element closes the form, the settings stay")
+    time.sleep(0.5)
+    # The settings' music row lies there: tapped twice, the music is as it was.
+    muted = state(browser)["music"]["muted"]
+    for _ in range(2):
+        after = tap_probed(browser, *centre({"rect": field}))
+        check(after["id"] != "toptenTextInput" and input_gone(),
+              "with the form closed, a tap where its e-mail field was focuses nothing")
+        time.sleep(0.3)
+    wait_until(lambda: state(browser)["music"]["muted"] == muted, "the music did not come back", 5)
     tap_view(browser, "restoreProgressBtn")
+    tap_view(browser, "accountEmailField")
     wait_until(lambda: browser.evaluate(focused) == "toptenTextInput",
                "the restore form's input element did not take the focus", 10)
     browser.evaluate("history.back()")
     wait_until(form_closed, "the browser's back did not close the restore form alone", 10)
     wait_until(input_gone, "the input element stayed after the browser's back", 10)
-    check(True, "the browser's back closes the restore form, the settings stay")
+    check(browser.evaluate(focused) != "toptenTextInput",
+          "the browser's back closes the restore form and releases the focus, the settings stay")
     tap_view(browser, "saveProgressBtn")
     wait_until(lambda: not input_gone(), "the save form's input element did not come", 10)
     tap_view(browser, "accountCancelBtn")

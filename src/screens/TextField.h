@@ -5,11 +5,18 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/View.h"
 
 namespace topten {
+
+// A shown field that a tap at its place would reach (screen pixels, origin top-left).
+struct TextFieldSpot {
+    Rect area;
+    bool secret = false;
+};
 
 class TextField : public Behaviour {
   public:
@@ -32,6 +39,9 @@ class TextField : public Behaviour {
     void SetPlaceholder(std::string placeholder);
     void Focus();
     static void Blur();
+    // The fields a tap would reach now, none covered or hidden: where a front-end may bring up
+    // the device's keyboard within the tap itself, as some phones' browsers require.
+    static std::vector<TextFieldSpot> Tappable(View& root);
 
   private:
     void Show();
