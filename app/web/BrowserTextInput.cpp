@@ -79,14 +79,15 @@ EM_JS(void, PlaceInputElement, (int wanted, int secret, float x, float y, float 
             const rect = Module.canvas.getBoundingClientRect();
             const scale = canvasScale();
             const px = (touch.clientX - rect.left) / scale, py = (touch.clientY - rect.top) / scale;
-            return Module.toptenTextSpots.find(([, x, y, w, h]) =>
-                px >= x && px < x + w && py >= y && py < y + h);
+            // The last that holds the point, as the later of two overlapping buttons takes it.
+            return Module.toptenTextSpots.filter(([, , , , , x, y, w, h]) =>
+                px >= x && px < x + w && py >= y && py < y + h).pop();
         };
         let started = null;
         addEventListener("touchstart", (event) => { started = spotAt(event.changedTouches[0]); }, true);
         addEventListener("touchend", (event) => {
             const spot = spotAt(event.changedTouches[0]);
-            if (spot && spot === started) Module.toptenShowInput(...spot);
+            if (spot && spot === started) Module.toptenShowInput(...spot.slice(0, 5));
         }, true);
     }
     if (!wanted) {
@@ -99,7 +100,7 @@ EM_JS(void, PlaceInputElement, (int wanted, int secret, float x, float y, float 
     Module.toptenShowInput(secret, x, y, width, height);
 });
 
-// One line "secret x y width height" a field.
+// One line a field: "secret", its rect "x y width height", then the rect a tap reaches it in.
 EM_JS(void, ShowTextFieldSpots, (const char* text), {
     Module.toptenTextSpots = UTF8ToString(text).split("\n").filter((line) => line)
         .map((line) => line.split(" ").map(Number));
@@ -113,10 +114,6 @@ EM_JS(char*, TakeTypedText, (), {
     return allocateUTF8(text);
 });
 // clang-format on
-
-std::string Pixels(float value) {
-    return std::to_string(std::lround(value));
-}
 
 void HandOver(const char* typed, Input& input) {
     std::string text;
@@ -146,8 +143,13 @@ void BrowserTextInput::Follow(Engine& engine) {
                       device.textInputArea.height, device.screenWidth);
     std::string spots;
     for (const TextFieldSpot& spot : TextField::Tappable(engine.root())) {
-        spots += (spot.secret ? "1 " : "0 ") + Pixels(spot.area.x) + " " + Pixels(spot.area.y) +
-                 " " + Pixels(spot.area.width) + " " + Pixels(spot.area.height) + "\n";
+        spots += spot.secret ? "1" : "0";
+        for (const Rect& rect : {spot.area, spot.reach}) {
+            for (const float value : {rect.x, rect.y, rect.width, rect.height}) {
+                spots += " " + std::to_string(std::lround(value));
+            }
+        }
+        spots += "\n";
     }
     if (spots != sentSpots_) {
         sentSpots_ = spots;

@@ -58,7 +58,7 @@ void CollectTappable(View& root, View& view, std::vector<TextFieldSpot>& spots) 
         const Rect area = ScreenRect(view);
         const Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
         if (HitTest(root, centre).receiver == &view) {
-            spots.push_back({area, field->secret});
+            spots.push_back({area, HitRect(view), field->secret});
         }
     }
     for (std::size_t i = 0; i < view.ChildCount(); ++i) {

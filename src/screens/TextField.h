@@ -12,9 +12,10 @@
 
 namespace topten {
 
-// A shown field that a tap at its place would reach (screen pixels, origin top-left).
+// A shown field that a tap would reach (screen pixels, origin top-left).
 struct TextFieldSpot {
-    Rect area;
+    Rect area;   // where it is drawn, as the keyboard's `textInputArea` once it has the focus
+    Rect reach;  // where a tap reaches it: the area with its button's hit padding
     bool secret = false;
 };
 

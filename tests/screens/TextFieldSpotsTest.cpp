@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenScene.h"
@@ -21,11 +22,14 @@ void ExpectSpots(ScreenScene& scene, const std::vector<Expected>& expected) {
     ASSERT_EQ(spots.size(), expected.size());
     for (std::size_t i = 0; i < spots.size(); ++i) {
         SCOPED_TRACE(expected[i].field);
-        const Rect shown = ScreenRect(scene.Find(expected[i].field));
-        EXPECT_FLOAT_EQ(spots[i].area.x, shown.x);
-        EXPECT_FLOAT_EQ(spots[i].area.y, shown.y);
-        EXPECT_FLOAT_EQ(spots[i].area.width, shown.width);
-        EXPECT_FLOAT_EQ(spots[i].area.height, shown.height);
+        const View& field = scene.Find(expected[i].field);
+        for (const auto& [got, want] : {std::pair{spots[i].area, ScreenRect(field)},
+                                        std::pair{spots[i].reach, HitRect(field)}}) {
+            EXPECT_FLOAT_EQ(got.x, want.x);
+            EXPECT_FLOAT_EQ(got.y, want.y);
+            EXPECT_FLOAT_EQ(got.width, want.width);
+            EXPECT_FLOAT_EQ(got.height, want.height);
+        }
         EXPECT_EQ(spots[i].secret, expected[i].secret);
         EXPECT_TRUE(scene.Tappable(expected[i].field));
     }
