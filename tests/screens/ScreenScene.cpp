@@ -44,7 +44,10 @@ void ScreenScene::Start(LocalDateTime now) {
     setup.engine.screenHeight = screenHeight;
     setup.ads = adSettings;
     setup.settings = settings;
-    setup.prepare = [this](Engine& engine) { engine.device().systemLanguage = systemLanguage; };
+    setup.prepare = [this](Engine& engine) {
+        engine.device().systemLanguage = systemLanguage;
+        engine.device().prefersLargerText = prefersLargerText;
+    };
     run_.Start(std::move(setup));
 }
 
