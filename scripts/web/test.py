@@ -431,6 +431,7 @@ def check_zoom(browser, page, shoot):
     start_page(browser, page + "&start-level=0,0,0", "no game for the zoom")
     on_screen(browser, GAMEPLAY_SCREEN, "no level for the zoom")
     close_help(browser)
+    time.sleep(1.5)  # the revealed letters' pop at the start
     browser.viewport(width // ZOOM, height // ZOOM, scale=ZOOM)  # as Ctrl and + do: no reload
     backing_store_follows(browser, width // ZOOM, height // ZOOM, ZOOM)
     wait_until(lambda: state(browser)["density"] == ZOOM, f"the density is not {ZOOM}", 10)
