@@ -3,7 +3,7 @@
 walk of the game and saves a picture of each stop, at each screen size asked for.
 
 usage: screenshot_tour.py --game TOPTEN --server TOPTEN_SERVER --content DIR --out DIR
-                          [--size NAME=WxH ...]
+                          [--size NAME=WxH[@DENSITY] ...]
 
 Each stop is a protocol command sequence; a command the game refuses stops the tour with the
 game's answer, so a renamed view or a changed flow shows up as a failure, not as a missing picture.
@@ -24,12 +24,12 @@ CLOCK = "2026-06-01T10:00:00"
 
 
 class Game:
-    def __init__(self, binary, url, data_dir, size, log):
+    def __init__(self, binary, url, data_dir, size, log, density=1.0):
         width, height = size
         self.process = subprocess.Popen(
             [binary, "--headless", "--data-dir", data_dir, "--database", url,
              "--identity", url.rstrip("/"), "--screen", f"{width}x{height}",
-             "--clock", CLOCK, "--seed", "7"],
+             "--density", str(density), "--clock", CLOCK, "--seed", "7"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
             env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
 
@@ -153,7 +153,8 @@ def main():
     parser.add_argument("--content", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--size", action="append", default=[],
-                        help="NAME=WxH, e.g. phone=1080x2340 (default: phone and tablet)")
+                        help="NAME=WxH[@DENSITY] (screen pixels per dp, default 1), e.g. "
+                             "phone=1080x2340@2.625 (default: phone and tablet)")
     options = parser.parse_args()
     sizes = options.size or ["phone=1080x2340", "tablet=2048x1536"]
     os.makedirs(options.out, exist_ok=True)
@@ -162,11 +163,13 @@ def main():
         server, url = start_server(options.server, options.content, os.path.join(work, "server"))
         try:
             for entry in sizes:
-                name, size = entry.split("=")
+                name, shape = entry.split("=")
+                size, _, density = shape.partition("@")
                 width, height = (int(n) for n in size.split("x"))
                 log_path = os.path.join(work, f"{name}.log")
                 with open(log_path, "w") as log:
-                    game = Game(options.game, url, os.path.join(work, name), (width, height), log)
+                    game = Game(options.game, url, os.path.join(work, name), (width, height), log,
+                                float(density or 1))
                     try:
                         tour(game, lambda stop: game.send(
                             "screenshot " + os.path.join(options.out, f"{name}-{stop}.png")))

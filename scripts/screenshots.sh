@@ -3,7 +3,7 @@
 # (splash, home, game selection, level list, gameplay with the keyboard, the power-3 choice, level
 # complete, settings, the language list, the store's advertisement and countdown) driven headless
 # against a seeded topten-server, at a phone and a tablet size, written to docs/screenshots/.
-# usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH ...]
+# usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH[@DENSITY] ...]
 # TOPTEN_BUILD_DIR chooses the build folder (default build/release, built when missing).
 set -euo pipefail
 
@@ -17,7 +17,7 @@ while [ $# -gt 0 ]; do
     --content) content=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --size) sizes+=(--size "$2"); shift 2 ;;
-    *) echo "usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH ...]" >&2; exit 2 ;;
+    *) echo "usage: screenshots.sh [--content DIR] [--out DIR] [--size NAME=WxH[@DENSITY] ...]" >&2; exit 2 ;;
   esac
 done
 

@@ -16,17 +16,55 @@ bool Contains(const Rect& rect, Vec2 point) {
            point.y < rect.y + rect.height;
 }
 
+struct Topmost {
+    View* reached = nullptr;  // by its hit area, which may reach beyond its drawing
+    View* drawn = nullptr;    // by its drawing
+};
+
 // Depth first in draw order; whatever is found later is drawn on top.
-void FindTopmost(View& view, Vec2 point, View*& topmost) {
+void FindTopmost(View& view, Vec2 point, Topmost& topmost) {
     if (!view.activeSelf()) {
         return;
     }
     if (TakesHits(view) && Contains(HitRect(view), point)) {
-        topmost = &view;
+        topmost.reached = &view;
+        if (Contains(ScreenRect(view), point)) {
+            topmost.drawn = &view;
+        }
     }
     for (View* child : view.Children()) {
         FindTopmost(*child, point, topmost);
     }
+}
+
+View* ButtonOf(View* view) {
+    for (View* v = view; v; v = v->parent()) {
+        if (v->button) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+bool IsWithin(const View* view, const View* ancestor) {
+    for (const View* v = view; v; v = v->parent()) {
+        if (v == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a press at the point lands on: the topmost hit area, except where that area reaches only
+// beyond its drawing onto another control drawn there - the control under the finger takes it,
+// so close rows with fingertip-sized hit areas each keep their own drawing. A control's own hit
+// area keeps its taps over the control it stands on (a close button on a pressable card).
+View* Landed(const Topmost& topmost) {
+    if (!topmost.reached || topmost.drawn == topmost.reached || !topmost.drawn) {
+        return topmost.reached;
+    }
+    View* under = ButtonOf(topmost.drawn);
+    return under && !IsWithin(topmost.reached, under) ? topmost.drawn : topmost.reached;
 }
 
 // The hit view and its ancestors, each behaviour once, taken before any handler runs.
@@ -47,7 +85,9 @@ HitResult HitTest(View& root, Vec2 screenPoint) {
     if (!root.activeInHierarchy()) {
         return hit;
     }
-    FindTopmost(root, screenPoint, hit.view);
+    Topmost topmost;
+    FindTopmost(root, screenPoint, topmost);
+    hit.view = Landed(topmost);
     for (View* v = hit.view; v; v = v->parent()) {
         if (v->button) {
             hit.receiver = v->button->interactable ? v : nullptr;

@@ -22,7 +22,7 @@ constexpr Vec2 kPanel{900, 860};
 constexpr float kPanelTop = 160;
 
 // A hidden pop-up over a shade, its panel near the top of the screen. Grown to the height on a
-// screen on its side, it keeps its top there and half that gap below it.
+// screen on its side, it stands centred there, three quarters of that gap above and below it.
 View& AddHighPanel(View& popUpLayer, const char* name) {
     View& popUp = AddStretched(popUpLayer, name);
     AddModalShade(popUp, "shade");
@@ -42,12 +42,12 @@ TextField& AddField(View& panel, const char* name, int index, bool secret) {
     TextLabel& text =
         Write(label, "", look::kBold, look::kBodySize, look::kInk, TextLabel::Align::Left);
     text.singleLine = true;
-    text.minFontSize = 28;
+    text.minFontSize = 36;
     TextField& entry = field.AddBehaviour<TextField>();
     entry.label = &label;
     entry.secret = secret;
     entry.textColor = look::kInk;
-    entry.placeholderColor = look::kMuted;
+    entry.placeholderColor = look::kMutedText;
     field.button.emplace();
     field.button->onClick = [&entry] { entry.Focus(); };
     return entry;
@@ -65,7 +65,7 @@ void BuildForm(View& popUpLayer, AccountSettings& account) {
     account.repeatPassword = &AddField(panel, "accountRepeatField", 2, true);
     View& message =
         AddTopAnchored(panel, "accountMessageText", kFieldTop + kFieldPitch * 3, {800, 80});
-    Write(message, "", look::kBold, look::kCaptionSize, look::kStop).minFontSize = 24;
+    Write(message, "", look::kBold, look::kBodySize, look::kStopText).minFontSize = 36;
     account.message = &message;
     View& confirm = AddPanelButton(panel, "accountConfirmBtn", look::kGo, "", 200, 50, {380, 120},
                                    [&account] { account.Confirm(); });
@@ -74,7 +74,7 @@ void BuildForm(View& popUpLayer, AccountSettings& account) {
                                   [&account] { account.Cancel(); });
     account.cancelText = &cancel.ChildAt(0);
     for (View* caption : {account.confirmText, account.cancelText}) {
-        caption->text->minFontSize = 24;
+        caption->text->minFontSize = 36;
     }
 }
 
@@ -99,7 +99,7 @@ void BuildKeepQuestion(View& popUpLayer, AccountSettings& account) {
             AddPanelButton(panel, choice.name, choice.color, "", 0, choice.fromBottom, {760, 120},
                            [&account, keep = choice.keep] { account.Keep(keep); });
         *choice.caption = &button.ChildAt(0);
-        button.ChildAt(0).text->minFontSize = 24;
+        button.ChildAt(0).text->minFontSize = 36;
     }
     View& cancel = AddPanelButton(panel, "keepCancelBtn", look::kMuted, "", 0, 40, {760, 120},
                                   [&account] { account.CancelKeep(); });

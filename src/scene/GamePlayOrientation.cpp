@@ -10,6 +10,7 @@
 #include "scene/LandscapeAreas.h"
 #include "scene/TopBarLayout.h"
 #include "scene/TopBarOrientation.h"
+#include "screens/ScreenManager.h"
 
 namespace topten {
 
@@ -35,6 +36,43 @@ void GamePlayOrientation::ScaleTitle(float scale) {
     }
 }
 
+void GamePlayOrientation::OnDisable() {
+    ScaleTitle(1);
+    topBarButtonsAtFullSize_ = false;  // leaving the level puts them back at full size anyway
+}
+
+// On its side the level's buttons keep the other screens' size; upright, or turned back upright,
+// the level's own smaller drawing in its own place, as showing the level sets them.
+void GamePlayOrientation::SizeTopBarButtons(bool landscape) {
+    ScreenManager* screens = ScreenManager::instance;
+    if (!screens || !screens->backBtn || !screens->shopBtn) {
+        return;
+    }
+    if (landscape) {
+        screens->ResetTopBarButtons();
+        topBarButtonsAtFullSize_ = true;
+        return;
+    }
+    if (!topBarButtonsAtFullSize_) {
+        return;
+    }
+    topBarButtonsAtFullSize_ = false;
+    const float scale = screens->newScale;
+    screens->backBtn->localPosition = {screens->newPosBackBtn.x, screens->newPosBackBtn.y, 0};
+    screens->shopBtn->localPosition = {screens->newPosShopBtn.x, screens->newPosShopBtn.y, 0};
+    for (View* button : {screens->backBtn, screens->shopBtn}) {
+        button->localScale = {scale, scale, scale};
+    }
+}
+
+void GamePlayOrientation::Update() {
+    Fit();
+    if (questionArea) {
+        const Vec2 extent = LocalExtent(view());
+        rowHitAreas_.Fit(*questionArea, extent.x > extent.y);
+    }
+}
+
 void GamePlayOrientation::Fit() {
     if (!questionArea || !controlsArea) {
         return;
@@ -43,6 +81,7 @@ void GamePlayOrientation::Fit() {
     if (extent.x <= 0 || extent.y <= 0) {
         return;
     }
+    SizeTopBarButtons(extent.x > extent.y);
     if (extent.x <= extent.y) {
         ScaleTitle(1);
         if (extent.y >= kReference.y) {

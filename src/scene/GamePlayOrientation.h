@@ -7,13 +7,16 @@
 //              half), the controls on the right in the rest, each scaled up to fill its part
 //              below the top bar: on a 412-pixel-tall phone the keys are about 50 pixels tall
 //              and the rows keep their spacing; the game's name grows with the top bar
-//              (TopBarOrientation)
+//              (TopBarOrientation), and the back and shop buttons, which the level draws at a
+//              smaller scale upright, keep the size and place they have on every other screen,
+//              where the grown strip holds them
 #pragma once
 
 #include <optional>
 
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
+#include "scene/FingertipHitAreas.h"
 
 namespace topten {
 
@@ -26,14 +29,19 @@ class GamePlayOrientation : public Behaviour {
     View* controlsArea = nullptr;
     View* title = nullptr;  // the game's name, in the strip's middle
 
-    void Update() override { Fit(); }
-    void OnDisable() override { ScaleTitle(1); }
+    void Update() override;
+    void OnDisable() override;
     void Fit();
 
   private:
     void ScaleTitle(float scale);
+    void SizeTopBarButtons(bool landscape);
 
     std::optional<Vec3> titleRest_;
+    // The rows take taps while a power-up asks for one. Fitted in the frames only: while the scene
+    // is built, its own hit areas are not given yet.
+    FingertipHitAreas rowHitAreas_;
+    bool topBarButtonsAtFullSize_ = false;
 };
 
 }  // namespace topten

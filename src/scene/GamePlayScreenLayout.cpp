@@ -8,6 +8,8 @@
 #include "gameplay/AnswerGrid.h"
 #include "gameplay/GamePlayManager.h"
 #include "gameplay/WrongAnswerShake.h"
+#include "platform/Behaviour.h"
+#include "platform/View.h"
 #include "scene/GamePlayBottomArea.h"
 #include "scene/GamePlayOrientation.h"
 #include "scene/KeyboardsLayout.h"
@@ -36,6 +38,34 @@ constexpr const char* kHowToPlayMsg =
     "answers \n -Each correct answer reveals letters from other list items(to help the player "
     "along!)\n- Players win when they have guessed all hidden answers\n- Move on to the next "
     "prompt and continue the fun for hours!";
+
+constexpr Vec2 kHelpPanel{920, 1150}, kHelpMessage{820, 760};
+// On a screen on its side: wider and shorter, the text in fewer, longer lines.
+constexpr Vec2 kLandscapeHelpPanel{1300, 1000}, kLandscapeHelpMessage{1200, 620};
+
+// The how-to-play panel on a screen on its side is wider than tall, and its text wider, so it
+// scales further to the height (LandscapePanel, which follows) and its text reads larger: at
+// 844 x 390 the portrait panel's text stood at 13 dp. Upright as built. When shown and every
+// frame.
+class LandscapeHelp : public Behaviour {
+  public:
+    View* message = nullptr;
+
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+  private:
+    void Fit() {
+        if (!message) {
+            return;
+        }
+        const View* popUp = view().parent();
+        const Vec2 room = popUp ? LocalExtent(*popUp) : Vec2{};
+        const bool landscape = room.x > room.y;
+        view().size = landscape ? kLandscapeHelpPanel : kHelpPanel;
+        message->size = landscape ? kLandscapeHelpMessage : kHelpMessage;
+    }
+};
 
 // A light panel across the screen with a label filling it; the label is returned.
 View& AddLabelledPanel(View& screen, const char* panelName, float top, float height,
@@ -139,12 +169,14 @@ void BuildHowToPlayPopUp(View& popUpLayer, GamePlayManager& manager) {
     View& popUp = AddStretched(popUpLayer, "HowToPlayHelpPopUp");
     Paint(popUp, look::kShade, 0, true);  // the shade keeps taps off the screen below
     View& panel = popUp.AddChild("helpPanel");
-    panel.size = {920, 1150};
+    panel.size = kHelpPanel;
     Paint(panel, look::kPanel, look::kCardRadius);
+    LandscapeHelp& shape = panel.AddBehaviour<LandscapeHelp>();
     panel.AddBehaviour<LandscapePanel>();
     View& title = AddTopAnchored(panel, "howToPlayTextPopUp", 50, {820, 90});
     Write(title, kHowToPlay, look::kBold, 60, look::kInk);
-    View& message = AddTopAnchored(panel, "howToPlayMsgText", 170, {820, 760});
+    View& message = AddTopAnchored(panel, "howToPlayMsgText", 170, kHelpMessage);
+    shape.message = &message;
     Write(message, kHowToPlayMsg, look::kRegular, look::kBodySize - 2, look::kInk,
           TextLabel::Align::Left);
     View& close = AddButton(panel, "closeBtn", look::kAccent, "OK", "okText",

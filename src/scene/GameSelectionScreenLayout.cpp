@@ -5,6 +5,7 @@
 #include "scene/GameSelectionScreenLayout.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/ScrollView.h"
 #include "scene/CanvasScaler.h"
@@ -49,7 +50,7 @@ std::string Indexed(const char* name, int i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
 
-void BuildPackButton(View& group, int k, GameSelectionScreen& screen) {
+void BuildPackButton(View& group, int k) {
     const int column = k % kColumns, row = k / kColumns;
     View& pack = AddAt(group, Indexed("packBtn", k),
                        {(static_cast<float>(column) + 0.5f) / kColumns,
@@ -57,7 +58,6 @@ void BuildPackButton(View& group, int k, GameSelectionScreen& screen) {
                        {0, 0}, {kPackSize, kPackSize});
     Paint(pack, look::kMuted, look::kCardRadius, true);
     pack.button.emplace();
-    pack.button->onClick = [&screen, k] { screen.OpenSelectedPack(k); };
     pack.AddBehaviour<PressFeedback>();
     pack.AddBehaviour<PackUi>();
 
@@ -102,12 +102,33 @@ void BuildPage(View& pages, int i, GameSelectionScreen& screen) {
     View& group = AddBand(card, Indexed("packGroups", i), 190, 30);
     group.size.x = -40;
     for (int k = 0; k < kPacks; ++k) {
-        BuildPackButton(group, k, screen);
+        BuildPackButton(group, k);
     }
     PageLook& look = page.AddBehaviour<PageLook>();
     look.card = &card;
     look.group = &group;
     screen.packGroups.push_back(&group);
+}
+
+// A pack opens from the page in view. The neighbouring pages peek in beside the card on a screen
+// on its side, and a tap on one of their packs turns to that page instead, since a pack opens in
+// the game in view.
+void AimPackTaps(const std::vector<View*>& packGroups, GameSelectionScreen& screen,
+                 SwipeMenu& menu) {
+    for (std::size_t game = 0; game < packGroups.size(); ++game) {
+        for (int k = 0; k < kPacks; ++k) {
+            View& pack = packGroups[game]->ChildAt(static_cast<std::size_t>(k));
+            pack.button->onClick = [&screen, &menu, page = static_cast<int>(game), k] {
+                if (page == menu.currentPage) {
+                    screen.OpenSelectedPack(k);
+                } else if (page > menu.currentPage) {
+                    menu.MoveNext();
+                } else {
+                    menu.MovePrev();
+                }
+            };
+        }
+    }
 }
 
 PageIndicator& BuildDots(View& controls) {
@@ -151,6 +172,7 @@ GameSelectionScreen& BuildGameSelectionScreen(View& parent) {
 
     SwipeMenu& menu = pages.AddBehaviour<SwipeMenu>();
     menu.scrollbar = &scrollbar;
+    AimPackTaps(games.packGroups, games, menu);
     View& controls = AddBottomAnchored(column, "pageControls", 50, {1000, 120});
     menu.pageIndicator = &BuildDots(controls);
     View& prev = AddIconButton(controls, "prevPageBtn", Icon::Shape::Previous, look::kAccent, 110,
@@ -165,6 +187,10 @@ GameSelectionScreen& BuildGameSelectionScreen(View& parent) {
     orientation.packGroups = games.packGroups;
     orientation.column = &centred;
     orientation.packSize = kPackSize;
+    orientation.pagesView = &viewport;
+    orientation.card = pages.ChildAt(0).FindChild("card");
+    orientation.prevPage = &prev;
+    orientation.nextPage = &next;
     screen.SetActive(false);
     return games;
 }

@@ -1,14 +1,17 @@
 // LevelSelectionScreenLayout: rows share the height below the headings, so taller screens get
 // taller rows; in landscape they stand in two columns (LevelListOrientation). A row reads passed
 // (tick and play), current (orange with play) or locked (faded, padlock). The passed-level pop-up
-// is modal: it dims and blocks the whole screen.
+// is modal: it dims and blocks the whole screen; on a screen on its side its answers stand in two
+// columns.
 #include "scene/LevelSelectionScreenLayout.h"
 
 #include <string>
 
 #include "scene/CanvasScaler.h"
+#include "scene/LandscapePanel.h"
 #include "scene/LevelListOrientation.h"
 #include "scene/SceneLook.h"
+#include "scene/TwoColumnRows.h"
 #include "screens/LevelSelectionScreen.h"
 #include "screens/LevelUi.h"
 
@@ -78,6 +81,10 @@ void BuildPopUp(View& screenView, LevelSelectionScreen& screen) {
     AddModalShade(popUp, "shade");
     View& card = AddAt(popUp, "card", {0.5f, 0.5f}, {0, 0}, {940, 1360});
     Paint(card, look::kPanel, look::kCardRadius, true);
+    card.AddBehaviour<LandscapePanel>();
+    // On a screen on its side the answers stand in two columns, so the card scales up further.
+    TwoColumnRows& columns = popUp.AddBehaviour<TwoColumnRows>();
+    columns.card = &card;
     View& tick = AddTopAnchored(card, "passedBadge", 40, {96, 96});
     Paint(tick, look::kGo, 48);
     AddIcon(tick, "passedBadgeIcon", Icon::Shape::Tick, look::kWhite, 54);
@@ -97,6 +104,7 @@ void BuildPopUp(View& screenView, LevelSelectionScreen& screen) {
         answer.localPosition = {30, 0, 0};
         Write(answer, "", look::kBold, 40, look::kInk, TextLabel::Align::Left);
         screen.answersText.push_back(&answer);
+        columns.rows.push_back(&line);
     }
     View& close = AddIconButton(card, "closePopUpBtn", Icon::Shape::Close, look::kStop, 96,
                                 [&popUp] { popUp.SetActive(false); });
@@ -133,6 +141,7 @@ LevelSelectionScreen& BuildLevelSelectionScreen(View& parent) {
     orientation.bandTop = kListTop;
     orientation.bandBottom = kListBottom;
     orientation.column = &column;
+    orientation.headings = {&game, &pack};
     orientation.Fit();
     BuildPopUp(screenView, screen);
     screenView.SetActive(false);

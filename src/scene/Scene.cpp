@@ -220,6 +220,7 @@ void Scene::BuildMessageBanner(View& canvas) {
     View& message = AddStretched(banner, "messageText", {60, 0});
     Write(message, "", look::kBold, 44, look::kWhite);
     banner.AddBehaviour<MessagePopUp>().messageText = &message;
+    banner.AddBehaviour<LandscapeStrip>();
 }
 
 }  // namespace topten

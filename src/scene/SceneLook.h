@@ -29,6 +29,7 @@ inline constexpr Color kPanel{0.98f, 0.98f, 1.00f, 1};
 inline constexpr Color kRow{0.90f, 0.93f, 1.00f, 1};
 inline constexpr Color kInk{0.09f, 0.12f, 0.26f, 1};
 inline constexpr Color kMuted{0.40f, 0.44f, 0.58f, 1};
+inline constexpr Color kMutedText{0.34f, 0.38f, 0.52f, 1};  // grey writing on light faces
 inline constexpr Color kLocked{0.78f, 0.81f, 0.90f, 1};
 // Orange is for hints and accents, green for going on. Both are deep enough that a control of
 // theirs stands out 3:1 from the white cards and the dark screens; orange carries ink, green
@@ -37,6 +38,7 @@ inline constexpr Color kAccent{0.89f, 0.44f, 0.03f, 1};
 inline constexpr Color kAccentText{0.56f, 0.27f, 0.01f, 1};  // orange writing on light faces
 inline constexpr Color kGo{0.10f, 0.52f, 0.24f, 1};
 inline constexpr Color kStop{0.88f, 0.30f, 0.30f, 1};
+inline constexpr Color kStopText{0.70f, 0.16f, 0.16f, 1};  // red writing on light faces
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCoin{1.00f, 0.80f, 0.20f, 1};
 inline constexpr Color kShade{0, 0, 0, 0.65f};
@@ -53,6 +55,7 @@ inline constexpr float kCaptionMargin = 24;
 
 // The smallest control a finger hits reliably: 48 dp on a 360 dp wide phone.
 inline constexpr float kTargetSize = 144;
+inline constexpr float kTargetDp = 48;
 
 // Two corner radii for all that is not round: cards and panels, and the rows and fields on them.
 inline constexpr float kCardRadius = 36;

@@ -5,6 +5,7 @@
 
 #include "platform/View.h"
 #include "scene/CanvasScaler.h"
+#include "scene/LandscapePanel.h"
 #include "scene/SceneLook.h"
 
 namespace topten {
@@ -25,6 +26,7 @@ View& AddCard(View& root, const char* name, Vec2 cardSize) {
     View& card = canvas.AddChild("card");
     card.size = cardSize;
     Paint(card, kAdCard, 40, true);
+    card.AddBehaviour<LandscapePanel>();
     return card;
 }
 

@@ -26,6 +26,14 @@ float LandscapeTopBarScale(const Device& device) {
     return std::max(1.0f, kLandscapeBarDp * device.density / (kTopBarHeight * pixelsPerUnit));
 }
 
+void LandscapeStrip::Update() {
+    const View* parent = view().parent();
+    const Vec2 extent = parent ? LocalExtent(*parent) : Vec2{};
+    const bool landscape = extent.x > extent.y && extent.y > 0;
+    const float scale = landscape ? LandscapeTopBarScale(engine().device()) : 1;
+    view().localScale = {scale, scale, 1};
+}
+
 void TopBarOrientation::Fit() {
     if (!bar) {
         return;

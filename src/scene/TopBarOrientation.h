@@ -26,4 +26,12 @@ class TopBarOrientation : public Behaviour {
     void Fit();
 };
 
+// LandscapeStrip: another strip across the screen (the message banner at its foot) grown as the
+// top bar is on a screen lying on its side, so its line reads at the bar's size; upright it keeps
+// its built size. Every frame.
+class LandscapeStrip : public Behaviour {
+  public:
+    void Update() override;
+};
+
 }  // namespace topten

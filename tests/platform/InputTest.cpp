@@ -1,4 +1,6 @@
 // Input: hit testing, pointer dispatch and clicks, keys of the frame.
+#include <utility>
+
 #include "TestSupport.h"
 
 namespace topten {
@@ -12,6 +14,10 @@ using testing::Recorder;
 //   hidden   an inactive parent holding a button 500 px above the centre
 //   disabled a non-interactable button 500 px below the centre
 //   framed   a button 300 px right of the centre whose child image takes the hits
+//   rowA, rowB two 80 px tall rows 10 px apart at the top left, each with a 40 px hit padding
+//            above and below, so each hit area reaches onto the other's drawing
+//   card     a button at the bottom right with a small close button on its corner whose hit
+//            padding reaches onto the card
 class InputTest : public ::testing::Test {
   protected:
     InputTest() {
@@ -30,6 +36,11 @@ class InputTest : public ::testing::Test {
         inner.image = Image{};
         inner.size = {100, 100};
         framed->AddBehaviour<Recorder>(journal, "framed");
+        for (auto [name, y] : {std::pair{"rowA", 600.0f}, {"rowB", 510.0f}}) {
+            AddButton(root, name, {-400, y, 0}, {200, 80}).button->hitPadding = {0, 40};
+        }
+        View& card = AddButton(root, "card", {400, -300, 0}, {300, 300});
+        AddButton(card, "close", {120, 120, 0}, {40, 40}).button->hitPadding = {40, 40};
         root.AddBehaviour<Recorder>(journal, "root");
         journal.clear();
     }
@@ -72,6 +83,11 @@ TEST_F(InputTest, HitTestFindsTheTopmostViewAndItsReceiver) {
         {"image inside a button", {840, 960}, "inner", "framed"},
         {"button without an image of its own", {910, 960}, "framed", "framed"},
         {"empty screen", {10, 10}, nullptr, nullptr},
+        {"a row's drawing in the next row's hit area", {140, 390}, "rowA", "rowA"},
+        {"the gap between the rows, in both hit areas", {140, 405}, "rowB", "rowB"},
+        {"the next row's drawing in the row's hit area", {140, 415}, "rowB", "rowB"},
+        {"a close button's hit area on its card", {1010, 1150}, "close", "close"},
+        {"the card beyond it", {900, 1300}, "card", "card"},
     };
     for (const Case& c : cases) {
         const HitResult hit = HitTest(engine.root(), c.point);

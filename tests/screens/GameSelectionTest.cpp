@@ -163,5 +163,23 @@ TEST_F(GameSelectionTest, APackSelectsItAndOpensItsList) {
     EXPECT_TRUE(logged);
 }
 
+// On a screen on its side the neighbouring pages peek in beside the card: a tap on one of their
+// packs turns to that page rather than opening the pack of that number in the game in view.
+TEST_F(GameSelectionTest, APackOfAPageNotInViewTurnsToItsPage) {
+    Open(3, 2, 3);
+    ASSERT_TRUE(scene_.Tap("nextPageBtn"));
+    scene_.Run(0.5);
+    ASSERT_EQ(Page(), 1);
+    for (const int game : {2, 0}) {
+        SCOPED_TRACE(game);
+        const int from = Page();
+        ASSERT_TRUE(Pressable(game, 2));
+        scene_.Find(Pack(game, 2)).button->onClick();
+        scene_.Run(0.5);
+        EXPECT_EQ(Page(), game > from ? from + 1 : from - 1);
+        EXPECT_EQ(ScreenManager::instance->ActiveScreenIndex(), 1) << "no pack opened";
+    }
+}
+
 }  // namespace
 }  // namespace topten

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RectRelations.h"
@@ -36,13 +38,13 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
         Rect safeArea;  // origin bottom-left; empty: the whole screen
         bool sideBySide;
         float keysAtLeast;  // pixels
-        float backAtLeast;  // the top bar's back button, shrunk on the level
+        float backAtLeast;  // the top bar's back button: shrunk on the level upright
     };
     const Case cases[] = {
         {"portrait phone", 412, 915, {}, false, 30, 24},
-        {"landscape phone", 915, 412, {}, true, 36, 22},
-        {"landscape phone with side insets", 844, 390, {47, 21, 750, 369}, true, 36, 22},
-        {"landscape tablet", 2048, 1536, {}, true, 36, 50},
+        {"landscape phone", 915, 412, {}, true, 36, 36},
+        {"landscape phone with side insets", 844, 390, {47, 21, 750, 369}, true, 36, 36},
+        {"landscape tablet", 2048, 1536, {}, true, 36, 85},
         {"portrait with tall insets", 1080, 1920, {0, 300, 1080, 1300}, false, 40, 60},
     };
     for (const Case& c : cases) {
@@ -74,7 +76,16 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
         EXPECT_TRUE(Inside(question, safe));
         const Rect bar = ScreenRect(scene.Find("TopBar/bar"));
         EXPECT_FALSE(Overlap(bar, question));
-        EXPECT_GE(ScreenRect(scene.Find("backBtn")).height, c.backAtLeast);
+        const Rect back = ScreenRect(scene.Find("backBtn"));
+        EXPECT_GE(back.height, c.backAtLeast);
+        for (const char* button : {"backBtn", "shopBtn"}) {
+            EXPECT_GE(HitRect(scene.Find(button)).height, 48) << button;
+            for (const char* beside : {"gameTitleText", "coinPanel"}) {
+                EXPECT_FALSE(
+                    Overlap(ScreenRect(scene.Find(button)), ScreenRect(scene.Find(beside))))
+                    << button << " " << beside;
+            }
+        }
         for (int i = 0; i < 10; ++i) {
             const std::string name = "answersList[" + std::to_string(i) + "]";
             SCOPED_TRACE(name);
@@ -100,7 +111,78 @@ TEST(LandscapeLayoutTest, GamePlayKeysStayLargeAndRowsNeverOverlapOnAnyShape) {
         ScreenManager::instance->ShowLevelSelectionScreen();
         scene.Run(0.1);
         EXPECT_NEAR(ScreenRect(scene.Find("TopBar/bar")).height, barHeight, 1);
+        // On its side the level draws the back button as every other screen does.
+        const float elsewhere = ScreenRect(scene.Find("backBtn")).height;
+        EXPECT_EQ(std::abs(back.height - elsewhere) < 0.5f, c.sideBySide);
         EXPECT_NEAR(barHeight, c.sideBySide ? std::max(builtBar, 48.0f) : builtBar, 1);
+    }
+}
+
+// A phone turned upright, on its side and back, in a level with the how-to-play pop-up over it
+// and over the settings' save-progress pop-up: on its side the level's top bar buttons are drawn
+// at their full size and the pop-up's panel is centred and grown; upright again both are back
+// where and as large as they were.
+TEST(LandscapeLayoutTest, TurningThePhoneFollowsWithTheTopBarAndThePopUps) {
+    ScreenScene scene("turning");
+    ToHomeAt(scene, 412, 915);
+    Device& device = scene.engine().device();
+    auto turn = [&](bool landscape) {
+        device.screenWidth = landscape ? 915 : 412;
+        device.screenHeight = landscape ? 412 : 915;
+        device.safeArea = {0, 0, static_cast<float>(device.screenWidth),
+                           static_cast<float>(device.screenHeight)};
+        scene.Run(0.1);
+    };
+    const View& back = scene.Find("backBtn");
+    GameDataManager::GameIndex = GameDataManager::levelPackIndex = GameDataManager::levelNo = 0;
+    ScreenManager::instance->ShowGamePlayScreen();  // a first level: how to play shows
+    scene.Run(0.2);
+    for (const char* panelPath : {"helpPanel", "AccountPopUp/panel"}) {
+        SCOPED_TRACE(panelPath);
+        if (std::string(panelPath) == "AccountPopUp/panel") {
+            scene.Find("HowToPlayHelpPopUp").SetActive(false);
+            ScreenManager::instance->ShowSettingScreen();
+            scene.Run(0.5);
+            ASSERT_TRUE(scene.Tap("saveProgressBtn"));
+            scene.Run(0.2);
+        }
+        const View& panel = scene.Find(panelPath);
+        ASSERT_TRUE(panel.activeInHierarchy());
+        const Rect upright = ScreenRect(panel);
+        const Rect uprightBack = ScreenRect(back);
+        turn(true);
+        const Rect lying = ScreenRect(panel);
+        EXPECT_GT(lying.height, upright.height * 412 / 915) << "grown beyond the turned size";
+        EXPECT_NEAR(lying.y + lying.height / 2, 206, 1) << "centred";
+        EXPECT_EQ(back.localScale.x, 1);
+        EXPECT_GE(HitRect(back).height, 48);
+        turn(false);
+        for (const auto& [now, before] :
+             {std::pair{ScreenRect(panel), upright}, {ScreenRect(back), uprightBack}}) {
+            EXPECT_NEAR(now.x, before.x, 0.5f);
+            EXPECT_NEAR(now.y, before.y, 0.5f);
+            EXPECT_NEAR(now.height, before.height, 0.5f);
+        }
+    }
+    EXPECT_EQ(back.localScale.x, ScreenManager::instance->newScale);
+}
+
+// A game started on its side and turned upright: the hit areas the scene gave its controls when
+// it was built are theirs upright, not the ones grown for the screen on its side.
+TEST(LandscapeLayoutTest, AGameStartedOnItsSideKeepsItsBuiltHitAreasUpright) {
+    ScreenScene scene("started-on-its-side");
+    ToHomeAt(scene, 915, 412);
+    GameDataManager::GameIndex = GameDataManager::levelPackIndex = GameDataManager::levelNo = 0;
+    ScreenManager::instance->ShowGamePlayScreen();  // a first level: how to play shows
+    scene.Run(0.2);
+    Device& device = scene.engine().device();
+    device.screenWidth = 412;
+    device.screenHeight = 915;
+    device.safeArea = {0, 0, 412, 915};
+    scene.Run(0.1);
+    // 144 reference units, the scene's smallest target, at 412 / 1080 pixels a unit.
+    for (const char* control : {"helpPanel/closeBtn", "answersList[0]/button"}) {
+        EXPECT_NEAR(HitRect(scene.Find(control)).height, 144 * 412.0f / 1080, 0.5f) << control;
     }
 }
 
@@ -108,10 +190,11 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
     struct Case {
         int width, height;
         bool twoColumns;
-        float rowsAtLeast;  // pixels tall
+        float rowsAtLeast;     // pixels tall
+        float headingAtLeast;  // the pack's heading, pixels tall: grown with the top bar
     };
-    for (const Case& c :
-         {Case{915, 412, true, 50}, Case{2048, 1536, true, 120}, Case{412, 915, false, 60}}) {
+    for (const Case& c : {Case{915, 412, true, 48, 21}, Case{844, 390, true, 48, 20},
+                          Case{2048, 1536, true, 120, 50}, Case{412, 915, false, 60, 24}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         ScreenScene scene("level-list");
         ToHomeAt(scene, c.width, c.height, 7);
@@ -119,6 +202,10 @@ TEST(LandscapeLayoutTest, TheLevelListStandsInTwoColumnsOnAScreenOnItsSide) {
         scene.Run(0.2);
         const Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
         const Rect heading = ScreenRect(scene.Find("packNumberText"));
+        const Rect game = ScreenRect(scene.Find("gameNumberText"));
+        EXPECT_GE(heading.height, c.headingAtLeast);
+        EXPECT_FALSE(Overlap(heading, game));
+        EXPECT_FALSE(Overlap(game, ScreenRect(scene.Find("TopBar/bar"))));
         std::vector<Rect> rows;
         for (int i = 0; i < 10; ++i) {
             rows.push_back(ScreenRect(scene.Find("levelRows[" + std::to_string(i) + "]")));

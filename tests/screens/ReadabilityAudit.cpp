@@ -257,7 +257,7 @@ bool IsKey(const View& view) {
 }
 
 void AuditControl(View& root, const DrawOrder& order, const Item& item, float density,
-                  std::vector<Finding>& findings) {
+                  std::vector<Finding>& findings, bool edges = true) {
     const View& view = *item.view;
     if (!view.button->interactable || !OnScreen(view)) {
         return;
@@ -280,7 +280,7 @@ void AuditControl(View& root, const DrawOrder& order, const Item& item, float de
     if (width < (key ? keyWidthDp : kTargetDp) || height < (key ? kKeyHeightDp : kTargetDp)) {
         findings.push_back({view.Path(), "hit " + Number(width) + "x" + Number(height) + " dp"});
     }
-    if (!view.image || view.image->color.a <= 0) {
+    if (!edges || !view.image || view.image->color.a <= 0) {
         return;
     }
     // The face just inside each edge against what lies just outside it, at the best of the four
@@ -452,6 +452,16 @@ std::vector<Finding> AuditReadability(View& root, float density) {
     }
     for (const Item& control : order.controls) {
         AuditControl(root, order, control, density, findings);
+    }
+    return findings;
+}
+
+std::vector<Finding> AuditTargets(View& root, float density) {
+    DrawOrder order;
+    Flatten(root, 1, order);
+    std::vector<Finding> findings;
+    for (const Item& control : order.controls) {
+        AuditControl(root, order, control, density, findings, false);
     }
     return findings;
 }

@@ -25,6 +25,8 @@ struct Finding {
 
 // `density`: screen pixels per dp.
 std::vector<Finding> AuditReadability(View& root, float density);
+// The controls' part of it only: hit areas and centres.
+std::vector<Finding> AuditTargets(View& root, float density);
 
 // Whether each shown label has the room its text may grow into at the larger text size, as the
 // renderer fits it (between its smallest and its largest size, inside its rect):

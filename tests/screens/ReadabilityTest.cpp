@@ -1,6 +1,7 @@
 // Every screen and state read as a player on a 360 dp wide phone reads it: texts and symbols
 // stand out from what is behind them, nothing is too small to read, every control is a
-// finger-sized target that no other control's hit area overlaps at its centre.
+// finger-sized target that no other control's hit area overlaps at its centre. The same states on
+// phones lying on their side: every control still a finger-sized target.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,9 +158,30 @@ const State kDenseKeyboards[] = {
      }},
 };
 
+// The account pop-ups.
+const State kAccountStates[] = {
+    {"save progress, what went wrong",
+     [](ScreenScene& s) {
+         ScreenManager::instance->ShowSettingScreen();
+         s.Run(1);
+         ASSERT_TRUE(s.Tap("saveProgressBtn"));
+         s.Run(0.5);
+         ASSERT_TRUE(s.Tap("accountConfirmBtn"));
+         s.Run(0.5);
+     }},
+    {"restore progress",
+     [](ScreenScene& s) {
+         ScreenManager::instance->ShowSettingScreen();
+         s.Run(1);
+         ASSERT_TRUE(s.Tap("restoreProgressBtn"));
+         s.Run(0.5);
+     }},
+};
+
 std::vector<State> AllStates() {
     std::vector<State> states(std::begin(kStates), std::end(kStates));
     states.insert(states.end(), std::begin(kDenseKeyboards), std::end(kDenseKeyboards));
+    states.insert(states.end(), std::begin(kAccountStates), std::end(kAccountStates));
     return states;
 }
 
@@ -178,6 +200,7 @@ void Visit(const State& state, Screen screen, bool largeText,
     scene.screenWidth = screen.width;
     scene.screenHeight = screen.height;
     scene.systemLanguage = screen.language;
+    scene.density = screen.density;
     scene.Start();
     accessibility::SetLargeText(scene.engine(), largeText);
     scene.Load(NumberedQuestions(2, 20), 0, 1, 3);
@@ -231,6 +254,22 @@ TEST(ReadabilityTest, TwelveKeyRowsShareTheWholeWidthOfA412DpPhone) {
             EXPECT_LE(left, 1) << "the first key reaches the screen's edge";
             EXPECT_GE(right, 1079) << "the last key reaches the screen's edge";
         });
+    }
+}
+
+TEST(ReadabilityTest, EveryControlIsAFingertipOnAPhoneOnItsSide) {
+    // Two phones at one pixel per dp, one at its own density.
+    const Screen phones[] = {{915, 412, 1}, {844, 390, 1}, {2340, 1080, 2.625f}};
+    for (const Screen phone : phones) {
+        SCOPED_TRACE(std::to_string(phone.width) + "x" + std::to_string(phone.height));
+        for (const State& state : AllStates()) {
+            Visit(state, phone, false, [&phone](ScreenScene& scene) {
+                for (const test::Finding& finding :
+                     test::AuditTargets(scene.engine().root(), phone.density)) {
+                    ADD_FAILURE() << finding.path << ": " << finding.problem;
+                }
+            });
+        }
     }
 }
 

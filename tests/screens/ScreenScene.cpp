@@ -46,6 +46,7 @@ void ScreenScene::Start(LocalDateTime now) {
     setup.settings = settings;
     setup.prepare = [this](Engine& engine) {
         engine.device().systemLanguage = systemLanguage;
+        engine.device().density = density;
         engine.device().prefersLargerText = prefersLargerText;
     };
     run_.Start(std::move(setup));

@@ -50,6 +50,7 @@ class ScreenScene {
 
     Engine& engine() { return run_.engine(); }
     int screenWidth = 1080, screenHeight = 1920;  // of the next Start
+    float density = 1;                            // screen pixels per dp, from the next Start
     std::string systemLanguage = "English";       // the device's, from the next Start
     bool prefersLargerText = false;               // the device's, from the next Start
     // The stand-in ad network fills nothing and answers at once, so every interstitial asked for
