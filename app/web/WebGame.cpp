@@ -36,7 +36,6 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
       scene_(window_->renderer()),
       semantics_(session_->engine()) {
     lastFrameMs_ = emscripten_get_now();
-    session_->engine().device().prefersReducedMotion = PrefersReducedMotion();
 }
 
 void WebGame::Frame() {

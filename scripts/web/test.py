@@ -27,7 +27,10 @@ Around that walk it checks the page as a phone uses it:
 - with IndexedDB refused and the server unreachable: the notice that progress will not be kept,
   and the game's message that it cannot reach its server when play is pressed;
 - hover at the desktop size: a mouse resting on a key shows its hover face and the pointer
-  cursor, and a tap leaves neither behind.
+  cursor, and a tap leaves neither behind;
+- zoom at the desktop size: the browser zoomed to 200 % (half the CSS size at twice the pixel
+  ratio, the same screen pixels) keeps the backing store at the screen's pixels, and the game
+  lays out again at density 2: the top bar is 48 dp tall.
 """
 import argparse
 import glob
@@ -45,6 +48,8 @@ import cdp  # noqa: E402
 PHONE = (412, 915)
 DESKTOP = (1280, 800)
 DENSE_PHONE = (390, 844)
+ZOOM = 2  # the desktop page at 200 %
+LANDSCAPE_BAR_DP = 48
 LANDSCAPE = (915, 412, 2.625)
 FIRST_LOAD_LIMIT = 1_000_000  # bytes on the wire before the first frame
 SMALLEST_LANDSCAPE_KEY = 36  # CSS pixels, i.e. dp
@@ -484,6 +489,24 @@ def check_hover(browser, page, shoot):
           "a tap on the key leaves no hover face or pointer behind")
 
 
+def check_zoom(browser, page, shoot):
+    """The desktop page zoomed: the same screen pixels, a smaller CSS size, a denser layout."""
+    width, height = DESKTOP
+    browser.viewport(width, height)
+    start_page(browser, page + "&start-level=0,0,0", "no game for the zoom")
+    on_screen(browser, GAMEPLAY_SCREEN, "no level for the zoom")
+    close_help(browser)
+    time.sleep(1.5)  # the revealed letters' pop at the start
+    browser.viewport(width // ZOOM, height // ZOOM, scale=ZOOM)  # as Ctrl and + do: no reload
+    backing_store_follows(browser, width // ZOOM, height // ZOOM, ZOOM)
+    wait_until(lambda: state(browser)["density"] == ZOOM, f"the density is not {ZOOM}", 10)
+    bar = settled_view(browser, "TopBar/bar")["rect"]
+    shoot(f"desktop-{width}x{height}-zoom-{ZOOM * 100}")
+    check(bar[3] >= LANDSCAPE_BAR_DP - 0.5,
+          f"zoomed to {ZOOM * 100} % the game lays out at density {ZOOM}: its top bar is "
+          f"{bar[3]:.1f} dp tall")
+
+
 def check_refused_storage_and_no_server(browser, site_url, shoot):
     """IndexedDB refused, the server unreachable: the page and the game say so."""
     dead = "http://127.0.0.1:9/"
@@ -717,6 +740,7 @@ def main():
                 check_landscape(browser, shoot)
                 check_refused_storage_and_no_server(browser, site_url, shoot)
                 check_hover(browser, page, shoot)
+                check_zoom(browser, page, shoot)
                 if options.screenshots:
                     browser.viewport(*DESKTOP)
                     start_page(browser, page + "&start-level=0,0,0", "no game at the desktop size")
