@@ -80,6 +80,8 @@ GameSession::GameSession(const StartOptions& options, const GameSettings& settin
         options_.offline ? Reachability::NotReachable : Reachability::ViaLocalAreaNetwork;
     device.safeArea = DeviceSafeArea(options_);
     device.offersQuit = setup.offersQuit;
+    device.prefersReducedMotion = setup.prefersReducedMotion;
+    device.prefersLargerText = setup.prefersLargerText;
     device.density = options_.density;
 
     StandInAdSettings ads;

@@ -31,6 +31,9 @@ struct SessionSetup {
     std::unique_ptr<AudioOutput> audio;        // the recording stand-in when null
     std::unique_ptr<TextMeasure> textMeasure;  // the engine's estimate when null
     bool offersQuit = false;                   // the settings get a quit row
+    // What the system asks for, until the player sets their own in the settings.
+    bool prefersReducedMotion = false;
+    bool prefersLargerText = false;
 };
 
 class GameSession {

@@ -15,6 +15,7 @@
 #include "GameSession.h"
 #include "GameSetup.h"
 #include "MixerAudio.h"
+#include "SystemMotion.h"
 #include "TtfTextMeasure.h"
 
 namespace topten {
@@ -96,6 +97,7 @@ int RunDesktop(const std::vector<std::string>& arguments) {
     setup.audio = std::move(mixer);
     setup.textMeasure = std::make_unique<TtfTextMeasure>();
     setup.offersQuit = true;
+    setup.prefersReducedMotion = DesktopPrefersReducedMotion(ReadGSetting);
     std::unique_ptr<GameSession> session =
         GameSession::Start(desktop.start, std::move(setup), &error);
     if (!session) {

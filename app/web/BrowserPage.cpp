@@ -40,6 +40,12 @@ EM_JS(int, ReducedMotionWanted, (), {
     return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
 
+// The browser's own text size (its font size setting, Android's text scaling) is the root
+// element's: the page sets none of its own.
+EM_JS(float, RootFontPixels, (), {
+    return parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+});
+
 EM_JS(void, ShowStatusText, (const char* text), {
     const status = document.getElementById("status");
     const line = document.getElementById("status-text");
@@ -117,6 +123,10 @@ CssSize ViewportSize() {
 
 bool PrefersReducedMotion() {
     return ReducedMotionWanted() != 0;
+}
+
+bool PrefersLargerText() {
+    return RootFontPixels() >= kLargerRootFontPixels;
 }
 
 Insets SafeAreaInsets() {

@@ -6,6 +6,8 @@
 //   FollowPixelDensity() - once a frame: a changed devicePixelRatio is made a resize, which SDL
 //                       follows with the canvas's backing store
 //   PrefersReducedMotion() - the browser's prefers-reduced-motion: reduce
+//   PrefersLargerText() - the browser's text size is set above its normal 16 px (the root
+//                       element's font size is 18 px or more)
 //   ShowPageMessage() - a line of text over the page, for a game that cannot go on
 //   MountStorage(fn)  - the data folder in the browser's persistent storage (IndexedDB), loaded
 //                       before `fn` runs; from then on every file renamed into it (the end of an
@@ -30,6 +32,8 @@ std::vector<std::string> PageArguments();
 CssSize ViewportSize();
 Insets SafeAreaInsets();
 bool PrefersReducedMotion();
+inline constexpr float kLargerRootFontPixels = 18;
+bool PrefersLargerText();
 
 void FollowPixelDensity();
 void ShowPageMessage(const std::string& text);

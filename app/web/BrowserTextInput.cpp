@@ -1,21 +1,25 @@
-// BrowserTextInput: the page's input element and the text it collects.
+// BrowserTextInput: the page's input element, the fields' places for its touch listener, and
+// the text it collects.
 #include "BrowserTextInput.h"
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdlib>
-#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "screens/TextField.h"
 
 namespace topten {
 
 namespace {
 
 // clang-format off
+// Rects are in the game's screen pixels, scaled to the canvas's CSS size here.
 EM_JS(void, PlaceInputElement, (int wanted, int secret, float x, float y, float width,
                                 float height, int screenWidth), {
+    Module.toptenScreenWidth = Math.max(1, screenWidth);
     let input = Module.toptenTextInput;
     if (!input) {
         input = Module.toptenTextInput = document.createElement("input");
@@ -53,6 +57,38 @@ EM_JS(void, PlaceInputElement, (int wanted, int secret, float x, float y, float 
         input.addEventListener("keypress", (event) => event.stopPropagation());
         document.body.appendChild(input);
         reset();
+        const canvasScale = () => Module.canvas.getBoundingClientRect().width / Module.toptenScreenWidth;
+        Module.toptenShowInput = (secret, x, y, width, height) => {
+            const rect = Module.canvas.getBoundingClientRect();
+            const scale = canvasScale();
+            input.type = secret ? "password" : "text";
+            Object.assign(input.style, {
+                display: "block", left: (rect.left + x * scale) + "px",
+                top: (rect.top + y * scale) + "px", width: (width * scale) + "px",
+                height: (height * scale) + "px",
+            });
+            if (document.activeElement !== input) {
+                input.focus({ preventScroll: true });
+                reset();
+            }
+        };
+        // A tap that starts and ends on a field focuses the element within its touchend, the
+        // handler phones open their keyboard for; in capture, so before SDL's canvas handlers.
+        Module.toptenTextSpots = [];
+        const spotAt = (touch) => {
+            const rect = Module.canvas.getBoundingClientRect();
+            const scale = canvasScale();
+            const px = (touch.clientX - rect.left) / scale, py = (touch.clientY - rect.top) / scale;
+            // The last that holds the point, as the later of two overlapping buttons takes it.
+            return Module.toptenTextSpots.filter(([, , , , , x, y, w, h]) =>
+                px >= x && px < x + w && py >= y && py < y + h).pop();
+        };
+        let started = null;
+        addEventListener("touchstart", (event) => { started = spotAt(event.changedTouches[0]); }, true);
+        addEventListener("touchend", (event) => {
+            const spot = spotAt(event.changedTouches[0]);
+            if (spot && spot === started) Module.toptenShowInput(...spot.slice(0, 5));
+        }, true);
     }
     if (!wanted) {
         if (input.style.display !== "none") {
@@ -61,18 +97,13 @@ EM_JS(void, PlaceInputElement, (int wanted, int secret, float x, float y, float 
         }
         return;
     }
-    const rect = Module.canvas.getBoundingClientRect();
-    const scale = rect.width / Math.max(1, screenWidth);
-    input.type = secret ? "password" : "text";
-    Object.assign(input.style, {
-        display: "block", left: (rect.left + x * scale) + "px", top: (rect.top + y * scale) + "px",
-        width: (width * scale) + "px", height: (height * scale) + "px",
-    });
-    if (document.activeElement !== input) {
-        input.focus({ preventScroll: true });
-        input.value = " ";
-        input.setSelectionRange(1, 1);
-    }
+    Module.toptenShowInput(secret, x, y, width, height);
+});
+
+// One line a field: "secret", its rect "x y width height", then the rect a tap reaches it in.
+EM_JS(void, ShowTextFieldSpots, (const char* text), {
+    Module.toptenTextSpots = UTF8ToString(text).split("\n").filter((line) => line)
+        .map((line) => line.split(" ").map(Number));
 });
 
 EM_JS(char*, TakeTypedText, (), {
@@ -84,18 +115,7 @@ EM_JS(char*, TakeTypedText, (), {
 });
 // clang-format on
 
-}  // namespace
-
-void FollowTextInput(Engine& engine) {
-    const Device& device = engine.device();
-    PlaceInputElement(device.textInputWanted, device.textInputSecret, device.textInputArea.x,
-                      device.textInputArea.y, device.textInputArea.width,
-                      device.textInputArea.height, device.screenWidth);
-    char* typed = TakeTypedText();
-    if (!typed) {
-        return;
-    }
-    Input& input = engine.input();
+void HandOver(const char* typed, Input& input) {
     std::string text;
     for (const char* c = typed; *c; ++c) {
         if (*c != '\b') {
@@ -112,7 +132,33 @@ void FollowTextInput(Engine& engine) {
     if (!text.empty()) {
         input.Text(text);
     }
-    std::free(typed);
+}
+
+}  // namespace
+
+void BrowserTextInput::Follow(Engine& engine) {
+    const Device& device = engine.device();
+    PlaceInputElement(device.textInputWanted, device.textInputSecret, device.textInputArea.x,
+                      device.textInputArea.y, device.textInputArea.width,
+                      device.textInputArea.height, device.screenWidth);
+    std::string spots;
+    for (const TextFieldSpot& spot : TextField::Tappable(engine.root())) {
+        spots += spot.secret ? "1" : "0";
+        for (const Rect& rect : {spot.area, spot.reach}) {
+            for (const float value : {rect.x, rect.y, rect.width, rect.height}) {
+                spots += " " + std::to_string(std::lround(value));
+            }
+        }
+        spots += "\n";
+    }
+    if (spots != sentSpots_) {
+        sentSpots_ = spots;
+        ShowTextFieldSpots(sentSpots_.c_str());
+    }
+    if (char* typed = TakeTypedText()) {
+        HandOver(typed, engine.input());
+        std::free(typed);
+    }
 }
 
 }  // namespace topten

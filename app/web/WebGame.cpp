@@ -9,7 +9,6 @@
 
 #include "BrowserHistory.h"
 #include "BrowserPage.h"
-#include "BrowserTextInput.h"
 #include "GameStateJson.h"
 #include "JsonLine.h"
 #include "SceneSignature.h"
@@ -37,7 +36,6 @@ WebGame::WebGame(std::unique_ptr<GameSession> session, std::unique_ptr<DesktopWi
       scene_(window_->renderer()),
       semantics_(session_->engine()) {
     lastFrameMs_ = emscripten_get_now();
-    session_->engine().device().prefersReducedMotion = PrefersReducedMotion();
 }
 
 void WebGame::Frame() {
@@ -48,12 +46,17 @@ void WebGame::Frame() {
     }
     audio_.Update();
     FollowViewport();
-    FollowTextInput(session_->engine());
     const double now = emscripten_get_now();
-    for (int step = fixedStep_.StepsFor((now - lastFrameMs_) / 1000.0); step > 0; --step) {
+    const int steps = fixedStep_.StepsFor((now - lastFrameMs_) / 1000.0);
+    for (int step = steps; step > 0; --step) {
         session_->Frame(FixedStep::kStepSeconds);
     }
     lastFrameMs_ = now;
+    // Only once the game has taken the frame's taps: until then the element stays where the
+    // page's touch listener put it for a tap on a field.
+    if (steps > 0) {
+        textInput_.Follow(session_->engine());
+    }
     if (const std::optional<std::string>& refusal = session_->startRefusal()) {
         // As the desktop ends: the level asked for in the address cannot be opened.
         std::fprintf(stderr, "topten: %s\n", refusal->c_str());

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "BrowserTextInput.h"
 #include "DesktopWindow.h"
 #include "EventFeed.h"
 #include "GameSession.h"
@@ -49,6 +50,7 @@ class WebGame {
     FixedStep fixedStep_;
     float pixelRatio_ = 1;         // device pixels per CSS pixel
     SemanticsLayer semantics_;     // what screen readers are told, over the canvas
+    BrowserTextInput textInput_;   // the page's input element over a focused text field
     bool viewportChanged_ = true;  // the first frame and each resize or turn
 };
 

@@ -99,6 +99,8 @@ void StartGame() {
     WebAudio& unlock = *audio;
     setup.audio = std::move(audio);
     setup.textMeasure = std::make_unique<TtfTextMeasure>();
+    setup.prefersReducedMotion = PrefersReducedMotion();
+    setup.prefersLargerText = PrefersLargerText();
     std::unique_ptr<GameSession> session = GameSession::Start(*options, std::move(setup), &error);
     if (!session) {
         return Fail(error);

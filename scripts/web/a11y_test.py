@@ -9,10 +9,13 @@ On a phone-sized page it reads the accessibility tree on the home screen (named 
 Tab to the first pack, Enter; Tab to the first level, Enter. In the level the tree holds the
 question as a heading and the hint buttons by name; Escape puts the help away, the first answer
 is typed on the computer's keyboard and Enter submits it; the polite live region then says the
-row opened. Escape three times leads home. Exit status 0 when every step held.
+row opened. Escape three times leads home. Last, the page is opened again with the browser's
+text size set larger (a root font size of 20 px): the game starts with its larger text, and
+"Play" is drawn larger than on the first visit. Exit status 0 when every step held.
 """
 import argparse
 import importlib.util
+import json
 import os
 import sys
 import tempfile
@@ -31,6 +34,17 @@ PHONE = (412, 915)
 LIVE_REGION = "document.querySelector('#toptenSemantics [aria-live]').textContent"
 FOCUSED = "document.activeElement && document.activeElement.getAttribute('aria-label')"
 KEYS = {"Tab": 9, "Enter": 13, "Escape": 27}
+LARGER_ROOT_FONT = 20  # CSS pixels; browsers start at 16
+# Pixels of a PNG near white: the ink of a white label.
+WHITE_PIXELS = """(async (png) => {
+  const image = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+  const context = new OffscreenCanvas(image.width, image.height).getContext("2d");
+  context.drawImage(image, 0, 0);
+  const data = context.getImageData(0, 0, image.width, image.height).data;
+  let white = 0;
+  for (let i = 0; i < data.length; i += 4) if (Math.min(data[i], data[i + 1], data[i + 2]) > 200) white++;
+  return white;
+})(%s)"""
 
 
 def accessibility_tree(browser):
@@ -76,6 +90,25 @@ def tab_to(browser, wanted, what):
     raise web.Failure(what)
 
 
+def play_ink(browser):
+    """The white pixels of the home screen's Play button once it has come to rest."""
+    web.wait_until(lambda: not web.view(browser, "SplashScreen")["shown"], "the splash stayed")
+    x, y, width, height = web.settled_view(browser, "playBtn")["rect"]
+    return browser.evaluate(WHITE_PIXELS % json.dumps(browser.capture(x, y, width, height)))
+
+
+def larger_browser_text(browser, page, normal_ink, shoot):
+    """The browser's text size set larger: the game starts with its larger text."""
+    browser.send("Page.setFontSizes", fontSizes={"standard": LARGER_ROOT_FONT})
+    web.start_page(browser, page, "the game did not start with the larger text size")
+    web.on_screen(browser, web.HOME_SCREEN, "no home screen with the larger text size")
+    ink = play_ink(browser)
+    shoot("a11y-4-home-browser-text-larger")
+    web.check(ink >= 1.3 * normal_ink,
+              f"with a {LARGER_ROOT_FONT} px root font Play has {ink} white pixels, "
+              f"{normal_ink} at 16 px")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -102,7 +135,7 @@ def main():
             try:
                 web.start_page(browser, page, "the game did not start")
                 web.on_screen(browser, web.HOME_SCREEN, "no home screen")
-                web.settled_view(browser, "playBtn")
+                normal_ink = play_ink(browser)
                 tree = accessibility_tree(browser)
                 for name in ("Settings", "Store", "Play"):
                     web.check(("button", name) in tree, f"home: a button named {name!r}")
@@ -144,6 +177,7 @@ def main():
                     time.sleep(0.8)
                 web.on_screen(browser, web.HOME_SCREEN, "Escape did not lead home")
                 web.check(True, "Escape leads back home")
+                larger_browser_text(browser, page, normal_ink, shoot)
             except web.Failure:
                 print("a11y test: the page's console:\n  " + "\n  ".join(browser.console[-30:]))
                 raise

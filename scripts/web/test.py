@@ -27,7 +27,10 @@ Around that walk it checks the page as a phone uses it:
 - with IndexedDB refused and the server unreachable: the notice that progress will not be kept,
   and the game's message that it cannot reach its server when play is pressed;
 - hover at the desktop size: a mouse resting on a key shows its hover face and the pointer
-  cursor, and a tap leaves neither behind.
+  cursor, and a tap leaves neither behind;
+- zoom at the desktop size: the browser zoomed to 200 % (half the CSS size at twice the pixel
+  ratio, the same screen pixels) keeps the backing store at the screen's pixels, and the game
+  lays out again at density 2: the top bar is 48 dp tall.
 """
 import argparse
 import glob
@@ -45,6 +48,8 @@ import cdp  # noqa: E402
 PHONE = (412, 915)
 DESKTOP = (1280, 800)
 DENSE_PHONE = (390, 844)
+ZOOM = 2  # the desktop page at 200 %
+LANDSCAPE_BAR_DP = 48
 LANDSCAPE = (915, 412, 2.625)
 FIRST_LOAD_LIMIT = 1_000_000  # bytes on the wire before the first frame
 SMALLEST_LANDSCAPE_KEY = 36  # CSS pixels, i.e. dp
@@ -88,6 +93,26 @@ CANVAS_CURSOR = "getComputedStyle(Module.canvas).cursor"
 REFUSE_STORAGE = """IDBFactory.prototype.open = function () {
   throw new DOMException("refused for the test", "InvalidStateError");
 };"""
+# As Mobile Safari: an input element takes the focus only within a tap's own (touchend) handler,
+# not from the game's frame after it.
+FOCUS_ONLY_WITHIN_A_TAP = """(() => {
+  const focus = HTMLInputElement.prototype.focus;
+  HTMLInputElement.prototype.focus = function (...args) {
+    const event = window.event;
+    if (event && event.isTrusted && event.type === "touchend") focus.apply(this, args);
+  };
+})();"""
+# Listens after the page's own touchend handler (registered with its input element) and records
+# the focus as the tap's handlers return: the element, its type and its rect.
+FOCUS_PROBE = """!!Module.toptenTextInput && (() => {
+  window.toptenProbe = [];
+  addEventListener("touchend", () => {
+    const element = document.activeElement, r = element.getBoundingClientRect();
+    window.toptenProbe.push({id: element.id, type: element.type || "",
+                             rect: [r.x, r.y, r.width, r.height]});
+  }, true);
+  return true;
+})()"""
 HOME_SCREEN, GAMES_SCREEN, LEVELS_SCREEN, GAMEPLAY_SCREEN = 0, 1, 2, 3
 
 
@@ -320,24 +345,59 @@ def check_landscape(browser, shoot):
     shoot("landscape-915x412-level")
 
 
+def covers(box, field):
+    """Whether the rect `box` covers at least 90% of the rect `field`."""
+    inside = [max(0, min(field[0] + field[2], box[0] + box[2]) - max(field[0], box[0])),
+              max(0, min(field[1] + field[3], box[1] + box[3]) - max(field[1], box[1]))]
+    return inside[0] * inside[1] > 0.9 * field[2] * field[3]
+
+
+def tap_probed(browser, x, y):
+    """Taps (x, y); what the page's focus was as the tap's touchend handlers returned."""
+    browser.evaluate("window.toptenProbe.length = 0")
+    browser.tap(x, y)
+    return wait_until(lambda: browser.evaluate("window.toptenProbe[0]"), "the tap reached no probe",
+                      5)
+
+
 def check_text_field(browser, page, shoot):
     """Save progress's fields bring up a real input element of the page over them (a password
-    input for the password), and what is typed into it, Backspace too, reaches the field."""
-    start_page(browser, page, "the page did not start for the text fields")
+    input for the password), and what is typed into it, Backspace too, reaches the field. As on
+    an iPhone, the element takes the focus only within a tap's own handler: a tap on a field
+    focuses it there (a probe listening after the page's handler sees it focused), a tap beside
+    the fields or where a closed form's field was does not."""
+    gesture_only = browser.before_each_load(FOCUS_ONLY_WITHIN_A_TAP)
+    try:
+        start_page(browser, page, "the page did not start for the text fields")
+    finally:
+        browser.forget_before_load(gesture_only)
     on_screen(browser, HOME_SCREEN, "no home screen for the text fields")
     time.sleep(4)  # the splash screen goes
+    check(browser.evaluate(FOCUS_PROBE), "a probe listens to touchend after the page's handler")
     tap_view(browser, "settingBtn")
     tap_view(browser, "saveProgressBtn")
     focused = "document.activeElement && document.activeElement.id"
-    wait_until(lambda: browser.evaluate(focused) == "toptenTextInput",
-               "the page's input element did not take the focus", 10)
-    field = view(browser, "accountEmailField")["rect"]
+    input_gone = lambda: browser.evaluate(
+        "document.getElementById('toptenTextInput').style.display") == "none"
+    wait_until(lambda: not input_gone(), "the save form's input element did not come", 10)
+    time.sleep(0.5)
+    check(browser.evaluate(focused) != "toptenTextInput",
+          "the focus the form gives its e-mail field a frame after the tap is refused, as by an "
+          "iPhone")
+    field = settled_view(browser, "accountEmailField")["rect"]
+    password = view(browser, "accountPasswordField")["rect"]
+    beside = tap_probed(browser, *centre(settled_view(browser, "accountPopUpTitleText")))
+    check(beside["id"] != "toptenTextInput", "a tap beside the fields leaves the focus alone")
+    for name, rect, kind in (("password", password, "password"), ("e-mail", field, "text")):
+        seen = tap_probed(browser, *centre({"rect": rect}))
+        check(seen["id"] == "toptenTextInput" and seen["type"] == kind and
+              covers(seen["rect"], rect),
+              f"within a tap on the {name} field the focus is the page's {kind} input "
+              f"{seen['rect']} over it {rect}")
     box = browser.evaluate("(() => { const r = document.activeElement.getBoundingClientRect();"
                            " return [r.x, r.y, r.width, r.height]; })()")
-    inside = [max(0, min(field[0] + field[2], box[0] + box[2]) - max(field[0], box[0])),
-              max(0, min(field[1] + field[3], box[1] + box[3]) - max(field[1], box[1]))]
-    check(inside[0] * inside[1] > 0.9 * field[2] * field[3],
-          f"the input element {box} lies over the e-mail field {field}")
+    check(browser.evaluate(focused) == "toptenTextInput" and covers(box, field),
+          f"once the game took the tap, the input element {box} stays over the e-mail field")
     browser.send("Input.insertText", text="ab@c.de")
     shown = lambda: (view(browser, "accountEmailFieldText") or {}).get("text")
     wait_until(lambda: shown() == "ab@c.de|", "typed text did not reach the field", 10)
@@ -352,10 +412,9 @@ def check_text_field(browser, page, shoot):
     browser.send("Input.insertText", text="secret")
     wait_until(lambda: (view(browser, "accountPasswordFieldText") or {}).get("text") ==
                "•" * 6 + "|", "the password does not show as dots", 10)
-    check(True, "the password field takes text through a password input and shows dots")
+    check(shown() == "ab@c.d", "the password field takes text through a password input and "
+          "shows dots, the e-mail field keeps its text")
     shoot("account-form")
-    input_gone = lambda: browser.evaluate(
-        "document.getElementById('toptenTextInput').style.display") == "none"
     form_closed = lambda: (not (view(browser, "AccountPopUp") or {}).get("shown", True) and
                            (state(browser) or {}).get("settingOn"))
     for kind in ("keyDown", "keyUp"):
@@ -364,13 +423,24 @@ def check_text_field(browser, page, shoot):
     wait_until(form_closed, "Escape in the input element did not close the form alone", 10)
     wait_until(input_gone, "the input element stayed after Escape closed the form", 10)
     check(True, "Escape in the input element closes the form, the settings stay")
+    time.sleep(0.5)
+    # The settings' music row lies there: tapped twice, the music is as it was.
+    muted = state(browser)["music"]["muted"]
+    for _ in range(2):
+        after = tap_probed(browser, *centre({"rect": field}))
+        check(after["id"] != "toptenTextInput" and input_gone(),
+              "with the form closed, a tap where its e-mail field was focuses nothing")
+        time.sleep(0.3)
+    wait_until(lambda: state(browser)["music"]["muted"] == muted, "the music did not come back", 5)
     tap_view(browser, "restoreProgressBtn")
+    tap_view(browser, "accountEmailField")
     wait_until(lambda: browser.evaluate(focused) == "toptenTextInput",
                "the restore form's input element did not take the focus", 10)
     browser.evaluate("history.back()")
     wait_until(form_closed, "the browser's back did not close the restore form alone", 10)
     wait_until(input_gone, "the input element stayed after the browser's back", 10)
-    check(True, "the browser's back closes the restore form, the settings stay")
+    check(browser.evaluate(focused) != "toptenTextInput",
+          "the browser's back closes the restore form and releases the focus, the settings stay")
     tap_view(browser, "saveProgressBtn")
     wait_until(lambda: not input_gone(), "the save form's input element did not come", 10)
     tap_view(browser, "accountCancelBtn")
@@ -417,6 +487,24 @@ def check_hover(browser, page, shoot):
     time.sleep(0.5)
     check(apart(face(), plain) <= 6 and browser.evaluate(CANVAS_CURSOR) != "pointer",
           "a tap on the key leaves no hover face or pointer behind")
+
+
+def check_zoom(browser, page, shoot):
+    """The desktop page zoomed: the same screen pixels, a smaller CSS size, a denser layout."""
+    width, height = DESKTOP
+    browser.viewport(width, height)
+    start_page(browser, page + "&start-level=0,0,0", "no game for the zoom")
+    on_screen(browser, GAMEPLAY_SCREEN, "no level for the zoom")
+    close_help(browser)
+    time.sleep(1.5)  # the revealed letters' pop at the start
+    browser.viewport(width // ZOOM, height // ZOOM, scale=ZOOM)  # as Ctrl and + do: no reload
+    backing_store_follows(browser, width // ZOOM, height // ZOOM, ZOOM)
+    wait_until(lambda: state(browser)["density"] == ZOOM, f"the density is not {ZOOM}", 10)
+    bar = settled_view(browser, "TopBar/bar")["rect"]
+    shoot(f"desktop-{width}x{height}-zoom-{ZOOM * 100}")
+    check(bar[3] >= LANDSCAPE_BAR_DP - 0.5,
+          f"zoomed to {ZOOM * 100} % the game lays out at density {ZOOM}: its top bar is "
+          f"{bar[3]:.1f} dp tall")
 
 
 def check_refused_storage_and_no_server(browser, site_url, shoot):
@@ -652,6 +740,7 @@ def main():
                 check_landscape(browser, shoot)
                 check_refused_storage_and_no_server(browser, site_url, shoot)
                 check_hover(browser, page, shoot)
+                check_zoom(browser, page, shoot)
                 if options.screenshots:
                     browser.viewport(*DESKTOP)
                     start_page(browser, page + "&start-level=0,0,0", "no game at the desktop size")

@@ -25,7 +25,10 @@ void SetReduceMotion(Engine& engine, bool on) {
 }
 
 bool LargeText(Engine& engine) {
-    return engine.prefs().GetString(kTextSize) == kLarge;
+    if (engine.prefs().HasKey(kTextSize)) {
+        return engine.prefs().GetString(kTextSize) == kLarge;
+    }
+    return engine.device().prefersLargerText;
 }
 
 void SetLargeText(Engine& engine, bool on) {

@@ -1,7 +1,8 @@
 // AccessibilityPreferences: calmer motion and larger text, the player's choices in the
 // preferences store: "reduceMotion" (1 on, 0 off) and "textSize" ("normal" or "large"). Until
-// the player sets "reduceMotion" it follows what the device asks for. Timings the rules depend
-// on never change with it, only how things move.
+// the player sets one, it follows what the device asks for (the system's reduce-motion wish, its
+// text size above normal). Timings the rules depend on never change with calmer motion, only
+// how things move.
 #pragma once
 
 namespace topten {

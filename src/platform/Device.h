@@ -24,6 +24,7 @@ struct Device {
     Rect safeArea{0, 0, 1080, 1920};    // in screen pixels, origin bottom-left
     float density = 1;                  // screen pixels per density-independent pixel (dp)
     bool prefersReducedMotion = false;  // the system asks apps to calm their animations
+    bool prefersLargerText = false;     // the system's own text size is set above normal
     // Labels are drawn up to this much larger than their size, where their rect has room.
     float textScale = 1;
     // A window the player may close from the game's settings, as desktop games offer; set by

@@ -48,6 +48,32 @@ void TextField::Blur() {
     field->Show();
 }
 
+namespace {
+
+void CollectTappable(View& root, View& view, std::vector<TextFieldSpot>& spots) {
+    if (!view.activeSelf()) {
+        return;
+    }
+    if (const TextField* field = view.GetBehaviour<TextField>()) {
+        const Rect area = ScreenRect(view);
+        const Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+        if (HitTest(root, centre).receiver == &view) {
+            spots.push_back({area, HitRect(view), field->secret});
+        }
+    }
+    for (std::size_t i = 0; i < view.ChildCount(); ++i) {
+        CollectTappable(root, view.ChildAt(i), spots);
+    }
+}
+
+}  // namespace
+
+std::vector<TextFieldSpot> TextField::Tappable(View& root) {
+    std::vector<TextFieldSpot> spots;
+    CollectTappable(root, root, spots);
+    return spots;
+}
+
 void TextField::OnDisable() {
     if (focused == this) {
         Blur();

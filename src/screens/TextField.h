@@ -5,11 +5,19 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/View.h"
 
 namespace topten {
+
+// A shown field that a tap would reach (screen pixels, origin top-left).
+struct TextFieldSpot {
+    Rect area;   // where it is drawn, as the keyboard's `textInputArea` once it has the focus
+    Rect reach;  // where a tap reaches it: the area with its button's hit padding
+    bool secret = false;
+};
 
 class TextField : public Behaviour {
   public:
@@ -32,6 +40,9 @@ class TextField : public Behaviour {
     void SetPlaceholder(std::string placeholder);
     void Focus();
     static void Blur();
+    // The fields a tap would reach now, none covered or hidden: where a front-end may bring up
+    // the device's keyboard within the tap itself, as some phones' browsers require.
+    static std::vector<TextFieldSpot> Tappable(View& root);
 
   private:
     void Show();

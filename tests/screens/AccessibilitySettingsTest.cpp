@@ -61,6 +61,30 @@ TEST(AccessibilitySettingsTest, TextSizeIsStoredAndScalesTheLabelsFromStart) {
     EXPECT_EQ(scene.engine().device().textScale, 1);
 }
 
+TEST(AccessibilitySettingsTest, TextSizeFollowsTheDeviceUntilThePlayerSetsIt) {
+    ScreenScene scene("text-size-device");
+    scene.prefersLargerText = true;
+    scene.Start();
+    EXPECT_FLOAT_EQ(scene.engine().device().textScale, 1.3f) << "large, as the device asks";
+    scene.ToHome();
+    OpenSettings(scene);
+    EXPECT_EQ(scene.Find("textSizeBtnText").text->text, "Large");
+    EXPECT_FALSE(scene.engine().prefs().HasKey("textSize"));
+
+    ASSERT_TRUE(scene.Tap("textSizeBtn"));
+    EXPECT_EQ(scene.engine().prefs().GetString("textSize"), "normal");
+    scene.Start();  // the player's choice outlives the device's wish
+    EXPECT_EQ(scene.engine().device().textScale, 1);
+    scene.ToHome();
+    OpenSettings(scene);
+    EXPECT_EQ(scene.Find("textSizeBtnText").text->text, "Normal");
+
+    ASSERT_TRUE(scene.Tap("textSizeBtn"));
+    scene.prefersLargerText = false;
+    scene.Start();
+    EXPECT_FLOAT_EQ(scene.engine().device().textScale, 1.3f) << "and the other way round";
+}
+
 TEST(AccessibilitySettingsTest, TheTextsFollowTheLanguage) {
     ScreenScene scene("motion-language");
     scene.systemLanguage = "German";

@@ -47,6 +47,7 @@ void ScreenScene::Start(LocalDateTime now) {
     setup.prepare = [this](Engine& engine) {
         engine.device().systemLanguage = systemLanguage;
         engine.device().density = density;
+        engine.device().prefersLargerText = prefersLargerText;
     };
     run_.Start(std::move(setup));
 }

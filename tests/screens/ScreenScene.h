@@ -52,6 +52,7 @@ class ScreenScene {
     int screenWidth = 1080, screenHeight = 1920;  // of the next Start
     float density = 1;                            // screen pixels per dp, from the next Start
     std::string systemLanguage = "English";       // the device's, from the next Start
+    bool prefersLargerText = false;               // the device's, from the next Start
     // The stand-in ad network fills nothing and answers at once, so every interstitial asked for
     // finds none ready and makes one load request: differences of this count the requests.
     int interstitialRequests() { return run_.ads().InterstitialLoads(); }
