@@ -20,6 +20,39 @@ struct LimitedServer {
     Api api;
 };
 
+// Whether a connection from `source` at the server's cap is served, another kept-alive one being
+// closed to make room. A kept-alive connection counts as waiting only once its reply's write has
+// completed in the server, which on a loaded machine may come after the client has read the
+// reply, so a newcomer refused is tried again a few times: a server that made no room would
+// refuse every one.
+bool ServedWhenRoomIsMade(int port, const std::string& request, const std::string& source) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        RawConnection newcomer(port, source);
+        newcomer.Send(request);
+        const auto statuses = Statuses(newcomer.ReadReplies(1, 10s));
+        if (statuses == std::vector<int>{401}) {
+            return true;
+        }
+        if (statuses != std::vector<int>{503}) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// How many of `kept`, each kept alive after a reply, the server has closed: those that get no
+// answer to a further request.
+int ClosedByTheServer(std::vector<std::unique_ptr<RawConnection>>& kept,
+                      const std::string& request) {
+    int closed = 0;
+    for (auto& connection : kept) {
+        connection->Send(request);
+        const auto statuses = Statuses(connection->ReadReplies(1, 5s));
+        closed += connection->ClosedByServer() && statuses.empty();
+    }
+    return closed;
+}
+
 TEST(LimitsTest, WritesBeyondTheRateOfAnIdentityAreRefused) {
     LimitedServer limited({"--writes-per-second", "5"});
     ASSERT_TRUE(limited.server.Started());
@@ -134,18 +167,16 @@ TEST(LimitsTest, ConnectionsBeyondTheCapOfAClientAreAnsweredAndClosed) {
         answered = Statuses(next.ReadReplies(1, 1s)) == std::vector<int>{401};
     }
     EXPECT_TRUE(answered);
-    // At its cap an address's kept-alive connection idle longest makes room for its next one.
+    // At its cap an address's kept-alive connection makes room for its next one (the one idle
+    // longest, as IdleConnectionsTest shows); the others are still served.
     std::vector<std::unique_ptr<RawConnection>> kept;
     for (int i = 0; i < 3; ++i) {
         kept.push_back(std::make_unique<RawConnection>(limited.server.Port(), "127.0.0.2"));
         kept.back()->Send(request);
         ASSERT_EQ(Statuses(kept.back()->ReadReplies(1, 10s)), std::vector<int>{401}) << i;
     }
-    RawConnection newcomer(limited.server.Port(), "127.0.0.2");
-    newcomer.Send(request);
-    EXPECT_EQ(Statuses(newcomer.ReadReplies(1, 10s)), std::vector<int>{401});
-    kept.front()->ReadFor(5s);
-    EXPECT_TRUE(kept.front()->ClosedByServer());
+    EXPECT_TRUE(ServedWhenRoomIsMade(limited.server.Port(), request, "127.0.0.2"));
+    EXPECT_EQ(ClosedByTheServer(kept, request), 1);
 }
 
 TEST(LimitsTest, AtTheTotalCapTheLongestIdleConnectionMakesRoom) {
@@ -160,16 +191,8 @@ TEST(LimitsTest, AtTheTotalCapTheLongestIdleConnectionMakesRoom) {
     }
     // A kept-alive connection goes (the one idle longest, as IdleConnectionsTest shows), and the
     // newcomer is served; the others still are.
-    RawConnection newcomer(limited.server.Port());
-    newcomer.Send(request);
-    EXPECT_EQ(Statuses(newcomer.ReadReplies(1, 10s)), std::vector<int>{401});
-    int closed = 0;
-    for (auto& connection : kept) {
-        connection->Send(request);
-        const auto statuses = Statuses(connection->ReadReplies(1, 5s));
-        closed += connection->ClosedByServer() && statuses.empty();
-    }
-    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(ServedWhenRoomIsMade(limited.server.Port(), request, ""));
+    EXPECT_EQ(ClosedByTheServer(kept, request), 1);
 
     // Connections that are all busy with a request make no room: the next is answered 503.
     LimitedServer busy({"--max-connections", "3"});
