@@ -13,7 +13,6 @@ row opened. Escape three times leads home. Last, the page is opened again with t
 text size set larger (a root font size of 20 px): the game starts with its larger text, and
 "Play" is drawn larger than on the first visit. Exit status 0 when every step held.
 """
-import argparse
 import importlib.util
 import json
 import os
@@ -110,12 +109,7 @@ def larger_browser_text(browser, page, normal_ink, shoot):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--server", required=True)
-    parser.add_argument("--content", required=True)
-    parser.add_argument("--screenshots")
-    options = parser.parse_args()
+    options = web.parse_options()
     data = tempfile.mkdtemp(prefix="topten-a11y-test-")
     site, site_url = web.start([sys.executable, os.path.join(here, "serve.py"), options.site])
     server = None

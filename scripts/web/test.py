@@ -686,13 +686,19 @@ def one_game_one_dot(options, site_url, data):
         stop(server)
 
 
-def main():
+def parse_options():
+    """The browser tests' options: the built site, the server binary, its content, and where
+    the pictures go."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--server", required=True)
     parser.add_argument("--content", required=True)
     parser.add_argument("--screenshots")
-    options = parser.parse_args()
+    return parser.parse_args()
+
+
+def main():
+    options = parse_options()
 
     before = packed_size(options.site, ("index.html", "index.js", "index.wasm", "index.data"))
     sounds = sum(os.path.getsize(path)

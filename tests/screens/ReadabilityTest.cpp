@@ -212,17 +212,30 @@ void Visit(const State& state, Screen screen, bool largeText,
     audit(scene);
 }
 
-void ExpectReadable(ScreenScene& scene, float density) {
-    for (const test::Finding& finding : test::AuditReadability(scene.engine().root(), density)) {
+using Audit = std::vector<test::Finding> (*)(View& root, float density);
+
+void ExpectNoFindings(Audit audit, ScreenScene& scene, float density) {
+    for (const test::Finding& finding : audit(scene.engine().root(), density)) {
         ADD_FAILURE() << finding.path << ": " << finding.problem;
     }
 }
 
-TEST(ReadabilityTest, EveryScreenAndStateReadsAndTapsOnASmallPhone) {
+void ExpectReadable(ScreenScene& scene, float density) {
+    ExpectNoFindings(test::AuditReadability, scene, density);
+}
+
+// Every state on `screen`, each judged by `audit`.
+void AuditEveryState(Screen screen, bool largeText, Audit audit) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
+                 screen.language);
     for (const State& state : AllStates()) {
-        Visit(state, {kWidth, kHeight, kDensity}, false,
-              [](ScreenScene& scene) { ExpectReadable(scene, kDensity); });
+        Visit(state, screen, largeText,
+              [&](ScreenScene& scene) { ExpectNoFindings(audit, scene, screen.density); });
     }
+}
+
+TEST(ReadabilityTest, EveryScreenAndStateReadsAndTapsOnASmallPhone) {
+    AuditEveryState({kWidth, kHeight, kDensity}, false, test::AuditReadability);
 }
 
 // Twelve keys cannot be 48 dp wide on a phone: each takes a full twelfth of the width (the
@@ -261,15 +274,7 @@ TEST(ReadabilityTest, EveryControlIsAFingertipOnAPhoneOnItsSide) {
     // Two phones at one pixel per dp, one at its own density.
     const Screen phones[] = {{915, 412, 1}, {844, 390, 1}, {2340, 1080, 2.625f}};
     for (const Screen phone : phones) {
-        SCOPED_TRACE(std::to_string(phone.width) + "x" + std::to_string(phone.height));
-        for (const State& state : AllStates()) {
-            Visit(state, phone, false, [&phone](ScreenScene& scene) {
-                for (const test::Finding& finding :
-                     test::AuditTargets(scene.engine().root(), phone.density)) {
-                    ADD_FAILURE() << finding.path << ": " << finding.problem;
-                }
-            });
-        }
+        AuditEveryState(phone, false, test::AuditTargets);
     }
 }
 
@@ -286,16 +291,7 @@ TEST(ReadabilityTest, LargeTextKeepsEveryLabelClearOfItsNeighbours) {
                               {720, 1280, 2, "Russian"},
                               {720, 1280, 2, "Portuguese"}};
     for (const Screen screen : screens) {
-        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " +
-                     screen.language);
-        for (const State& state : AllStates()) {
-            Visit(state, screen, true, [&screen](ScreenScene& scene) {
-                for (const test::Finding& finding :
-                     test::AuditTextRoom(scene.engine().root(), screen.density)) {
-                    ADD_FAILURE() << finding.path << ": " << finding.problem;
-                }
-            });
-        }
+        AuditEveryState(screen, true, test::AuditTextRoom);
     }
 }
 
