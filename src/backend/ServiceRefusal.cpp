@@ -1,11 +1,12 @@
 // ServiceRefusal: reading the services' error bodies.
 #include "backend/ServiceRefusal.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "backend/RetrySchedule.h"
 
 namespace topten {
 
@@ -51,13 +52,11 @@ ServiceRefusal ReadRefusal(const RestError& error) {
 }
 
 std::optional<double> RetryAfterSeconds(const RestError& error) {
-    const std::string& text = error.retryAfter;
-    long long seconds = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (text.empty() || problem != std::errc{} || end != text.data() + text.size() || seconds < 0) {
+    const double seconds = RetryAfterSeconds(error.retryAfter);
+    if (seconds < 0) {
         return std::nullopt;
     }
-    return static_cast<double>(seconds);
+    return seconds;
 }
 
 }  // namespace topten
