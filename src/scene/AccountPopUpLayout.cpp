@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/Behaviour.h"
 #include "platform/View.h"
 #include "scene/LandscapePanel.h"
 #include "scene/SceneLook.h"
@@ -20,6 +21,21 @@ constexpr float kFieldTop = 170, kFieldPitch = 140;
 constexpr Vec2 kField{760, 112};
 constexpr Vec2 kPanel{900, 860};
 constexpr float kPanelTop = 160;
+
+// The form is as tall as the fields it shows: restoring asks for no repeated password, so the
+// line for what went wrong and the buttons move up into that field's room.
+class FormHeight : public Behaviour {
+  public:
+    View* repeatField = nullptr;
+    View* message = nullptr;
+
+    void OnEnable() override { Update(); }
+    void Update() override {
+        const float missing = repeatField->activeSelf() ? 0 : kFieldPitch;
+        view().size.y = kPanel.y - missing;
+        message->localPosition.y = -(kFieldTop + kFieldPitch * 3 - missing);
+    }
+};
 
 // A hidden pop-up over a shade, its panel near the top of the screen. Grown to the height on a
 // screen on its side, it stands centred there, three quarters of that gap above and below it.
@@ -67,10 +83,14 @@ void BuildForm(View& popUpLayer, AccountSettings& account) {
         AddTopAnchored(panel, "accountMessageText", kFieldTop + kFieldPitch * 3, {800, 80});
     Write(message, "", look::kBold, look::kBodySize, look::kStopText).minFontSize = 36;
     account.message = &message;
-    View& confirm = AddPanelButton(panel, "accountConfirmBtn", look::kGo, "", 200, 50, {380, 120},
+    FormHeight& height = panel.AddBehaviour<FormHeight>();
+    height.repeatField = &account.repeatPassword->view();
+    height.message = &message;
+    // The confirming caption ("Restore progress") is the longer one.
+    View& confirm = AddPanelButton(panel, "accountConfirmBtn", look::kGo, "", 170, 50, {460, 120},
                                    [&account] { account.Confirm(); });
     account.confirmText = &confirm.ChildAt(0);
-    View& cancel = AddPanelButton(panel, "accountCancelBtn", look::kMuted, "", -200, 50, {380, 120},
+    View& cancel = AddPanelButton(panel, "accountCancelBtn", look::kMuted, "", -260, 50, {300, 120},
                                   [&account] { account.Cancel(); });
     account.cancelText = &cancel.ChildAt(0);
     for (View* caption : {account.confirmText, account.cancelText}) {

@@ -112,21 +112,24 @@ void TextField::Show() {
     if (!label || !label->text) {
         return;
     }
-    std::string shown;
-    if (value_.empty() && focused != this) {
-        shown = placeholder_;
+    // An empty field keeps naming what it asks for, the cursor before the name while it has the
+    // focus: the form opens with the first field focused.
+    const bool empty = value_.empty();
+    std::string shown = focused == this && empty ? "|" : "";
+    if (empty) {
+        shown += placeholder_;
     } else if (secret) {
         for (std::size_t i = 0; i < SplitCharacters(value_).size(); ++i) {
             shown += "•";  // written out, so the browser's cut fonts keep it
         }
     } else {
-        shown = value_;
+        shown += value_;
     }
-    if (focused == this) {
+    if (focused == this && !empty) {
         shown += "|";
     }
     label->text->text = shown;
-    label->text->color = value_.empty() && focused != this ? placeholderColor : textColor;
+    label->text->color = empty ? placeholderColor : textColor;
 }
 
 }  // namespace topten
